@@ -1,0 +1,44 @@
+#pragma once
+// The settings store shared by both programs: config.ini in the Windows
+// profile format, beside the running executable.
+//
+// Text is UTF-8 here and Windows-1252 in the file; a character that code page
+// lacks cannot be stored. Section and key names match without regard to case.
+
+#include <string>
+#include <string_view>
+
+namespace quorvel::settings {
+
+// The outcome of a write. A write the platform refused carries the error
+// number 5 ("invalid procedure call or argument") that callers know it by.
+class [[nodiscard]] WriteResult {
+public:
+    static constexpr int kRefused = 5;
+
+    static WriteResult Ok() { return WriteResult(0); }
+    static WriteResult Refused() { return WriteResult(kRefused); }
+
+    bool ok() const { return error_ == 0; }
+    int error() const { return error_; }
+
+private:
+    explicit WriteResult(int error) : error_(error) {}
+    int error_;
+};
+
+// Full path of config.ini in the folder of the running executable; worked out
+// on the first call and the same text on every later one.
+std::string ConfigFilePath();
+
+// Writes key=value in section of file (empty file: ConfigFilePath()), creating
+// file, section and key where missing and replacing an existing value in place.
+WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
+                         std::string_view file = {});
+
+// The value of key in section of file (empty file: ConfigFilePath()), at most
+// 254 characters, or defaultValue when file, section or key is missing.
+std::string ReadSetting(std::string_view section, std::string_view key,
+                        std::string_view defaultValue, std::string_view file = {});
+
+}  // namespace quorvel::settings
