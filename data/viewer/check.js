@@ -164,6 +164,9 @@ check('every hidden position deciphers to its plain value with a comma', () =>
     if (decrypt(o.Koord1_new, key) !== commaText(o.Koord1)) return `${o.Name}: Koord1_new`;
     return decrypt(o.Koord2_new, key) === commaText(o.Koord2) ? undefined : `${o.Name}: Koord2_new`;
   }));
+check('hidden positions are upper-case hexadecimal, two digits a character', () =>
+  firstProblem(objects, (o) =>
+    [o.Koord1_new, o.Koord2_new].every((c) => /^([0-9A-F]{2})+$/.test(c)) ? undefined : `${o.Name}: ${o.Koord1_new} ${o.Koord2_new}`));
 check('object names are unique and hold no apostrophe', () => {
   const names = new Set(objects.map((o) => o.Name));
   if (names.size !== objects.length) return `${objects.length - names.size} repeated names`;
