@@ -30,8 +30,7 @@ WriteResult WriteSetting(std::string_view section, std::string_view key, std::st
         !IsWritableEntry(*sectionBytes, *keyBytes, *valueBytes)) {
         return WriteResult::Refused();
     }
-    const bool written =
-        WriteProfileString(*sectionBytes, *keyBytes, *valueBytes, TargetFile(file));
+    const bool written = WriteProfileEntry(*sectionBytes, *keyBytes, *valueBytes, TargetFile(file));
     return written ? WriteResult::Ok() : WriteResult::Refused();
 }
 
@@ -45,7 +44,7 @@ std::string ReadSetting(std::string_view section, std::string_view key,
         return std::string(defaultValue);
     }
     return Windows1252ToUtf8(
-        ReadProfileString(*sectionBytes, *keyBytes, *defaultBytes, TargetFile(file)));
+        ReadProfileEntry(*sectionBytes, *keyBytes, *defaultBytes, TargetFile(file)));
 }
 
 }  // namespace quorvel::settings
