@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace quorvel::settings {
@@ -16,6 +17,10 @@ struct LookUpCase {
     std::string_view key;
     std::string_view expected;
 };
+
+void PrintTo(const LookUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LookUp : public testing::TestWithParam<LookUpCase> {};
 
@@ -97,6 +102,10 @@ struct WriteCase {
     std::string_view value;
     std::string expected;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Write : public testing::TestWithParam<WriteCase> {};
 
