@@ -149,7 +149,7 @@ std::vector<Case> ChosenCases() {
          {Read("s", "k"), Read("s", "j"), Read("s", "q"), Read("s", "r"), Read(" s", "k "),
           Write("s", "j", "d"), Write("s", "new", "  lead and trail  "), Read("s", "new")}},
         {"LinesWithoutEquals",
-         "[s]\nflag\n[t]\nx=1\n",
+         "[s]\nflag\nflag=2\n[t]\nx=1\n",
          {Read("s", "flag", "default"), Write("s", "FLAG", "1"), Read("s", "flag")}},
         {"NoComments",
          "[s]\n;k=1\n#j=2\n// i=3\n",
