@@ -13,7 +13,7 @@ namespace quorvel::settings {
 // The outcome of a write. A write the platform refused carries the error
 // number 5 ("invalid procedure call or argument") that callers know it by.
 class [[nodiscard]] WriteResult {
-public:
+  public:
     static constexpr int kRefused = 5;
 
     static WriteResult Ok() { return WriteResult(0); }
@@ -22,7 +22,7 @@ public:
     bool ok() const { return error_ == 0; }
     int error() const { return error_; }
 
-private:
+  private:
     explicit WriteResult(int error) : error_(error) {}
     int error_;
 };
@@ -33,6 +33,10 @@ std::string ConfigFilePath();
 
 // Writes key=value in section of file (empty file: ConfigFilePath()), creating
 // file, section and key where missing and replacing an existing value in place.
+// Refused (error 5), with the file left as it was, when the file or its folder
+// may not be written, when a text holds a character the code page lacks, and
+// when the entry would break the file: a line break or NUL in any text, '=' in
+// the key, or a key beginning with '['.
 WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
                          std::string_view file = {});
 
