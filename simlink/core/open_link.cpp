@@ -55,6 +55,8 @@ bool QueryVersions(LinkState& link, int attempt, LinkResult& result) {
         attempt == 1) {
         return Fail(link, result, result);
     }
+    // A malformed answer leaves the result alone; it must not read as success.
+    result = LinkResult::BadAnswer;
     if (!ExchangeRequests(link, result)) {
         return Fail(link, result, result);
     }

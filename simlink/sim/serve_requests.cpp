@@ -125,7 +125,13 @@ std::int64_t ServeMessage(SimState& state, std::byte* area) {
     if (!ServeRecords(state, area)) {
         return 0;
     }
-    Spoil(state.options.garbage, area);
+    // The version query is answered properly, so that a client gets a link
+    // to be fed garbage through.
+    const bool versionQuery =
+        LoadU32(area + kKindAt) == kKindRead && LoadU32(area + kOffsetAt) == kInterfaceVersionOffset;
+    if (!versionQuery) {
+        Spoil(state.options.garbage, area);
+    }
     return state.options.answer;
 }
 

@@ -6,8 +6,9 @@
 //   --interface-version HEX  value of offset 0x3304
 //   --sim-version HEX        value of offset 0x3308 (0xFADE in the high word)
 //   --quit-after SECONDS     end by itself after this long
-//   --garbage MODE           spoil the answered records: size, kind, target,
-//                            noise or unterminated
+//   --garbage MODE           spoil the answered records of every message but
+//                            the version query: size, kind, target, noise or
+//                            unterminated
 //   --at LAT,LON             hold the aircraft still at this place
 //   --speed M/S              ground speed along the route
 //   --session DIR            (POSIX) where the window and atoms live
