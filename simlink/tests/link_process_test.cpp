@@ -116,6 +116,18 @@ TEST(OpenLink, OnAnOpenLinkGives1AndTheLinkStaysUsable) {
     EXPECT_NEAR(ReadLatitude(o.link, texts), 52.5, 1e-9);
 }
 
+TEST(OpenLink, ALinkOpenedAgainIsServedOnItsNewArea) {
+    Opened o({"--at", "52.5,6"});
+    ASSERT_TRUE(o.simulator.Ready());
+    PositionTexts texts;
+    for (int round = 0; round < 3; ++round) {
+        ResetLink(o.link);
+        ASSERT_TRUE(OpenLink(o.link, 0, o.result)) << "round " << round;
+        EXPECT_NEAR(ReadLatitude(o.link, texts), 52.5, 1e-9);
+        CloseLink(o.link);
+    }
+}
+
 class OpenLinkFixture : public ::testing::Test {
   protected:
     void SetUp() override {
