@@ -25,7 +25,11 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
 // Order B: grid, cities, airfields, objects, water (objects on top).
 enum class RedrawOrder { A, B };
 
-// ClearMarkers, UpdateScrollRanges, then the drawers in the given order.
+// The drawers of a redraw in the given order: grid, three database layers,
+// water.
+void DrawLayers(ViewerState& state, RedrawOrder order);
+
+// ClearMarkers, UpdateScrollRanges, then DrawLayers.
 void RedrawLayers(ViewerState& state, RedrawOrder order);
 
 enum class Layer { Grid, Water, Airfields, Objects, Cities };

@@ -96,7 +96,7 @@ struct ViewerState {
     ZoomButtons Zoom;
 
     StateChooser ComboLand;
-    std::vector<std::string> StateNames;  // filled from position 0 upward
+    std::vector<std::string> StateNames;  // the states' names in table order
     std::int32_t ChosenState = 0;
     std::string Label2Caption;
 
