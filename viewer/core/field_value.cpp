@@ -1,0 +1,97 @@
+#include "viewer/core/field_value.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quorvel::viewer {
+namespace {
+
+// Fifteen significant digits, as the system's conversion of a double to text.
+std::string GeneralDigits(double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string_view ThousandsSeparatorFor(std::string_view decimalSeparator) {
+    return decimalSeparator == "," ? std::string_view(".") : std::string_view(",");
+}
+
+}  // namespace
+
+std::string NumberText(double value, std::string_view decimalSeparator) {
+    std::string text = GeneralDigits(value);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimalSeparator);
+    }
+    return text;
+}
+
+std::optional<std::string> ValueText(const FieldValue& value, std::string_view decimalSeparator) {
+    if (const auto* number = std::get_if<double>(&value)) {
+        return NumberText(*number, decimalSeparator);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return *text;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ParseSystemNumber(std::string_view text, std::string_view decimalSeparator) {
+    if (decimalSeparator.empty()) {
+        decimalSeparator = ".";
+    }
+    text = Trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::string_view thousands = ThousandsSeparatorFor(decimalSeparator);
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, decimalSeparator.size(), decimalSeparator) == 0) {
+            plain += '.';
+            i += decimalSeparator.size();
+        } else if (text.compare(i, thousands.size(), thousands) == 0) {
+            i += thousands.size();
+        } else {
+            plain += text[i++];
+        }
+    }
+    // Only digits or a separator may start the number: no "inf", "nan" or hex.
+    if (plain.empty() || !(std::isdigit(static_cast<unsigned char>(plain.front())) ||
+                           (plain.front() == '.' && plain.size() > 1))) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() ||
+        !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::optional<double> ValueNumber(const FieldValue& value, std::string_view decimalSeparator) {
+    if (const auto* number = std::get_if<double>(&value)) {
+        return *number;
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return ParseSystemNumber(*text, decimalSeparator);
+    }
+    return std::nullopt;
+}
+
+}  // namespace quorvel::viewer

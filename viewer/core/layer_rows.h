@@ -1,0 +1,58 @@
+#pragma once
+// Reading the columns of the layer tables row by row.
+
+#include <optional>
+#include <string_view>
+
+#include "viewer/core/field_value.h"
+#include "viewer/core/object_database.h"
+
+namespace quorvel::viewer {
+
+// A column of the open recordset, found once by name; reading it on a row
+// gives nothing when the table lacks the column.
+class Column {
+  public:
+    Column(const Recordset& recordset, std::string_view name)
+        : recordset_(recordset), index_(recordset.FieldIndex(name)) {}
+
+    std::optional<FieldValue> Read() const {
+        if (!index_) {
+            return std::nullopt;
+        }
+        return recordset_.Value(*index_);
+    }
+
+  private:
+    const Recordset& recordset_;
+    std::optional<int> index_;
+};
+
+// A row's Typ: null matches no kind; a text that isn't a number can't be read.
+struct TypValue {
+    enum class Kind { Null, Number, Unreadable } kind = Kind::Null;
+    double number = 0;
+
+    // True for a whole number from first to last.
+    bool IsOneOf(int first, int last) const {
+        return kind == Kind::Number && number >= first && number <= last &&
+               number == static_cast<double>(static_cast<int>(number));
+    }
+};
+
+inline TypValue ReadTyp(const Column& column, std::string_view decimalSeparator) {
+    const auto value = column.Read();
+    if (!value) {
+        return {TypValue::Kind::Unreadable};
+    }
+    if (IsNull(*value)) {
+        return {TypValue::Kind::Null};
+    }
+    const auto number = ValueNumber(*value, decimalSeparator);
+    if (!number) {
+        return {TypValue::Kind::Unreadable};
+    }
+    return {TypValue::Kind::Number, *number};
+}
+
+}  // namespace quorvel::viewer

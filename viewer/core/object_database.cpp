@@ -1,0 +1,164 @@
+#include "viewer/core/object_database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace quorvel::viewer {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+void Bind(SQLite::Statement& statement, const std::vector<FieldValue>& parameters) {
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        if (const auto* number = std::get_if<double>(&parameters[i])) {
+            statement.bind(index, *number);
+        } else if (const auto* text = std::get_if<std::string>(&parameters[i])) {
+            statement.bind(index, *text);
+        } else {
+            statement.bind(index);
+        }
+    }
+}
+
+}  // namespace
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+
+bool Connection::Open(const std::string& file) {
+    db_.reset();
+    for (const int flags : {SQLite::OPEN_READWRITE, SQLite::OPEN_READONLY}) {
+        try {
+            db_ = std::make_unique<SQLite::Database>(file, flags);
+            return true;
+        } catch (const std::exception&) {
+            // Tried read-write first; a file that can't even be read stays closed.
+        }
+    }
+    return false;
+}
+
+bool Connection::Execute(std::string_view sql, const std::vector<FieldValue>& parameters) {
+    if (!db_) {
+        return false;
+    }
+    try {
+        SQLite::Statement statement(*db_, std::string(sql));
+        Bind(statement, parameters);
+        statement.exec();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string ObjectDatabaseFile(const std::string& programFolder) {
+    return programFolder + "/" + std::string(kObjectDatabaseFile);
+}
+
+bool OpenObjectDatabase(Connection& connection, const std::string& programFolder) {
+    return connection.Open(ObjectDatabaseFile(programFolder));
+}
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+bool Recordset::Open(Connection& connection, std::string_view query,
+                     const std::vector<FieldValue>& parameters) {
+    Close();
+    if (!connection.IsOpen()) {
+        return false;
+    }
+    try {
+        statement_ = std::make_unique<SQLite::Statement>(*connection.Handle(), std::string(query));
+        Bind(*statement_, parameters);
+        const int count = statement_->getColumnCount();
+        for (int i = 0; i < count; ++i) {
+            columns_.emplace_back(statement_->getColumnName(i));
+        }
+    } catch (const std::exception&) {
+        Close();
+        return false;
+    }
+    Step();
+    if (failed_) {
+        Close();
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+void Recordset::Step() {
+    try {
+        eof_ = !statement_->executeStep();
+    } catch (const std::exception&) {
+        failed_ = true;
+        eof_ = true;
+    }
+}
+
+void Recordset::MoveNext() {
+    if (statement_ && !eof_) {
+        Step();
+    }
+}
+
+std::optional<int> Recordset::FieldIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (SameName(columns_[i], name)) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+FieldValue Recordset::Value(int index) const {
+    if (!statement_ || eof_ || index < 0 || index >= static_cast<int>(columns_.size())) {
+        return {};
+    }
+    const SQLite::Column column = statement_->getColumn(index);
+    const int type = column.getType();
+    if (type == SQLite::INTEGER) {
+        return static_cast<double>(column.getInt64());
+    }
+    if (type == SQLite::FLOAT) {
+        return column.getDouble();
+    }
+    if (type == SQLite::TEXT || type == SQLite::BLOB) {
+        const auto* bytes = static_cast<const char*>(column.getBlob());
+        const auto size = static_cast<std::size_t>(column.getBytes());
+        return bytes == nullptr ? std::string() : std::string(bytes, size);
+    }
+    return {};
+}
+
+std::optional<FieldValue> Recordset::Field(std::string_view name) const {
+    const auto index = FieldIndex(name);
+    if (!index) {
+        return std::nullopt;
+    }
+    return Value(*index);
+}
+
+void Recordset::Close() {
+    statement_.reset();
+    columns_.clear();
+    eof_ = true;
+    failed_ = false;
+}
+
+}  // namespace quorvel::viewer

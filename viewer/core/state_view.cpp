@@ -1,0 +1,54 @@
+#include <string>
+
+#include "viewer/core/database_layers.h"
+#include "viewer/core/layer_rows.h"
+#include "viewer/core/number_text.h"
+#include "viewer/core/picture_paths.h"
+#include "viewer/core/projection.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer {
+namespace {
+
+// Types 1 to 4 have pictures of their own; every other row gets picture 5.
+int StateViewPicture(const TypValue& typ) {
+    return typ.IsOneOf(1, 4) ? static_cast<int>(typ.number) : 5;
+}
+
+}  // namespace
+
+void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTypNr) {
+    state.LayerRecordset = Recordset{};
+    if (!selectedTypNr) {
+        return;
+    }
+    state.ChosenState = *selectedTypNr;
+    Recordset& rows = state.LayerRecordset;
+    if (!rows.Open(state.ObjectDatabase,
+                   std::string(kStateViewQuery) + std::to_string(state.ChosenState))) {
+        return;
+    }
+    const Column koord1(rows, "Koord1");
+    const Column koord2(rows, "Koord2");
+    const Column typ(rows, "Typ");
+    const Column name(rows, "Name");
+    MarkerPoolModel& pool = state.MarkerPool;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        // Plain coordinates are read by the system's number format as they are.
+        const auto lat = ValueNumber(koord1.Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto lon = ValueNumber(koord2.Read().value_or(FieldValue{}), state.DecimalSeparator);
+        if (!lat || !lon) {
+            continue;
+        }
+        ProjectToMap(state, *lat, *lon);
+        const int n = NewMarkerSlot(pool);
+        SetMarkerPicture(pool, n,
+                         ObjectPicturePath(StateViewPicture(ReadTyp(typ, state.DecimalSeparator))));
+        const auto toolTip = ValueText(name.Read().value_or(FieldValue{}), state.DecimalSeparator);
+        PlaceMarker(pool, n, state.MapTop, state.MapLeft, toolTip.value_or(std::string()));
+        state.Label2Caption = PlainNumberText(MarkerCount(pool));
+    }
+    state.LayerRecordset = Recordset{};
+}
+
+}  // namespace quorvel::viewer

@@ -1,0 +1,106 @@
+#pragma once
+// The viewer's module-wide state, owned by the window and passed by reference
+// to the free functions of the core. Places and sizes are twips.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "viewer/core/field_value.h"
+#include "viewer/core/marker_pool.h"
+#include "viewer/core/object_database.h"
+
+namespace quorvel::viewer {
+
+// Six switches, each 0 (off) or 1 (on).
+struct LayerSwitches {
+    std::int16_t ShowGrid = 0;
+    std::int16_t ShowTerrain = 0;
+    std::int16_t ShowWater = 0;
+    std::int16_t ShowAirfields = 0;
+    std::int16_t ShowObjects = 0;
+    std::int16_t ShowCities = 0;
+};
+
+// Picture2: the map canvas inside the viewport. It takes the size of the
+// picture loaded into it; Top and Left are its place inside the viewport.
+struct CanvasState {
+    std::string Picture;  // full path of the map picture shown; "" before the first
+    double Width = 40095;
+    double Height = 47055;
+    double Top = 0;
+    double Left = 0;
+    bool Visible = true;  // hidden while a drawer adds markers
+};
+
+// Picture1: the viewport that clips the canvas.
+struct ViewportState {
+    double Width = 6615;
+    double Height = 8295;
+};
+
+// A scroll bar with 16-bit values; minimum 0.
+struct ScrollBarState {
+    int Maximum = 32765;
+    int Value = 0;
+};
+
+struct ZoomButtons {
+    bool ZoomInVisible = true;    // cmd_ZoomIn
+    bool ZoomOutVisible = false;  // cmd_ZoomOut
+};
+
+// An entry of the state chooser ComboLand: the state's name and its number.
+struct StateEntry {
+    std::string Name;
+    std::int32_t TypNr = 0;
+};
+
+inline constexpr const char* kStateChooserText = "Bundesland w\u00e4hlen";
+inline constexpr const char* kStateChooserFilledText = "Bitte Bundesland ausw\u00e4hlen";
+
+struct StateChooser {
+    std::vector<StateEntry> Entries;
+    std::string Text = kStateChooserText;
+};
+
+// A place of MenuCaptions: nothing yet, or a value read from the database
+// (which may be null).
+using MenuCaption = std::optional<FieldValue>;
+
+struct ViewerState {
+    std::string ProgramFolder;  // the folder of the running program, no trailing separator
+
+    Connection ObjectDatabase;
+    Recordset ListRecordset;
+    Recordset LayerRecordset;
+    std::string CipherKey;  // from config.ini (kCipherKeySection / kCipherKeyName)
+
+    std::int16_t ZoomLevel = 1;
+    LayerSwitches LayerFlags;
+    std::string NameColumn = "Name_e";
+    std::string DecimalSeparator = ".";
+
+    double MapTop = 0;
+    double MapLeft = 0;
+    double PointerLatitude = 0;
+    double PointerLongitude = 0;
+
+    MarkerPoolModel MarkerPool;
+    CanvasState Picture2;
+    ViewportState Picture1;
+    ScrollBarState VScroll1;
+    ScrollBarState HScroll1;
+    ZoomButtons Zoom;
+
+    StateChooser ComboLand;
+    std::vector<std::string> StateNames;  // the states' names in table order
+    std::int32_t ChosenState = 0;
+    std::string Label2Caption;
+
+    std::array<MenuCaption, 21> MenuCaptions;
+};
+
+}  // namespace quorvel::viewer

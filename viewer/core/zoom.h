@@ -1,0 +1,13 @@
+#pragma once
+// The three zoom steps: ZoomIn and ZoomOut swap the canvas picture, fit the
+// scroll bars and rebuild the markers (redraw order B).
+
+namespace quorvel::viewer {
+
+struct ViewerState;
+class PictureLoader;
+
+void ZoomIn(ViewerState& state, PictureLoader& pictures);
+void ZoomOut(ViewerState& state, PictureLoader& pictures);
+
+}  // namespace quorvel::viewer
