@@ -93,6 +93,10 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+double Least(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
 // The median times of the switching and of the plain loop, in seconds.
 std::pair<double, double> Measure(int unrelatedPerFolder) {
     const fs::path root = fs::temp_directory_path() / "quorvel-bench-switch";
@@ -114,6 +118,8 @@ std::pair<double, double> Measure(int unrelatedPerFolder) {
         RenameAll(renames, true);
     }
     fs::remove_all(root);
+    std::printf("  least: switch %.2f ms, plain loop %.2f ms\n", Least(switching) * 1e3,
+                Least(plain) * 1e3);
     return {Median(switching), Median(plain)};
 }
 

@@ -22,6 +22,14 @@ void Append(FileList& list, std::initializer_list<std::string_view> names,
     }
 }
 
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 std::string ZeroPadded(int number, int width) {
     std::string text = std::to_string(number);
     return std::string(width > static_cast<int>(text.size()) ? width - text.size() : 0, '0') + text;
@@ -37,10 +45,10 @@ constexpr int kCellMinutes = 20;
 // A cell of the 20-minute grid, named by its ranges of latitude and longitude:
 // "N4740N4800E07200740" (padded longitudes) or "N4900N4920E640700".
 std::string GridCellName(int latMinutes, int lonMinutes, int lonWidth) {
-    return "N" + DegreesMinutes(latMinutes, 4) + "N" +
-           DegreesMinutes(latMinutes + kCellMinutes, 4) + "E" +
-           DegreesMinutes(lonMinutes, lonWidth) +
-           DegreesMinutes(lonMinutes + kCellMinutes, lonWidth);
+    return Joined({"N", DegreesMinutes(latMinutes, 4), "N",
+                   DegreesMinutes(latMinutes + kCellMinutes, 4), "E",
+                   DegreesMinutes(lonMinutes, lonWidth),
+                   DegreesMinutes(lonMinutes + kCellMinutes, lonWidth)});
 }
 
 constexpr int Minutes(int degrees, int minutes) {
@@ -150,7 +158,7 @@ void AppendVd1Places(FileList& list) {
 void AppendVfrSeries(FileList& list) {
     for (int number = 1; number <= 190; ++number) {
         if (number != 10 && number != 16 && number != 73 && number != 97) {
-            list.push_back({"vfr-" + ZeroPadded(number, 4), kBgl});
+            list.push_back({Joined({"vfr-", ZeroPadded(number, 4)}), kBgl});
         }
     }
 }
@@ -158,7 +166,7 @@ void AppendVfrSeries(FileList& list) {
 // base + "_" + two digits, from first to last.
 void AppendNumbered(FileList& list, std::string_view base, int first, int last) {
     for (int number = first; number <= last; ++number) {
-        list.push_back({std::string(base) + "_" + ZeroPadded(number, 2), kBgl});
+        list.push_back({Joined({base, "_", ZeroPadded(number, 2)}), kBgl});
     }
 }
 
@@ -263,7 +271,7 @@ FileList Vd2() {
                   "Elbe_Seitenkanal"});
     Append(list, {"LGkaltenmoor", "LGTURM"});
     for (int number = 1; number <= 24; ++number) {
-        list.push_back({"LGinhal" + ZeroPadded(number, 2), kBglUpper});
+        list.push_back({Joined({"LGinhal", ZeroPadded(number, 2)}), kBglUpper});
     }
     Append(list,
            {"LGbahnhof", "LGkalkberg", "LGrathaus", "LGwasserturm", "LGhafen", "LGsalzmuseum",
@@ -404,9 +412,9 @@ FileList Vd4() {
     FileList list;
     for (const CellRow& row : kVd4Cells) {
         for (int x = row.xFirst; x <= row.xLast; ++x) {
-            const std::string cell = std::to_string(x) + "-" + std::to_string(row.y);
+            const std::string cell = Joined({std::to_string(x), "-", std::to_string(row.y)});
             list.push_back({cell, kBgl});
-            list.push_back({"V" + cell, kBgl});
+            list.push_back({Joined({"V", cell}), kBgl});
         }
     }
     Append(list, {"eddf_fs9_city"});

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace quorvel::manager {
@@ -26,18 +27,6 @@ char Folded(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Folded(a[i]) != Folded(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // FNV-1a over the folded name, its bits mixed down afterwards: the table
 // takes the low bits, which FNV alone leaves poorly spread for names that
 // differ only in a few digits.
@@ -52,15 +41,22 @@ std::uint64_t FoldedHash(std::string_view name) {
 }
 
 constexpr std::size_t kFirstTableSize = 64;
+constexpr off_t kMostReserved = off_t{1} << 24;
+constexpr std::size_t kDiskBytesPerName = 32;
+constexpr std::size_t kNameBytesPerName = 16;
 
 }  // namespace
 
-std::string FoldCase(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) {
-        c = Folded(c);
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
     }
-    return folded;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Folded(a[i]) != Folded(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 FolderIndex::FolderIndex(const std::string& folder)
@@ -85,6 +81,13 @@ void FolderIndex::Read() {
         folder_ = UniqueFd();
         return;
     }
+    // A folder's size on disk hints at how many names it holds; growing
+    // the tables step by step instead costs more than the listing itself.
+    struct stat info {};
+    if (::fstat(fd(), &info) == 0 && info.st_size > 0) {
+        Reserve(static_cast<std::size_t>(std::min<off_t>(info.st_size, kMostReserved)) /
+                kDiskBytesPerName);
+    }
     while (const dirent* entry = ::readdir(listing.get())) {
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") {
@@ -103,7 +106,7 @@ void FolderIndex::ForEachMatch(std::string_view name, Visit visit) const {
     for (std::size_t slot = FoldedHash(name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
         const std::uint32_t number = slots_[slot] - 1;
         const Record& record = records_[number];
-        if (!record.gone && SameFolded(NameOf(record), name) && visit(number)) {
+        if (!record.gone && SameIgnoringCase(NameOf(record), name) && visit(number)) {
             return;
         }
     }
@@ -120,7 +123,7 @@ std::optional<FolderIndex::Entry> FolderIndex::Find(std::string_view name) const
 
 void FolderIndex::Added(std::string_view name, bool isFolder) {
     records_.push_back({static_cast<std::uint32_t>(names_.size()),
-                        static_cast<std::uint32_t>(name.size()), isFolder, false});
+                        static_cast<std::uint16_t>(name.size()), isFolder, false});
     names_.append(name);
     // Kept at most half full, counting forgotten entries, so probes stay short.
     if (records_.size() * 2 > slots_.size()) {
@@ -138,6 +141,16 @@ void FolderIndex::Removed(std::string_view name) {
         records_[number].gone = true;
         return true;
     });
+}
+
+void FolderIndex::Reserve(std::size_t names) {
+    names_.reserve(names * kNameBytesPerName);
+    records_.reserve(names);
+    std::size_t slots = slots_.size();
+    while (slots < names * 2) {
+        slots *= 2;
+    }
+    slots_.assign(slots, 0);
 }
 
 void FolderIndex::Insert(std::uint32_t number) {

@@ -19,7 +19,7 @@ namespace quorvel::manager {
 
 // Names are compared with ASCII letters folded to lower case: the scenery
 // file names are plain ASCII.
-std::string FoldCase(std::string_view name);
+bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 class FolderIndex {
   public:
@@ -45,12 +45,13 @@ class FolderIndex {
   private:
     struct Record {
         std::uint32_t offset;  // in names_
-        std::uint32_t length;
+        std::uint16_t length;  // a name has at most 255 bytes
         bool isFolder;
         bool gone;
     };
 
     void Read();
+    void Reserve(std::size_t names);
     std::string_view NameOf(const Record& record) const;
     void Insert(std::uint32_t record);
     void Grow();

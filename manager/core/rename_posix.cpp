@@ -76,7 +76,7 @@ class PosixRenamer final : public Renamer {
         if (source->isFolder) {
             return RenameError::Refused;
         }
-        const bool sameName = FoldCase(from) == FoldCase(to);
+        const bool sameName = SameIgnoringCase(from, to);
         if (!sameName && index.Find(to)) {
             return RenameError::TargetExists;
         }

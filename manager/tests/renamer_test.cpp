@@ -82,6 +82,24 @@ TEST_F(PlatformRenamer, AFolderNamedLikeTheTargetCountsAsExisting) {
     EXPECT_TRUE(fs::is_regular_file(folder.path() / "a.bgl"));
 }
 
+TEST_F(PlatformRenamer, MatchesNamesAmongThousandsOfOthers) {
+    constexpr int kOthers = 3000;
+    for (int i = 0; i < kOthers; ++i) {
+        WriteFile(folder.path() / ("Texture_" + std::to_string(i) + ".bmp"), "");
+    }
+    WriteFile(folder.path() / "Scenery_7.BGL", "seven");
+    WriteFile(folder.path() / "Scenery_8.bgl", "eight");
+    WriteFile(folder.path() / "SCENERY_8.ZQ", "eight off");
+    for (int i = 0; i < 50; ++i) {
+        const std::string name = "texture_" + std::to_string(i);
+        EXPECT_TRUE(Rename(name + ".BMP", name + ".zq").ok()) << name;
+    }
+    EXPECT_TRUE(Rename("scenery_7.bgl", "scenery_7.zq").ok());
+    EXPECT_EQ(Rename("scenery_8.bgl", "scenery_8.zq").error(), RenameError::TargetExists);
+    EXPECT_EQ(ReadFile(folder.path() / "scenery_7.zq"), "seven");
+    EXPECT_EQ(NamesIn(folder.path()).size(), kOthers + 3u);
+}
+
 TEST_F(PlatformRenamer, ADoubledSeparatorNamesTheSameFolder) {
     WriteFile(folder.path() / "a.bgl", "x");
     const std::string doubled = folder.path().string() +

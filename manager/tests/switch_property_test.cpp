@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "manager/core/area_files.h"
-#include "manager/core/folder_index.h"
 #include "manager/core/switch_scenery.h"
 #include "manager/tests/temp_folder.h"
 
@@ -29,6 +28,12 @@ using testing::WriteFile;
 constexpr std::size_t kSlots = 1 + kAddonCount;  // the product folder, then one per add-on
 
 enum class FolderKind { Own, SharedWithEarlier, Missing, Refused, NeverSet };
+
+fs::path FolderOf(const TempFolder& root, std::size_t slot) {
+    std::string name = "f";
+    name += std::to_string(slot);
+    return root.path() / name;
+}
 
 std::size_t SlotOf(std::size_t area) {
     return IsAddon(area) ? 1 + AddonNumber(area) : 0;
@@ -61,6 +66,13 @@ std::string InCase(std::string name, int variant, unsigned pattern) {
         if (variant != 0) {
             name[i] = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
         }
+    }
+    return name;
+}
+
+std::string FoldCase(std::string name) {
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return name;
 }
@@ -113,7 +125,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
         if (kinds[slot] == FolderKind::SharedWithEarlier && slot > 0) {
             physical[slot] = *rc::gen::inRange<std::size_t>(0, slot);
         }
-        const std::string path = (root.path() / ("f" + std::to_string(physical[slot]))).string();
+        const std::string path = FolderOf(root, physical[slot]).string();
         std::string folder = path + sep;
         switch (kinds[slot]) {
             case FolderKind::Own:
@@ -150,7 +162,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
     std::set<std::size_t> twinned;  // slots holding names that differ in letter case only
     const auto place = [&](std::size_t area, const std::string& name, bool asFolder) {
         const std::size_t slot = physical[SlotOf(area)];
-        const fs::path folder = root.path() / ("f" + std::to_string(slot));
+        const fs::path folder = FolderOf(root, slot);
         if (!fs::is_directory(folder) || models[slot].contains(FoldCase(name))) {
             return;
         }
@@ -184,7 +196,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
             const std::size_t slot = physical[SlotOf(area)];
             const std::string twin = InCase(active, 1, 0);
             if (models[slot].contains(FoldCase(twin)) && !Names(models[slot]).contains(twin)) {
-                WriteFile(root.path() / ("f" + std::to_string(slot)) / twin, twin + "-twin");
+                WriteFile(FolderOf(root, slot) / twin, twin + "-twin");
                 Add(models[slot], twin);
                 twinned.insert(slot);
             }
@@ -230,7 +242,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
         }
     }
     for (const auto& [slot, model] : models) {
-        const fs::path folder = root.path() / ("f" + std::to_string(slot));
+        const fs::path folder = FolderOf(root, slot);
         // Which of two twins is renamed is the file system's listing order.
         if (fs::is_directory(folder) && !twinned.contains(slot)) {
             RC_ASSERT(testing::NamesIn(folder) == Names(model));
