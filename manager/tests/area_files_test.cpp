@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -48,6 +49,10 @@ struct ListShape {
     std::size_t mixed;  // ".Bgl"
     std::size_t upper;  // ".BGL"
 };
+
+void PrintTo(const ListShape& shape, std::ostream* out) {
+    *out << shape.key;
+}
 
 class AreaFileListShape : public ::testing::TestWithParam<ListShape> {};
 
@@ -154,6 +159,10 @@ struct ExtensionCase {
     std::string_view baseName;
     std::string_view extension;
 };
+
+void PrintTo(const ExtensionCase& c, std::ostream* out) {
+    *out << c.key << " " << c.baseName << c.extension;
+}
 
 class NamedEntry : public ::testing::TestWithParam<ExtensionCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace quorvel::manager {
 namespace {
 
@@ -10,6 +12,10 @@ struct FolderCase {
     char sep;
     const char* stored;
 };
+
+void PrintTo(const FolderCase& c, std::ostream* out) {
+    *out << c.chosen;
+}
 
 class SceneryFolder : public ::testing::TestWithParam<FolderCase> {};
 

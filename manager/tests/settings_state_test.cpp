@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "manager/core/manager_state.h"
@@ -48,6 +49,10 @@ struct FlagCase {
     const char* stored;  // nullptr: no entry at all
     std::int16_t expected;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* out) {
+    *out << (c.stored ? c.stored : "(no entry)") << " -> " << c.expected;
+}
 
 class StoredFlag : public ManagerSettings, public ::testing::WithParamInterface<FlagCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -53,6 +54,10 @@ struct StateCase {
     Names before;
     Names after;
 };
+
+void PrintTo(const StateCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class BavariaSwitch : public ::testing::TestWithParam<StateCase> {};
 
