@@ -46,7 +46,8 @@ settings::WriteResult SwitchArea(ManagerState& state, std::size_t area);
 settings::WriteResult ChooseLanguage(ManagerState& state, std::string_view languageCode);
 
 // Stores the text of an add-on's folder box under PATH, then reloads all
-// settings, so a refused write leaves the stored folder in memory.
+// settings, so a refused write leaves the stored folder in memory. area is
+// an add-on's row.
 settings::WriteResult StoreAddonFolder(ManagerState& state, std::size_t area,
                                        std::string_view folderText);
 
