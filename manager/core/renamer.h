@@ -1,0 +1,39 @@
+#pragma once
+// The one file operation the manager needs: renaming a scenery file within
+// its folder. Names match without regard to letter case on every platform,
+// and a rename never replaces a file that exists, in any letter case.
+
+#include <memory>
+#include <string>
+
+namespace quorvel::manager {
+
+enum class RenameError {
+    None,
+    SourceMissing,  // no file of the old name (in any letter case)
+    TargetExists,   // a file or folder of the new name exists (in any letter case)
+    Refused,        // the platform refused: in use, no permission, invalid path, a folder
+};
+
+class [[nodiscard]] RenameResult {
+  public:
+    RenameResult(RenameError error = RenameError::None) : error_(error) {}
+    bool ok() const { return error_ == RenameError::None; }
+    RenameError error() const { return error_; }
+
+  private:
+    RenameError error_;
+};
+
+class Renamer {
+  public:
+    virtual ~Renamer() = default;
+    // from and to are full paths of two names in the same folder.
+    virtual RenameResult Rename(const std::string& from, const std::string& to) = 0;
+};
+
+// The platform's renamer. It may remember what it learnt of a folder for its
+// own lifetime, so make a fresh one for every run of the switching.
+std::unique_ptr<Renamer> MakePlatformRenamer();
+
+}  // namespace quorvel::manager
