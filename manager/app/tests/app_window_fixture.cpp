@@ -1,7 +1,7 @@
 #include "app_window_fixture.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QTest>
 #include <fstream>
@@ -16,17 +16,6 @@ namespace quorvel::manager::testing {
 
 namespace {
 
-QApplication& App() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "manager_app_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void Touch(const fs::path& file) {
     std::ofstream(file).put('\0');
 }
@@ -38,7 +27,6 @@ QImage Normalised(const QImage& image) {
 }  // namespace
 
 ManagerWindowTest::ManagerWindowTest() {
-    App();
     root_ = fs::temp_directory_path() /
             ("quorvel-manager-app-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
