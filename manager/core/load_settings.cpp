@@ -1,0 +1,56 @@
+#include <charconv>
+#include <optional>
+
+#include "manager/core/manager_state.h"
+#include "manager/core/path_separator.h"
+
+namespace quorvel::manager {
+namespace {
+
+// A whole number, blanks around it allowed; anything else, or a value outside
+// the 16-bit range, is no number at all.
+std::optional<std::int16_t> ToInt16(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    std::int16_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string WithFinalSeparator(std::string folder) {
+    const char sep = PathSeparator();
+    if (folder.empty() || folder.back() != sep) {
+        folder += sep;
+    }
+    return folder;
+}
+
+}  // namespace
+
+void LoadSettings(ManagerState& state) {
+    const std::string_view file = state.settingsFile;
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        const auto flag =
+            ToInt16(settings::ReadSetting("CONFIG", AreaCatalogue[area].key, "", file));
+        if (flag) {
+            state.AreaFlag[area] = *flag;
+        }
+    }
+    for (std::size_t area = kStateCount; area < kAreaCount; ++area) {
+        state.AddonFolder[AddonNumber(area)] =
+            WithFinalSeparator(settings::ReadSetting("PATH", AreaCatalogue[area].key, "", file));
+    }
+    state.LanguageCode = settings::ReadSetting("CONFIG", "Language", "", file);
+    state.ProductFolder = WithFinalSeparator(settings::ReadSetting("PATH", "Quorvel", "", file));
+}
+
+}  // namespace quorvel::manager

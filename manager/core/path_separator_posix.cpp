@@ -1,0 +1,9 @@
+#include "manager/core/path_separator.h"
+
+namespace quorvel::manager {
+
+char PathSeparator() {
+    return '/';
+}
+
+}  // namespace quorvel::manager

@@ -1,0 +1,126 @@
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "manager/core/folder_index.h"
+#include "manager/core/rename_no_replace.h"
+#include "manager/core/renamer.h"
+
+namespace quorvel::manager {
+namespace {
+
+struct SplitPath {
+    std::string folder;
+    std::string name;
+};
+
+// "a/b//c.bgl" -> folder "a/b", name "c.bgl"; separators run together count
+// as one.
+SplitPath Split(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    const auto folderEnd = path.find_last_not_of('/', slash);
+    return {folderEnd == std::string::npos ? "/" : path.substr(0, folderEnd + 1),
+            path.substr(slash + 1)};
+}
+
+RenameError ErrorOf(int error) {
+    switch (error) {
+        case 0:
+            return RenameError::None;
+        case ENOENT:
+        case ENOTDIR:
+            return RenameError::SourceMissing;
+        case EEXIST:
+        case ENOTEMPTY:
+            return RenameError::TargetExists;
+        default:
+            return RenameError::Refused;
+    }
+}
+
+// Each folder is read once, at its first rename, and then kept up to date.
+// Folders are told apart by identity, so two spellings of one folder share
+// what is known of it.
+class PosixRenamer final : public Renamer {
+  public:
+    RenameResult Rename(const std::string& from, const std::string& to) override {
+        const SplitPath source = Split(from);
+        const SplitPath target = Split(to);
+        if (source.folder != target.folder || !IsPlainName(source.name) ||
+            !IsPlainName(target.name)) {
+            return RenameError::Refused;
+        }
+        FolderIndex* index = IndexOf(source.folder);
+        if (index == nullptr) {
+            return RenameError::SourceMissing;
+        }
+        return Rename(*index, source.name, target.name);
+    }
+
+  private:
+    static bool IsPlainName(const std::string& name) {
+        return !name.empty() && name != "." && name != "..";
+    }
+
+    static RenameResult Rename(FolderIndex& index, const std::string& from, const std::string& to) {
+        const FolderIndex::Entry* source = index.Find(from);
+        if (source == nullptr) {
+            return RenameError::SourceMissing;
+        }
+        if (source->isFolder) {
+            return RenameError::Refused;
+        }
+        const bool sameName = FoldCase(from) == FoldCase(to);
+        if (!sameName && index.Find(to) != nullptr) {
+            return RenameError::TargetExists;
+        }
+        const std::string actual = source->name;
+        const int error = RenameNoReplace(index.fd(), actual.c_str(), to.c_str());
+        if (error == 0) {
+            index.Removed(actual);
+            index.Added(to, false);
+        } else if (error == ENOENT) {
+            index.Removed(actual);
+        } else if (error == EEXIST) {
+            index.Added(to, false);
+        }
+        return ErrorOf(error);
+    }
+
+    FolderIndex* IndexOf(const std::string& folder) {
+        const auto known = bySpelling_.find(folder);
+        if (known != bySpelling_.end()) {
+            return known->second;
+        }
+        return bySpelling_[folder] = Open(folder);
+    }
+
+    FolderIndex* Open(const std::string& folder) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+            return nullptr;
+        }
+        auto& index = byIdentity_[{info.st_dev, info.st_ino}];
+        if (!index) {
+            index = std::make_unique<FolderIndex>(folder);
+        }
+        return index->isOpen() ? index.get() : nullptr;
+    }
+
+    std::unordered_map<std::string, FolderIndex*> bySpelling_;
+    std::map<std::pair<dev_t, ino_t>, std::unique_ptr<FolderIndex>> byIdentity_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renamer> MakePlatformRenamer() {
+    return std::make_unique<PosixRenamer>();
+}
+
+}  // namespace quorvel::manager

@@ -1,0 +1,54 @@
+// The fallbacks for file systems without a no-replace rename, tried on this
+// one directly.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <set>
+#include <string>
+
+#include "manager/core/rename_no_replace.h"
+#include "manager/core/unique_fd.h"
+#include "manager/tests/temp_folder.h"
+
+namespace quorvel::manager {
+namespace {
+
+using testing::NamesIn;
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+using RenameFunction = int (*)(int, const char*, const char*);
+
+class NoReplaceRename : public ::testing::TestWithParam<RenameFunction> {
+  protected:
+    TempFolder folder;
+    UniqueFd fd{::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+};
+
+TEST_P(NoReplaceRename, MovesTheFileToAFreeName) {
+    WriteFile(folder.path() / "a.bgl", "content");
+    EXPECT_EQ(GetParam()(fd.get(), "a.bgl", "a.zq"), 0);
+    EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"a.zq"}));
+    EXPECT_EQ(ReadFile(folder.path() / "a.zq"), "content");
+}
+
+TEST_P(NoReplaceRename, NeverReplacesAnExistingName) {
+    WriteFile(folder.path() / "a.bgl", "active");
+    WriteFile(folder.path() / "a.zq", "inactive");
+    EXPECT_EQ(GetParam()(fd.get(), "a.bgl", "a.zq"), EEXIST);
+    EXPECT_EQ(ReadFile(folder.path() / "a.bgl"), "active");
+    EXPECT_EQ(ReadFile(folder.path() / "a.zq"), "inactive");
+}
+
+TEST_P(NoReplaceRename, AMissingSourceIsReported) {
+    EXPECT_EQ(GetParam()(fd.get(), "a.bgl", "a.zq"), ENOENT);
+    EXPECT_TRUE(NamesIn(folder.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NoReplaceRename,
+                         ::testing::Values(&RenameNoReplace, &RenameByLink, &RenameAfterCheck));
+
+}  // namespace
+}  // namespace quorvel::manager

@@ -1,0 +1,95 @@
+#include "manager/core/renamer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "manager/tests/temp_folder.h"
+
+namespace quorvel::manager {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::NamesIn;
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+using Names = std::set<std::string>;
+
+class PlatformRenamer : public ::testing::Test {
+  protected:
+    std::string PathOf(const std::string& name) const { return (folder.path() / name).string(); }
+    RenameResult Rename(const std::string& from, const std::string& to) {
+        return renamer->Rename(PathOf(from), PathOf(to));
+    }
+
+    TempFolder folder;
+    std::unique_ptr<Renamer> renamer = MakePlatformRenamer();
+};
+
+TEST_F(PlatformRenamer, RenamesAFileFoundInAnyLetterCase) {
+    WriteFile(folder.path() / "Area_01.BGL", "scenery");
+    EXPECT_TRUE(Rename("area_01.bgl", "area_01.zq").ok());
+    EXPECT_EQ(NamesIn(folder.path()), (Names{"area_01.zq"}));
+    EXPECT_EQ(ReadFile(folder.path() / "area_01.zq"), "scenery");
+}
+
+TEST_F(PlatformRenamer, RenamesBackWhatItRenamedEarlierInTheSameRun) {
+    WriteFile(folder.path() / "a.bgl", "scenery");
+    EXPECT_TRUE(Rename("a.bgl", "a.zq").ok());
+    EXPECT_TRUE(Rename("A.ZQ", "A.BGL").ok());
+    EXPECT_EQ(NamesIn(folder.path()), (Names{"A.BGL"}));
+}
+
+TEST_F(PlatformRenamer, NeverReplacesATargetInAnyLetterCase) {
+    for (const char* existing : {"a.zq", "A.ZQ", "a.Zq"}) {
+        TempFolder own;
+        WriteFile(own.path() / "a.bgl", "active");
+        WriteFile(own.path() / existing, "inactive");
+        const auto fresh = MakePlatformRenamer();
+        const auto result =
+            fresh->Rename((own.path() / "a.bgl").string(), (own.path() / "a.zq").string());
+        EXPECT_EQ(result.error(), RenameError::TargetExists) << existing;
+        EXPECT_EQ(ReadFile(own.path() / "a.bgl"), "active");
+        EXPECT_EQ(ReadFile(own.path() / existing), "inactive");
+    }
+}
+
+TEST_F(PlatformRenamer, AMissingFileOrFolderFailsWithoutChangingAnything) {
+    WriteFile(folder.path() / "other.bgl", "x");
+    EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::SourceMissing);
+    const std::string missing = (folder.path() / "missing").string();
+    EXPECT_FALSE(
+        renamer
+            ->Rename((fs::path(missing) / "a.bgl").string(), (fs::path(missing) / "a.zq").string())
+            .ok());
+    EXPECT_EQ(NamesIn(folder.path()), (Names{"other.bgl"}));
+}
+
+TEST_F(PlatformRenamer, LeavesAFolderNamedLikeAFileAlone) {
+    fs::create_directory(folder.path() / "a.bgl");
+    EXPECT_FALSE(Rename("a.bgl", "a.zq").ok());
+    EXPECT_TRUE(fs::is_directory(folder.path() / "a.bgl"));
+    EXPECT_FALSE(fs::exists(folder.path() / "a.zq"));
+}
+
+TEST_F(PlatformRenamer, AFolderNamedLikeTheTargetCountsAsExisting) {
+    WriteFile(folder.path() / "a.bgl", "x");
+    fs::create_directory(folder.path() / "A.ZQ");
+    EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::TargetExists);
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "a.bgl"));
+}
+
+TEST_F(PlatformRenamer, ADoubledSeparatorNamesTheSameFolder) {
+    WriteFile(folder.path() / "a.bgl", "x");
+    const std::string doubled = folder.path().string() +
+                                static_cast<char>(fs::path::preferred_separator) +
+                                static_cast<char>(fs::path::preferred_separator);
+    EXPECT_TRUE(renamer->Rename(doubled + "a.bgl", doubled + "a.zq").ok());
+    EXPECT_EQ(NamesIn(folder.path()), (Names{"a.zq"}));
+}
+
+}  // namespace
+}  // namespace quorvel::manager

@@ -1,0 +1,242 @@
+// Random folders against the switching: whatever lies in them, no file is
+// lost or overwritten, and every file whose rename can succeed ends in the
+// form its area's flag asks for.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "manager/core/area_files.h"
+#include "manager/core/folder_index.h"
+#include "manager/core/switch_scenery.h"
+#include "manager/tests/temp_folder.h"
+
+namespace quorvel::manager {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+constexpr std::size_t kSlots = 1 + kAddonCount;  // the product folder, then one per add-on
+
+enum class FolderKind { Own, SharedWithEarlier, Missing, Refused, NeverSet };
+
+std::size_t SlotOf(std::size_t area) {
+    return IsAddon(area) ? 1 + AddonNumber(area) : 0;
+}
+
+// A folder the tests treat as write-protected: root ignores permissions, so
+// the refusal comes from the renamer.
+class RefusingRenamer final : public Renamer {
+  public:
+    RefusingRenamer(Renamer& real, std::set<std::string> refused)
+        : real_(real), refused_(std::move(refused)) {}
+    RenameResult Rename(const std::string& from, const std::string& to) override {
+        for (const std::string& folder : refused_) {
+            if (from.starts_with(folder)) {
+                return RenameError::Refused;
+            }
+        }
+        return real_.Rename(from, to);
+    }
+
+  private:
+    Renamer& real_;
+    std::set<std::string> refused_;
+};
+
+std::string InCase(std::string name, int variant, unsigned pattern) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool upper = variant == 1 || (variant == 2 && (pattern >> (i % 32)) & 1u);
+        if (variant != 0) {
+            name[i] = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+        }
+    }
+    return name;
+}
+
+// What a folder holds, by folded name; several entries where a case-sensitive
+// file system holds names that differ in letter case only.
+using Model = std::map<std::string, std::vector<std::string>>;
+
+void Add(Model& model, const std::string& name) {
+    model[FoldCase(name)].push_back(name);
+}
+
+// The rule the switching follows: a file is renamed when its old name exists
+// (in any letter case) as a file and its new name doesn't (in any case).
+void ApplyRule(Model& model, const std::set<std::string>& folders, const std::string& from,
+               const std::string& to) {
+    const auto source = model.find(FoldCase(from));
+    if (source == model.end() || folders.contains(source->first) || model.contains(FoldCase(to))) {
+        return;
+    }
+    model.erase(source);
+    Add(model, to);
+}
+
+std::set<std::string> Names(const Model& model) {
+    std::set<std::string> names;
+    for (const auto& [folded, actual] : model) {
+        names.insert(actual.begin(), actual.end());
+    }
+    return names;
+}
+
+RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
+    TempFolder root;
+    const std::string sep(1, '/');
+
+    // Folders: each slot has its own, shares an earlier one's (spelt with a
+    // doubled separator), is missing, write-protected or never set.
+    std::array<FolderKind, kSlots> kinds{};
+    std::array<std::size_t, kSlots> physical{};  // the slot whose folder is used
+    ManagerState state;
+    std::set<std::string> refused;
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        kinds[slot] = *rc::gen::weightedElement<FolderKind>({{6, FolderKind::Own},
+                                                             {2, FolderKind::SharedWithEarlier},
+                                                             {1, FolderKind::Missing},
+                                                             {1, FolderKind::Refused},
+                                                             {1, FolderKind::NeverSet}});
+        physical[slot] = slot;
+        if (kinds[slot] == FolderKind::SharedWithEarlier && slot > 0) {
+            physical[slot] = *rc::gen::inRange<std::size_t>(0, slot);
+        }
+        const std::string path = (root.path() / ("f" + std::to_string(physical[slot]))).string();
+        std::string folder = path + sep;
+        switch (kinds[slot]) {
+            case FolderKind::Own:
+                fs::create_directories(path);
+                break;
+            case FolderKind::SharedWithEarlier:
+                fs::create_directories(path);
+                folder = path + sep + sep;
+                break;
+            case FolderKind::Missing:
+                folder = path + "-missing" + sep;
+                break;
+            case FolderKind::Refused:
+                fs::create_directories(path);
+                folder = path + "-refused" + sep;
+                fs::create_directory_symlink(path, path + "-refused");
+                refused.insert(folder);
+                break;
+            case FolderKind::NeverSet:
+                folder = sep;
+                break;
+        }
+        (slot == 0 ? state.ProductFolder : state.AddonFolder[slot - 1]) = folder;
+    }
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        state.AreaFlag[area] = static_cast<std::int16_t>(*rc::gen::element(0, 1, 1, 0, 2, -1));
+    }
+
+    // Files: scenery files in one form, both or neither, in any letter case,
+    // now and then twice in different cases, among unrelated files and
+    // folders named like scenery files.
+    std::map<std::size_t, Model> models;                       // by physical slot
+    std::map<std::size_t, std::set<std::string>> folderNames;  // folded names of folders
+    std::set<std::size_t> twinned;  // slots holding names that differ in letter case only
+    const auto place = [&](std::size_t area, const std::string& name, bool asFolder) {
+        const std::size_t slot = physical[SlotOf(area)];
+        const fs::path folder = root.path() / ("f" + std::to_string(slot));
+        if (!fs::is_directory(folder) || models[slot].contains(FoldCase(name))) {
+            return;
+        }
+        if (asFolder) {
+            fs::create_directory(folder / name);
+            folderNames[slot].insert(FoldCase(name));
+        } else {
+            WriteFile(folder / name, (folder / name).string());
+        }
+        Add(models[slot], name);
+    };
+    const int fileCount = *rc::gen::inRange(0, 40);
+    for (int i = 0; i < fileCount; ++i) {
+        const std::size_t area = *rc::gen::inRange<std::size_t>(0, kAreaCount);
+        const auto& list = AreaFileList(area);
+        const FileEntry& entry = list[*rc::gen::inRange<std::size_t>(0, list.size())];
+        const int forms = *rc::gen::inRange(0, 4);  // bit 0 active, bit 1 inactive
+        const int variant = *rc::gen::inRange(0, 3);
+        const unsigned pattern = *rc::gen::arbitrary<unsigned>();
+        const bool asFolder = *rc::gen::weightedElement<bool>({{9, false}, {1, true}});
+        const std::string active = entry.baseName + std::string(entry.activeExtension);
+        const std::string inactive = entry.baseName + std::string(kInactiveExtension);
+        if (forms & 1) {
+            place(area, InCase(active, variant, pattern), asFolder);
+        }
+        if (forms & 2) {
+            place(area, InCase(inactive, variant, pattern), false);
+        }
+        if (*rc::gen::weightedElement<bool>({{9, false}, {1, true}})) {
+            // A twin in another letter case, possible on this file system only.
+            const std::size_t slot = physical[SlotOf(area)];
+            const std::string twin = InCase(active, 1, 0);
+            if (models[slot].contains(FoldCase(twin)) && !Names(models[slot]).contains(twin)) {
+                WriteFile(root.path() / ("f" + std::to_string(slot)) / twin, twin + "-twin");
+                Add(models[slot], twin);
+                twinned.insert(slot);
+            }
+        }
+        place(area, InCase(entry.baseName + ".bgl.bak", variant, pattern), false);
+    }
+
+    std::multiset<std::string> contentsBefore;
+    for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            contentsBefore.insert(ReadFile(entry.path()));
+        }
+    }
+
+    const auto platform = MakePlatformRenamer();
+    RefusingRenamer renamer(*platform, refused);
+    SwitchSceneryFiles(state, renamer);
+
+    // Nothing lost, nothing overwritten.
+    std::multiset<std::string> contentsAfter;
+    for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            contentsAfter.insert(ReadFile(entry.path()));
+        }
+    }
+    RC_ASSERT(contentsAfter == contentsBefore);
+
+    // Every rename that can succeed has happened, and no other.
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        const std::size_t slot = SlotOf(area);
+        if (kinds[slot] != FolderKind::Own && kinds[slot] != FolderKind::SharedWithEarlier) {
+            continue;
+        }
+        Model& model = models[physical[slot]];
+        for (const FileEntry& entry : AreaFileList(area)) {
+            const std::string active = entry.baseName + std::string(entry.activeExtension);
+            const std::string inactive = entry.baseName + std::string(kInactiveExtension);
+            if (state.AreaFlag[area] == 1) {
+                ApplyRule(model, folderNames[physical[slot]], inactive, active);
+            } else {
+                ApplyRule(model, folderNames[physical[slot]], active, inactive);
+            }
+        }
+    }
+    for (const auto& [slot, model] : models) {
+        const fs::path folder = root.path() / ("f" + std::to_string(slot));
+        // Which of two twins is renamed is the file system's listing order.
+        if (fs::is_directory(folder) && !twinned.contains(slot)) {
+            RC_ASSERT(testing::NamesIn(folder) == Names(model));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::manager
