@@ -36,8 +36,8 @@ AboutPage::AboutPage(QWidget* parent) : QFrame(parent), timer1_(new QTimer(this)
     title->setFont(titleFont);
     NewText(this, "Label2", kLabel2, QStringLiteral("Version 1.1"));
     NewText(this, "Label4", kLabel4, QStringLiteral("Support:"));
-    NewText(this, "Label5", kLabel5, QStringLiteral("https://quorvel.example.org/support"));
-    NewText(this, "Label6", kLabel6, QStringLiteral("support@quorvel.example.org"));
+    NewText(this, "Label5", kLabel5, QStringLiteral("www.quorvel.example"));
+    NewText(this, "Label6", kLabel6, QStringLiteral("support@quorvel.example"));
     NewText(this, "Label3", kLabel3, QStringLiteral("\u00A9 2006 Quorvel. All rights reserved."));
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
