@@ -22,20 +22,50 @@ bool IsFolder(int folderFd, const dirent& entry) {
            S_ISDIR(info.st_mode);
 }
 
+char Folded(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Folded(a[i]) != Folded(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// FNV-1a over the folded name, its bits mixed down afterwards: the table
+// takes the low bits, which FNV alone leaves poorly spread for names that
+// differ only in a few digits.
+std::uint64_t FoldedHash(std::string_view name) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(Folded(c))) * 1099511628211ull;
+    }
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    return hash ^ (hash >> 33);
+}
+
+constexpr std::size_t kFirstTableSize = 64;
+
 }  // namespace
 
 std::string FoldCase(std::string_view name) {
     std::string folded(name);
     for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = Folded(c);
     }
     return folded;
 }
 
 FolderIndex::FolderIndex(const std::string& folder)
-    : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      slots_(kFirstTableSize, 0) {
     if (isOpen()) {
         Read();
     }
@@ -63,21 +93,67 @@ void FolderIndex::Read() {
     }
 }
 
-const FolderIndex::Entry* FolderIndex::Find(std::string_view name) const {
-    const auto it = entries_.find(FoldCase(name));
-    return it == entries_.end() ? nullptr : &it->second;
+std::string_view FolderIndex::NameOf(const Record& record) const {
+    return std::string_view(names_).substr(record.offset, record.length);
+}
+
+template <typename Visit>
+void FolderIndex::ForEachMatch(std::string_view name, Visit visit) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = FoldedHash(name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::uint32_t number = slots_[slot] - 1;
+        const Record& record = records_[number];
+        if (!record.gone && SameFolded(NameOf(record), name) && visit(number)) {
+            return;
+        }
+    }
+}
+
+std::optional<FolderIndex::Entry> FolderIndex::Find(std::string_view name) const {
+    std::optional<Entry> found;
+    ForEachMatch(name, [&](std::uint32_t number) {
+        found = Entry{NameOf(records_[number]), records_[number].isFolder};
+        return true;
+    });
+    return found;
 }
 
 void FolderIndex::Added(std::string_view name, bool isFolder) {
-    entries_.emplace(FoldCase(name), Entry{std::string(name), isFolder});
+    records_.push_back({static_cast<std::uint32_t>(names_.size()),
+                        static_cast<std::uint32_t>(name.size()), isFolder, false});
+    names_.append(name);
+    // Kept at most half full, counting forgotten entries, so probes stay short.
+    if (records_.size() * 2 > slots_.size()) {
+        Grow();
+    } else {
+        Insert(static_cast<std::uint32_t>(records_.size() - 1));
+    }
 }
 
 void FolderIndex::Removed(std::string_view name) {
-    auto [it, end] = entries_.equal_range(FoldCase(name));
-    for (; it != end; ++it) {
-        if (it->second.name == name) {
-            entries_.erase(it);
-            return;
+    ForEachMatch(name, [&](std::uint32_t number) {
+        if (NameOf(records_[number]) != name) {
+            return false;
+        }
+        records_[number].gone = true;
+        return true;
+    });
+}
+
+void FolderIndex::Insert(std::uint32_t number) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = FoldedHash(NameOf(records_[number])) & mask;
+    while (slots_[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    slots_[slot] = number + 1;
+}
+
+void FolderIndex::Grow() {
+    slots_.assign(slots_.size() * 2, 0);
+    for (std::uint32_t number = 0; number < records_.size(); ++number) {
+        if (!records_[number].gone) {
+            Insert(number);
         }
     }
 }

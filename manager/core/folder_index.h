@@ -2,10 +2,16 @@
 // What a POSIX folder holds, read once and then kept up to date by the
 // renames made through it, so that names can be matched without regard to
 // letter case as on Windows without reading the folder for every file.
+//
+// A scenery folder may hold many thousands of other files, so the names are
+// kept in one block of text with an open-addressing table over them, not as
+// a string and a node each.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "manager/core/unique_fd.h"
 
@@ -18,7 +24,7 @@ std::string FoldCase(std::string_view name);
 class FolderIndex {
   public:
     struct Entry {
-        std::string name;  // as on disk
+        std::string_view name;  // as on disk; valid until the next Added
         bool isFolder;
     };
 
@@ -28,19 +34,35 @@ class FolderIndex {
     bool isOpen() const { return folder_.valid(); }
     int fd() const { return folder_.get(); }
 
-    // An entry whose name equals name in any letter case, or nullptr. A
-    // case-sensitive file system may hold several; the first found is given.
-    const Entry* Find(std::string_view name) const;
+    // An entry whose name equals name in any letter case. A case-sensitive
+    // file system may hold several; the first found is given.
+    std::optional<Entry> Find(std::string_view name) const;
 
     void Added(std::string_view name, bool isFolder);
     // Forgets the entry of exactly this name.
     void Removed(std::string_view name);
 
   private:
+    struct Record {
+        std::uint32_t offset;  // in names_
+        std::uint32_t length;
+        bool isFolder;
+        bool gone;
+    };
+
     void Read();
+    std::string_view NameOf(const Record& record) const;
+    void Insert(std::uint32_t record);
+    void Grow();
+    // Calls visit(record) for every live record whose name matches name in
+    // any letter case, until visit returns true.
+    template <typename Visit>
+    void ForEachMatch(std::string_view name, Visit visit) const;
 
     UniqueFd folder_;
-    std::unordered_multimap<std::string, Entry> entries_;  // by folded name
+    std::string names_;
+    std::vector<Record> records_;
+    std::vector<std::uint32_t> slots_;  // record number + 1; 0 is a free slot
 };
 
 }  // namespace quorvel::manager

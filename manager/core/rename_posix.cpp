@@ -69,18 +69,18 @@ class PosixRenamer final : public Renamer {
     }
 
     static RenameResult Rename(FolderIndex& index, const std::string& from, const std::string& to) {
-        const FolderIndex::Entry* source = index.Find(from);
-        if (source == nullptr) {
+        const auto source = index.Find(from);
+        if (!source) {
             return RenameError::SourceMissing;
         }
         if (source->isFolder) {
             return RenameError::Refused;
         }
         const bool sameName = FoldCase(from) == FoldCase(to);
-        if (!sameName && index.Find(to) != nullptr) {
+        if (!sameName && index.Find(to)) {
             return RenameError::TargetExists;
         }
-        const std::string actual = source->name;
+        const std::string actual(source->name);
         const int error = RenameNoReplace(index.fd(), actual.c_str(), to.c_str());
         if (error == 0) {
             index.Removed(actual);
