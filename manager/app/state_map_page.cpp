@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "manager/app/click_routing.h"
 #include "manager/app/page_frame.h"

@@ -90,6 +90,19 @@ TEST_F(ManagerWindowTest, StateToggleChangesPicturesFlagAndConfig) {
     EXPECT_TRUE(Exists(StateFile("Bayern_01.bgl")));
 }
 
+TEST_F(ManagerWindowTest, PicturesAreReadFromTheirFilesAtEveryUse) {
+    WriteConfig({{"BY", "1"}, {"BW", "1"}});
+    Open();
+    ClickCentreOf("ImgBW");
+    ASSERT_TRUE(ShowsImage("Image1", "no.gif"));
+    // A picture file replaced while the program runs shows at its next use.
+    const auto images = program_ / "Images";
+    std::filesystem::copy_file(images / "yes.gif", images / "no.gif",
+                               std::filesystem::copy_options::overwrite_existing);
+    ClickCentreOf("ImgBY");
+    EXPECT_TRUE(ShowsImage("Image2", "yes.gif"));
+}
+
 TEST_F(ManagerWindowTest, HandEditedFlagIsSwitchedOnByItsFirstClick) {
     WriteConfig({{"BY", "2"}});
     Open();
