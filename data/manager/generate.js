@@ -62,8 +62,13 @@ const INDICATOR = { width: 165, height: 105 };
 
 const px = (twips) => Math.round(twips / TWIPS);
 
+// Pictures carry no time stamps, so a rerun changes no committed file.
 function convert(args) {
-  execFileSync('convert', args, { stdio: ['ignore', 'ignore', 'inherit'] });
+  const out = args[args.length - 1];
+  const stable = out.endsWith('.png') ? ['-define', 'png:exclude-chunks=date,time'] : [];
+  execFileSync('convert', [...args.slice(0, -1), ...stable, out], {
+    stdio: ['ignore', 'ignore', 'inherit'],
+  });
 }
 
 // --- boundaries -------------------------------------------------------------
