@@ -64,6 +64,23 @@ shot() {
     echo "screenshot $artifacts/$1.png"
 }
 config_value() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p" | head -1; }
+# Waits up to five seconds for a command to succeed: the window answers
+# events in its own time.
+wait_for() {
+    local _
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+stored() { [ "$(config_value "$1")" = "$2" ]; }
+switched_off() {
+    local name
+    for name in Bayern_01 Bayern_02 Bayern_effects; do
+        [ -e "$scenery/$name.zq" ] && [ ! -e "$scenery/$name.bgl" ] || return 1
+    done
+}
 
 shot manager-statemap-en
 
@@ -77,7 +94,7 @@ shot manager-about-en
 
 open_first_menu
 keys Right Down Right Return  # Configuration > Language > German (opens on its first item)
-[ "$(config_value Language)" = de ] || fail "the language command stored '$(config_value Language)'"
+wait_for stored Language de || fail "the language command stored '$(config_value Language)'"
 shot manager-about-de
 
 open_first_menu
@@ -95,22 +112,17 @@ keys Down Return
 # Bayern where no other state's picture lies over it (twips 3400, 5200 on the
 # page; the page stands at 8, 1 of the client area).
 click_client $((8 + 227)) $((1 + 347))
-[ "$(config_value BY)" = 0 ] || fail "a click on Bayern stored BY=$(config_value BY)"
+wait_for stored BY 0 || fail "a click on Bayern stored BY=$(config_value BY)"
 [ -e "$scenery/Bayern_01.bgl" ] || fail "the click alone renamed Bayern's files"
 
 click_client $((304 + 32)) $((390 + 8))  # lblSave
+wait_for switched_off || fail "Bayern's files were not switched off"
 shot manager-saved-de
-for name in Bayern_01 Bayern_02 Bayern_effects; do
-    [ -e "$scenery/$name.zq" ] && [ ! -e "$scenery/$name.bgl" ] || fail "$name was not switched off"
-done
 [ -e "$scenery/Hessen_01.bgl" ] || fail "Hessen was switched too"
 kill -0 "$pid" || fail "save ended the program"
 
 click_client $((400 + 32)) $((390 + 8))  # lblClose
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "close did not end the program"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for ended || fail "close did not end the program"
 pid=
 echo "passed"
