@@ -1,0 +1,302 @@
+#!/usr/bin/env node
+// Draws every picture of Quorvel Manager from the German state boundaries of
+// jvectormap-content (MIT) with ImageMagick's `convert`:
+//   data/package/Images/      the picture files beside the program
+//                             (<base name>.gif on, <base name>_hi.gif off, yes.gif, no.gif)
+//   manager/app/resources/    the pictures built into the program
+// Every picture is exactly as large as the control that shows it (15 twips a pixel).
+//
+// The map pictures are stacked rectangles that together form the map of
+// Germany. The rectangles were cut from one map in an equidistant conic
+// projection; fitting the states' projected bounding boxes to the rectangles
+// by least squares gives central meridian 10.25 E, standard parallel 47 N,
+// equal scales on both axes within 2 % and an error of
+// about two pixels at the edges. Each state's outline is then stretched onto
+// its own rectangle, so every picture fills its control and neighbours meet.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const germany = require('jvectormap-content/de-merc.js');
+
+const repo = path.resolve(__dirname, '..', '..');
+const imagesDir = path.join(repo, 'data', 'package', 'Images');
+const resourceDir = path.join(repo, 'manager', 'app', 'resources');
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvel-pictures-'));
+
+const TWIPS = 15;
+const ORANGE = '#FF9C52';
+
+// Key, base name and map picture rectangle (Left, Top, Width, Height in twips).
+const STATES = [
+  ['BW', 'Baden-Wuerttemberg', 885, 3675, 1245, 1440],
+  ['BY', 'Bayern', 1530, 3150, 2055, 2160],
+  ['BE', 'Berlin', 3210, 1800, 210, 150],
+  ['BB', 'Brandenburg', 2535, 1245, 1335, 1350],
+  ['HB', 'Bremen', 1410, 1470, 120, 105],
+  ['HH', 'Hamburg', 1890, 1170, 195, 150],
+  ['HE', 'Hessen', 1035, 2475, 990, 1365],
+  ['MV', 'Mecklenburg-Vorpommern', 2250, 510, 1410, 975],
+  ['NI', 'Niedersachsen', 615, 1020, 1920, 1635],
+  ['NW', 'Nordrhein-Westfalen', 240, 1875, 1470, 1380],
+  ['RP', 'Rheinland-Pfalz', 300, 2925, 975, 1245],
+  ['SL', 'Saarland', 390, 3750, 435, 315],
+  ['SN', 'Sachsen', 2760, 2430, 1230, 945],
+  ['ST', 'Sachsen-Anhalt', 2205, 1575, 1005, 1290],
+  ['SH', 'Schleswig-Holstein', 1290, 240, 1170, 1110],
+  ['TH', 'Thueringen', 1935, 2460, 1080, 885],
+].map(([key, baseName, left, top, width, height]) => ({ key, baseName, left, top, width, height }));
+
+// The names in the order of the indicators, with the Top of each indicator.
+const NAME_LIST = [
+  ['Baden-Württemberg', 1020], ['Bayern', 1245], ['Berlin', 1470], ['Brandenburg', 1710],
+  ['Bremen', 1950], ['Hamburg', 2190], ['Hessen', 2430], ['Mecklenburg-Vorpommern', 2670],
+  ['Niedersachsen', 2910], ['Nordrhein-Westfalen', 3150], ['Rheinland-Pfalz', 3390],
+  ['Saarland', 3630], ['Sachsen', 3870], ['Sachsen-Anhalt', 4110], ['Schleswig-Holstein', 4350],
+  ['Thüringen', 4590],
+];
+const NAME_LIST_RECT = { left: 4245, top: 915, width: 2610, height: 3840 };
+const INDICATOR = { width: 165, height: 105 };
+
+const px = (twips) => Math.round(twips / TWIPS);
+
+// Pictures carry no time stamps, so a rerun changes no committed file.
+function convert(args) {
+  const out = args[args.length - 1];
+  const stable = out.endsWith('.png') ? ['-define', 'png:exclude-chunks=date,time'] : [];
+  execFileSync('convert', [...args.slice(0, -1), ...stable, out], {
+    stdio: ['ignore', 'ignore', 'inherit'],
+  });
+}
+
+// --- boundaries -------------------------------------------------------------
+
+// jvectormap paths: "M x,y" absolute, "l dx,dy ..." relative, "Z" closes a ring.
+function parseRings(d) {
+  const rings = [];
+  let ring = null;
+  let x = 0;
+  let y = 0;
+  for (const [, command, args] of d.matchAll(/([MlZ])([^MlZ]*)/g)) {
+    const n = args.split(/[ ,]+/).filter((s) => s.length).map(Number);
+    if (command === 'Z') {
+      ring = null;
+      continue;
+    }
+    for (let i = 0; i < n.length; i += 2) {
+      if (command === 'M' && i === 0) {
+        x = n[0];
+        y = n[1];
+        ring = [];
+        rings.push(ring);
+      } else {
+        x += n[i];
+        y += n[i + 1];
+      }
+      ring.push([x, y]);
+    }
+  }
+  return rings;
+}
+
+// The map's own Mercator pixels back to degrees.
+const inset = germany.insets[0];
+const metresPerPixel = (inset.bbox[1].x - inset.bbox[0].x) / inset.width;
+const EARTH_RADIUS = 6381372; // jvectormap's sphere
+function toDegrees([px_, py]) {
+  const x = inset.bbox[0].x + px_ * metresPerPixel;
+  const y = inset.bbox[0].y + py * metresPerPixel;
+  const lon = (x / EARTH_RADIUS) * (180 / Math.PI);
+  const lat = Math.atan(Math.sinh(-y / EARTH_RADIUS)) * (180 / Math.PI);
+  return [lon, lat];
+}
+
+// Equidistant conic, standard parallel 47, central meridian 10.25; y grows southwards.
+const RAD = Math.PI / 180;
+const PARALLEL = 47;
+const MERIDIAN = 10.25;
+const rho0 = 1 / Math.tan(PARALLEL * RAD) / RAD + PARALLEL;
+function project([lon, lat]) {
+  const rho = rho0 - lat;
+  const theta = (lon - MERIDIAN) * Math.sin(PARALLEL * RAD) * RAD;
+  return [rho * Math.sin(theta), rho * Math.cos(theta) - rho0];
+}
+
+// The map pictures show the mainland parts the rectangles were cut for:
+// Heligoland lies far out to sea off Schleswig-Holstein, and Bremerhaven is an
+// exclave of Bremen north of Niedersachsen's rectangle for Bremen.
+function belongsToPicture(key, ring) {
+  if (key === 'SH') return !ring.every(([lon]) => lon < 8.0);
+  if (key === 'HB') return !ring.every(([, lat]) => lat > 53.4);
+  return true;
+}
+
+function stateRings(key) {
+  const entry = germany.paths[`DE-${key}`];
+  if (!entry) throw new Error(`no boundary for ${key}`);
+  return parseRings(entry.path)
+    .map((ring) => ring.map(toDegrees))
+    .filter((ring) => belongsToPicture(key, ring))
+    .map((ring) => ring.map(project));
+}
+
+function boundsOf(rings) {
+  const b = [Infinity, Infinity, -Infinity, -Infinity];
+  for (const ring of rings) {
+    for (const [x, y] of ring) {
+      b[0] = Math.min(b[0], x);
+      b[1] = Math.min(b[1], y);
+      b[2] = Math.max(b[2], x);
+      b[3] = Math.max(b[3], y);
+    }
+  }
+  return b;
+}
+
+// Rings in pixels of a picture of width x height, the bounds stretched onto it.
+function fitRings(rings, bounds, width, height) {
+  const [x0, y0, x1, y1] = bounds;
+  return rings.map((ring) =>
+    ring.map(([x, y]) => [((x - x0) / (x1 - x0)) * width, ((y - y0) / (y1 - y0)) * height]),
+  );
+}
+
+function mvgPath(rings) {
+  const d = rings
+    .map((ring) => 'M ' + ring.map(([x, y]) => `${x.toFixed(2)},${y.toFixed(2)}`).join(' L ') + ' Z')
+    .join(' ');
+  return `path '${d}'`;
+}
+
+// --- drawing ----------------------------------------------------------------
+
+function drawShape(file, width, height, rings, { fill, stroke, antialias }) {
+  const mvg = [
+      `viewbox 0 0 ${width} ${height}`,
+      'fill-rule evenodd',
+      `fill '${fill}'`,
+      stroke ? `stroke '${stroke}' stroke-width 1` : 'stroke none',
+    mvgPath(rings),
+  ].join('\n');
+  convert([
+    '-size', `${width}x${height}`, 'xc:none',
+    antialias ? '-antialias' : '+antialias',
+    '-draw', mvg,
+    ...gifAlpha(file),
+    file,
+  ]);
+}
+
+// GIF knows only fully transparent or opaque pixels.
+function gifAlpha(file) {
+  return file.endsWith('.gif') ? ['-channel', 'A', '-threshold', '50%', '+channel'] : [];
+}
+
+// The off picture: grey, hatched with diagonal lines, inside the outline.
+function drawOffShape(file, width, height, rings) {
+  const mask = path.join(work, 'mask.png');
+  drawShape(mask, width, height, rings, { fill: 'white', antialias: false });
+  const lines = [];
+  for (let c = -height; c < width; c += 4) lines.push(`line ${c},${height} ${c + height},0`);
+  const mvg = ["stroke '#8C8C8C'", 'stroke-width 1', ...lines].join('\n');
+  const outline = path.join(work, 'outline.png');
+  drawShape(outline, width, height, rings, { fill: 'none', stroke: '#6E6E6E', antialias: false });
+  convert([
+    '-size', `${width}x${height}`, 'xc:#D2D2D2', '+antialias', '-draw', mvg,
+    mask, '-compose', 'CopyOpacity', '-composite',
+    outline, '-compose', 'Over', '-composite',
+    ...gifAlpha(file),
+    file,
+  ]);
+}
+
+function drawStates() {
+  for (const s of STATES) {
+    const rings = stateRings(s.key);
+    const w = px(s.width);
+    const h = px(s.height);
+    const fitted = fitRings(rings, boundsOf(rings), w, h);
+    drawShape(path.join(resourceDir, `map_${s.key}.png`), w, h, fitted, {
+      fill: ORANGE,
+      antialias: true,
+    });
+    drawShape(path.join(imagesDir, `${s.baseName}.gif`), w, h, fitted, {
+      fill: ORANGE,
+      stroke: '#B85A14',
+      antialias: false,
+    });
+    drawOffShape(path.join(imagesDir, `${s.baseName}_hi.gif`), w, h, fitted);
+  }
+}
+
+function drawIndicators() {
+  const w = px(INDICATOR.width);
+  const h = px(INDICATOR.height);
+  const tick = ['-stroke', '#00A000', '-strokewidth', '2', '-fill', 'none',
+    '-draw', `polyline 1,3 4,6 10,0`];
+  convert(['-size', `${w}x${h}`, 'xc:none', ...tick, path.join(resourceDir, 'check.png')]);
+  convert(['-size', `${w}x${h}`, 'xc:none', '+antialias', ...tick,
+    ...gifAlpha('.gif'), path.join(imagesDir, 'yes.gif')]);
+  convert(['-size', `${w}x${h}`, 'xc:none', '+antialias', '-stroke', '#D00000',
+    '-strokewidth', '2', '-draw', 'line 2,0 8,6', '-draw', 'line 8,0 2,6',
+    ...gifAlpha('.gif'), path.join(imagesDir, 'no.gif')]);
+}
+
+// Black names on transparent ground, each centred on the height of its indicator.
+function drawNameList() {
+  const w = px(NAME_LIST_RECT.width);
+  const h = px(NAME_LIST_RECT.height);
+  const args = ['-size', `${w}x${h}`, 'xc:none', '-font', 'DejaVu-Sans', '-pointsize', '11',
+    '-fill', 'black', '-gravity', 'East'];
+  for (const [name, indicatorTop] of NAME_LIST) {
+    const centre = (indicatorTop + INDICATOR.height / 2 - NAME_LIST_RECT.top) / TWIPS;
+    const offset = Math.round(centre - h / 2);
+    args.push('-annotate', `+2${offset < 0 ? offset : '+' + offset}`, name);
+  }
+  convert([...args, path.join(resourceDir, 'state_names.png')]);
+}
+
+// The logo: the whole map in orange beside the program's name.
+function drawLogo() {
+  const w = px(3000);
+  const h = px(1485);
+  const mapW = 66;
+  const mapH = 91;
+  const all = STATES.map((s) => ({ s, rings: stateRings(s.key) }));
+  const total = boundsOf(all.flatMap((a) => a.rings));
+  const parts = all.map(({ rings }) => fitRings(rings, total, mapW, mapH));
+  const mvg = ['translate 8,4', 'fill-rule evenodd', `fill '${ORANGE}'`, "stroke '#B85A14'",
+      'stroke-width 0.5', ...parts.map(mvgPath)].join('\n');
+  convert(['-size', `${w}x${h}`, 'xc:none', '-draw', mvg,
+    '-font', 'DejaVu-Sans-Bold', '-pointsize', '26', '-fill', '#303030',
+    '-annotate', '+84+50', 'Quorvel',
+    '-font', 'DejaVu-Sans', '-pointsize', '12', '-fill', '#B85A14',
+    '-annotate', '+86+70', 'Scenery Manager',
+    path.join(resourceDir, 'logo.png')]);
+}
+
+// A blank grey button and the grey bar under the bottom of the window.
+function drawBottomBar() {
+  convert(['-size', '77x25', 'xc:#D4D0C8', '-fill', 'none',
+    '-stroke', '#FFFFFF', '-draw', 'polyline 0,24 0,0 76,0',
+    '-stroke', '#808080', '-draw', 'polyline 1,23 75,23 75,1',
+    '-stroke', '#404040', '-draw', 'polyline 0,24 76,24 76,0',
+    path.join(resourceDir, 'button.png')]);
+  convert(['-size', `${px(10350)}x${px(630)}`, 'gradient:#E4E4E4-#B8B8B8',
+    '-stroke', '#FFFFFF', '-draw', `line 0,0 ${px(10350)},0`,
+    path.join(resourceDir, 'bar.png')]);
+}
+
+fs.mkdirSync(imagesDir, { recursive: true });
+fs.mkdirSync(resourceDir, { recursive: true });
+try {
+  drawStates();
+  drawIndicators();
+  drawNameList();
+  drawLogo();
+  drawBottomBar();
+} finally {
+  fs.rmSync(work, { recursive: true, force: true });
+}

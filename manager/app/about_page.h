@@ -1,0 +1,24 @@
+#pragma once
+// The about page (Frame3), which lies over the other pages while it shows.
+// Its Timer1 ticks every ten seconds for the whole run and hides it at every
+// tick, however long it has been showing.
+
+#include <QFrame>
+
+class QTimer;
+
+namespace quorvel::manager {
+
+class AboutPage : public QFrame {
+    Q_OBJECT
+  public:
+    explicit AboutPage(QWidget* parent);
+
+    // Starts Timer1; from the window's load on it is never stopped.
+    void StartTimer();
+
+  private:
+    QTimer* timer1_;
+};
+
+}  // namespace quorvel::manager

@@ -1,0 +1,49 @@
+#include "manager/app/addon_page.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "manager/app/click_label.h"
+#include "manager/app/page_frame.h"
+#include "manager/app/picture.h"
+#include "manager/app/qt_text.h"
+#include "manager/app/twips.h"
+#include "manager/app/window_layout.h"
+#include "manager/core/catalogue.h"
+
+namespace quorvel::manager {
+
+AddonPage::AddonPage(QWidget* parent) : QFrame(parent) {
+    MakePage(*this, "Frame2");
+    for (std::size_t area = kStateCount; area < kAreaCount; ++area) {
+        const AreaRow& row = AreaCatalogue[area];
+        const AddonPlace& place = kAddonPlaces[AddonNumber(area)];
+
+        auto* indicator = new QLabel(this);
+        PlacePicture(*indicator, row.indicator,
+                     ToPixels(TwipsRect{place.indicatorLeft, place.indicatorTop, kIndicatorWidth,
+                                        kIndicatorHeight}),
+                     QStringLiteral(":/pictures/check.png"));
+
+        // The label lies over its indicator, so a click on the indicator
+        // switches the add-on too.
+        auto* label = new ClickLabel(ToQString(row.caption), this);
+        label->setObjectName(ToQString(row.label));
+        label->setGeometry(ToPixels(
+            TwipsRect{kAddonLabelLeft, place.labelTop, kAddonLabelWidth, kAddonLabelHeight}));
+        connect(label, &ClickLabel::clicked, this, [this, area] { emit addonClicked(area); });
+
+        auto* text = new QLineEdit(this);
+        text->setObjectName(ToQString(row.textBox));
+        text->setGeometry(
+            ToPixels(TwipsRect{kTextBoxLeft, place.textTop, place.textWidth, kTextBoxHeight}));
+
+        auto* button = new QPushButton(QStringLiteral("..."), this);
+        button->setObjectName(ToQString(row.chooserButton));
+        button->setGeometry(ToPixels(TwipsRect{kFolderButtonLeft, place.buttonTop,
+                                               kFolderButtonWidth, kFolderButtonHeight}));
+        connect(button, &QPushButton::clicked, this, [this, area] { emit chooserClicked(area); });
+    }
+}
+
+}  // namespace quorvel::manager

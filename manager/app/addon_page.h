@@ -1,0 +1,20 @@
+#pragma once
+// The add-on page (Frame2): per add-on a toggle label over its indicator, a
+// text box with its folder and a button for the folder chooser.
+
+#include <QFrame>
+#include <cstddef>
+
+namespace quorvel::manager {
+
+class AddonPage : public QFrame {
+    Q_OBJECT
+  public:
+    explicit AddonPage(QWidget* parent);
+
+  signals:
+    void addonClicked(std::size_t area);
+    void chooserClicked(std::size_t area);
+};
+
+}  // namespace quorvel::manager

@@ -1,0 +1,249 @@
+#include "manager/app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+#include "manager/app/about_page.h"
+#include "manager/app/addon_page.h"
+#include "manager/app/click_label.h"
+#include "manager/app/images_folder.h"
+#include "manager/app/module.h"
+#include "manager/app/picture.h"
+#include "manager/app/qt_text.h"
+#include "manager/app/state_map_page.h"
+#include "manager/app/twips.h"
+#include "manager/app/window_layout.h"
+#include "manager/core/folder_chooser.h"
+#include "manager/core/path_separator.h"
+#include "manager/core/switch_scenery.h"
+
+// The built-in pictures live in a static library, whose resources are
+// registered only on request.
+static void RegisterBuiltInPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace quorvel::manager {
+
+namespace {
+
+QAction* NewItem(QMenu& menu, const char* name) {
+    QAction* item = menu.addAction(QString());
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QMenu* NewMenu(QWidget& parent, const char* name) {
+    auto* menu = new QMenu(&parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+void SetTextColour(QLabel& label, const QColor& colour) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
+    // Shown at once: the save that follows holds the window for a while.
+    label.repaint();
+}
+
+// The system colour of button shadows, the labels' colour of rest.
+QColor RestColour() {
+    return QApplication::palette().color(QPalette::Dark);
+}
+
+const QColor kPressedSave(255, 128, 0);
+const QColor kPressedClose(0, 192, 0);
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
+    : QMainWindow(parent), setup_(std::move(setup)) {
+    RegisterBuiltInPictures();
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Quorvel Manager"));
+    state_.settingsFile = setup_.settingsFile;
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(ToPixels(kClientArea).size());
+    setCentralWidget(client);
+
+    BuildBottomBar(*client);
+    frame1_ = new StateMapPage(client);
+    frame2_ = new AddonPage(client);
+    frame3_ = new AboutPage(client);
+    frame2_->hide();
+    frame3_->hide();
+    BuildMenus();
+    // The client area keeps its size: no control follows a change of it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(frame1_, &StateMapPage::stateClicked, this, &MainWindow::ToggleState);
+    connect(frame2_, &AddonPage::addonClicked, this, &MainWindow::ToggleAddon);
+    connect(frame2_, &AddonPage::chooserClicked, this, &MainWindow::ChooseFolder);
+
+    Load();
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* program = NewMenu(*this, "mnu_program");
+    connect(NewItem(*program, "mnu_deQuorvel"), &QAction::triggered, this,
+            &MainWindow::ShowStateMap);
+    connect(NewItem(*program, "mnu_OtherAddons"), &QAction::triggered, this,
+            &MainWindow::ShowAddons);
+    program->addSeparator()->setObjectName(QStringLiteral("mnu_sep1"));
+    connect(NewItem(*program, "mnu_end"), &QAction::triggered, this, &MainWindow::SaveAndClose);
+
+    QMenu* config = NewMenu(*this, "mnu_Config");
+    QMenu* language = NewMenu(*config, "mnu_Language");
+    config->addMenu(language);
+    langDe_ = NewItem(*language, "mnu_Lang_de");
+    langEn_ = NewItem(*language, "mnu_Lang_en");
+    // Two separate marks: loading the settings sets one and clears neither.
+    langDe_->setCheckable(true);
+    langEn_->setCheckable(true);
+    connect(langDe_, &QAction::triggered, this, [this] { ChooseLanguage("de"); });
+    connect(langEn_, &QAction::triggered, this, [this] { ChooseLanguage("en"); });
+
+    QMenu* info = NewMenu(*this, "mnu_info");
+    info->setTitle(QStringLiteral("?"));
+    connect(NewItem(*info, "mnu_about"), &QAction::triggered, this, &MainWindow::ShowAbout);
+
+    menuBar()->addMenu(program);
+    menuBar()->addMenu(config);
+    menuBar()->addMenu(info);
+}
+
+void MainWindow::BuildBottomBar(QWidget& client) {
+    // Created from the bottom of the stack up: bar, button pictures, labels.
+    auto* bar = new QLabel(&client);
+    PlacePicture(*bar, "MenuLeiste", ToPixels(kMenuLeiste), QStringLiteral(":/pictures/bar.png"));
+    auto* imgSave = new ClickLabel(&client);
+    PlacePicture(*imgSave, "ImgSave", ToPixels(kImgSave), QStringLiteral(":/pictures/button.png"));
+    auto* imgClose = new ClickLabel(&client);
+    PlacePicture(*imgClose, "ImgClose", ToPixels(kImgClose),
+                 QStringLiteral(":/pictures/button.png"));
+    connect(imgSave, &ClickLabel::clicked, this, &MainWindow::Save);
+    connect(imgClose, &ClickLabel::clicked, this, &MainWindow::SaveAndClose);
+
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    for (auto [label, name, place] : {std::tuple{&lblSave_, "lblSave", kLblSave},
+                                      std::tuple{&lblClose_, "lblClose", kLblClose}}) {
+        *label = new ClickLabel(&client);
+        (*label)->setObjectName(QString::fromLatin1(name));
+        (*label)->setGeometry(ToPixels(place));
+        (*label)->setAlignment(Qt::AlignCenter);
+        (*label)->setFont(font);
+        SetTextColour(**label, RestColour());
+    }
+    // Any mouse button: the colour first, then the command in the same press.
+    connect(lblSave_, &ClickLabel::pressed, this, [this] {
+        SetTextColour(*lblSave_, kPressedSave);
+        Save();
+    });
+    connect(lblSave_, &ClickLabel::released, this,
+            [this] { SetTextColour(*lblSave_, RestColour()); });
+    connect(lblClose_, &ClickLabel::pressed, this, [this] {
+        SetTextColour(*lblClose_, kPressedClose);
+        SaveAndClose();
+    });
+}
+
+// Start-up; a step that fails is passed over.
+void MainWindow::Load() {
+    imagesFolder_ = ImagesFolderFor(ToUtf8(setup_.programFolder), PathSeparator());
+    LoadSettings(state_);
+    ShowLoadedSettings(state_, *this);
+    RefreshAreaPictures(state_, *this, imagesFolder_);
+    ApplyCaptions(state_, *this);
+    frame1_->move(ToPixels(kPage).topLeft());
+    frame3_->StartTimer();
+}
+
+void MainWindow::ShowCentred() {
+    show();
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.center() - rect().center());
+}
+
+void MainWindow::ToggleState(std::size_t area) {
+    const AreaRow& row = AreaCatalogue[area];
+    const bool turnOn = state_.AreaFlag[area] != 1;
+    if (auto* map = findChild<QLabel*>(ToQString(row.mapImage))) {
+        LoadPicture(*map, ToQString(MapPictureFile(imagesFolder_, area, turnOn)));
+    }
+    if (auto* indicator = findChild<QLabel*>(ToQString(row.indicator))) {
+        LoadPicture(*indicator, ToQString(IndicatorFile(imagesFolder_, turnOn)));
+    }
+    // A refused write leaves the flag switched in memory; the next save follows it.
+    (void)SwitchArea(state_, area);
+}
+
+void MainWindow::ToggleAddon(std::size_t area) {
+    const bool turnOn = state_.AreaFlag[area] != 1;
+    if (auto* indicator = findChild<QLabel*>(ToQString(AreaCatalogue[area].indicator))) {
+        LoadPicture(*indicator, ToQString(IndicatorFile(imagesFolder_, turnOn)));
+    }
+    (void)SwitchArea(state_, area);
+}
+
+void MainWindow::ChooseFolder(std::size_t area) {
+    const QString title = ToQString(ChooserTitle(state_.LanguageCode));
+    const std::optional<QString> chosen = setup_.pickFolder(*this, title);
+    auto* box = findChild<QLineEdit*>(ToQString(AreaCatalogue[area].textBox));
+    if (chosen && box) {
+        const std::string path = ToUtf8(QDir::toNativeSeparators(*chosen));
+        box->setText(ToQString(SceneryFolderFor(path)));
+        // Stores the box's text and reloads everything, also after a refused write.
+        (void)StoreAddonFolder(state_, area, ToUtf8(box->text()));
+    } else {
+        LoadSettings(state_);
+    }
+    ShowLoadedSettings(state_, *this);
+}
+
+void MainWindow::ChooseLanguage(const char* code) {
+    // Like every other handler, the window goes on when the write is refused:
+    // the language shows now and the next start reads the old one.
+    (void)manager::ChooseLanguage(state_, code);
+    langDe_->setChecked(IsGerman(state_));
+    langEn_->setChecked(!IsGerman(state_));
+    ApplyCaptions(state_, *this);
+}
+
+void MainWindow::Save() {
+    SwitchSceneryFiles(state_);
+}
+
+void MainWindow::SaveAndClose() {
+    SwitchSceneryFiles(state_);
+    close();
+}
+
+void MainWindow::ShowStateMap() {
+    frame2_->hide();
+    frame1_->move(ToPixels(kPage).topLeft());
+    frame1_->show();
+}
+
+void MainWindow::ShowAddons() {
+    frame1_->hide();
+    frame2_->move(ToPixels(kPage).topLeft());
+    frame2_->show();
+}
+
+void MainWindow::ShowAbout() {
+    frame3_->move(ToPixels(kPage).topLeft());
+    frame3_->show();
+    frame3_->raise();
+}
+
+}  // namespace quorvel::manager

@@ -1,0 +1,70 @@
+#pragma once
+// Quorvel Manager's one window (Main). It owns the manager's state; its
+// handlers are thin and leave the work to the core and to the window routines.
+
+#include <QMainWindow>
+#include <cstddef>
+#include <string>
+
+#include "manager/app/folder_dialog.h"
+#include "manager/core/manager_state.h"
+
+class QAction;
+class QLabel;
+
+namespace quorvel::manager {
+
+class AboutPage;
+class AddonPage;
+class ClickLabel;
+class StateMapPage;
+
+struct MainWindowSetup {
+    // The program's folder as the platform reports it, with native separators.
+    QString programFolder;
+    // The settings file; empty means config.ini beside the program.
+    std::string settingsFile;
+    FolderPicker pickFolder = PickFolderNatively;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Builds the window and runs its start-up.
+    explicit MainWindow(MainWindowSetup setup, QWidget* parent = nullptr);
+
+    const ManagerState& State() const { return state_; }
+    const std::string& ImagesFolder() const { return imagesFolder_; }
+
+    // Shows the window centred on its screen.
+    void ShowCentred();
+
+  private:
+    void BuildMenus();
+    void BuildBottomBar(QWidget& client);
+    void Load();
+
+    void ToggleState(std::size_t area);
+    void ToggleAddon(std::size_t area);
+    void ChooseFolder(std::size_t area);
+    void ChooseLanguage(const char* code);
+    void Save();
+    void SaveAndClose();
+    void ShowStateMap();
+    void ShowAddons();
+    void ShowAbout();
+
+    MainWindowSetup setup_;
+    ManagerState state_;
+    std::string imagesFolder_;
+
+    StateMapPage* frame1_;
+    AddonPage* frame2_;
+    AboutPage* frame3_;
+    ClickLabel* lblSave_ = nullptr;
+    ClickLabel* lblClose_ = nullptr;
+    QAction* langDe_ = nullptr;
+    QAction* langEn_ = nullptr;
+};
+
+}  // namespace quorvel::manager

@@ -1,0 +1,29 @@
+#pragma once
+// The window's routines over the manager's state. They find each control by
+// its name in the catalogue, so they work on any window that holds them.
+
+#include <string_view>
+
+#include "manager/core/manager_state.h"
+
+class QWidget;
+
+namespace quorvel::manager {
+
+// Map picture and indicator of every area from its flag: any value other than
+// 0 shows the area as on. A picture that can't be loaded is passed over.
+void RefreshAreaPictures(const ManagerState& state, QWidget& window, std::string_view imagesFolder);
+
+// The captions of the menu bar and the bottom bar for state.LanguageCode.
+void ApplyCaptions(const ManagerState& state, QWidget& window);
+
+// What the window shows of freshly loaded settings: each add-on's folder in its
+// text box, and the check mark of the stored language (the other mark is left
+// as it is).
+void ShowLoadedSettings(const ManagerState& state, QWidget& window);
+
+// The picture of a state's map or an indicator for the area shown on or off.
+std::string MapPictureFile(std::string_view imagesFolder, std::size_t area, bool on);
+std::string IndicatorFile(std::string_view imagesFolder, bool on);
+
+}  // namespace quorvel::manager

@@ -1,0 +1,14 @@
+#include "manager/app/page_frame.h"
+
+#include "manager/app/twips.h"
+
+namespace quorvel::manager {
+
+void MakePage(QFrame& page, const char* name) {
+    page.setObjectName(QString::fromLatin1(name));
+    page.setFrameStyle(QFrame::Box | QFrame::Plain);
+    page.setLineWidth(1);
+    page.setGeometry(ToPixels(kPage));
+}
+
+}  // namespace quorvel::manager

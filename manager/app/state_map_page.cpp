@@ -1,0 +1,84 @@
+#include "manager/app/state_map_page.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "manager/app/click_routing.h"
+#include "manager/app/page_frame.h"
+#include "manager/app/picture.h"
+#include "manager/app/qt_text.h"
+#include "manager/app/twips.h"
+
+namespace quorvel::manager {
+
+namespace {
+
+QLabel* NewPicture(QWidget* parent, std::string_view name, const QRect& place,
+                   const QString& builtIn) {
+    auto* picture = new QLabel(parent);
+    PlacePicture(*picture, name, place, builtIn);
+    return picture;
+}
+
+}  // namespace
+
+StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
+    MakePage(*this, "Frame1");
+
+    // Lowest in the stack first, so that each picture lies over those below it.
+    std::array<std::size_t, kStateCount> bottomUp{};
+    std::iota(bottomUp.begin(), bottomUp.end(), std::size_t{0});
+    std::sort(bottomUp.begin(), bottomUp.end(), [](std::size_t a, std::size_t b) {
+        return kStatePlaces[a].stack > kStatePlaces[b].stack;
+    });
+    for (const std::size_t area : bottomUp) {
+        const AreaRow& row = AreaCatalogue[area];
+        maps_[area] = NewPicture(this, row.mapImage, ToPixels(kStatePlaces[area].map),
+                                 QStringLiteral(":/pictures/map_%1.png").arg(ToQString(row.key)));
+        // The page routes the clicks itself, by the stack of rectangles.
+        maps_[area]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    NewPicture(this, "Image17", ToPixels(kStateNames),
+               QStringLiteral(":/pictures/state_names.png"));
+    for (std::size_t area = 0; area < kStateCount; ++area) {
+        const TwipsRect place{kStateIndicatorLeft, kStatePlaces[area].indicatorTop, kIndicatorWidth,
+                              kIndicatorHeight};
+        NewPicture(this, AreaCatalogue[area].indicator, ToPixels(place),
+                   QStringLiteral(":/pictures/check.png"));
+    }
+}
+
+std::optional<std::size_t> StateMapPage::StateAt(QPoint point) const {
+    // The pictures' current rectangles: a picture takes the size of the file
+    // loaded into it.
+    std::array<StackedRect, kStateCount> rects{};
+    for (std::size_t area = 0; area < kStateCount; ++area) {
+        const QRect r = maps_[area]->geometry();
+        rects[area] = {r.left(), r.top(), r.width(), r.height(), kStatePlaces[area].stack};
+    }
+    return TopmostAt(rects, point.x(), point.y());
+}
+
+// A click is a left press and release on the same picture.
+void StateMapPage::mousePressEvent(QMouseEvent* event) {
+    pressedOn_.reset();
+    if (event->button() == Qt::LeftButton) {
+        pressedOn_ = StateAt(event->position().toPoint());
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void StateMapPage::mouseReleaseEvent(QMouseEvent* event) {
+    const auto pressed = std::exchange(pressedOn_, std::nullopt);
+    if (event->button() == Qt::LeftButton && pressed &&
+        StateAt(event->position().toPoint()) == pressed) {
+        emit stateClicked(*pressed);
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+}  // namespace quorvel::manager

@@ -1,0 +1,38 @@
+#pragma once
+// The state map page (Frame1): the 16 stacked map pictures, the list of state
+// names and the 16 indicators. A click on the map goes to the topmost picture
+// whose rectangle holds the pointer.
+
+#include <QFrame>
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "manager/core/catalogue.h"
+
+class QLabel;
+
+namespace quorvel::manager {
+
+class StateMapPage : public QFrame {
+    Q_OBJECT
+  public:
+    explicit StateMapPage(QWidget* parent);
+
+    // The state (catalogue row) whose map picture takes a click at point, a
+    // position on this page in pixels.
+    std::optional<std::size_t> StateAt(QPoint point) const;
+
+  signals:
+    void stateClicked(std::size_t area);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    std::array<QLabel*, kStateCount> maps_{};
+    std::optional<std::size_t> pressedOn_;
+};
+
+}  // namespace quorvel::manager

@@ -1,0 +1,78 @@
+#include <QLineEdit>
+
+#include "app_window_fixture.h"
+#include "settings/settings.h"
+
+namespace quorvel::manager::testing {
+namespace {
+
+struct ChooserCase {
+    const char* chosen;
+    const char* stored;
+};
+
+TEST_F(ManagerWindowTest, ChosenFolderIsStoredAsASceneryFolder) {
+    const ChooserCase cases[] = {
+        {"/addons/Area1", "/addons/Area1/Scenery/"},
+        {"/addons/Area1/Scenery", "/addons/Area1/Scenery/"},
+        {"/addons/Area1/Scenery/", "/addons/Area1/Scenery/"},
+        {"/addons/Area1/scenery", "/addons/Area1/scenery/Scenery/"},
+        {"/", "//Scenery/"},
+    };
+    WriteConfig({});
+    Open();
+    Trigger("mnu_OtherAddons");
+    for (const ChooserCase& c : cases) {
+        folderAnswer_ = QString::fromLatin1(c.chosen);
+        ClickCentreOf("Command4");
+        EXPECT_EQ(Stored("PATH", "VD4"), c.stored) << c.chosen;
+        EXPECT_EQ(TextBox("txtVD4").text(), c.stored) << c.chosen;
+        EXPECT_EQ(window_->State().AddonFolder[3], c.stored) << c.chosen;
+    }
+}
+
+TEST_F(ManagerWindowTest, ChooserTitleFollowsTheLanguage) {
+    WriteConfig({{"Language", "DE"}});
+    Open();
+    Trigger("mnu_OtherAddons");
+    ClickCentreOf("Command1");
+    Trigger("mnu_Lang_de");
+    ClickCentreOf("Command1");
+    ASSERT_EQ(dialogTitles_.size(), 2u);
+    EXPECT_EQ(dialogTitles_[0], "Please Choose Scenery Folder");
+    EXPECT_EQ(dialogTitles_[1], QString::fromUtf8("Bitte Scenery Ordner auswählen"));
+}
+
+TEST_F(ManagerWindowTest, CancelReloadsEverythingAndDropsHandEdits) {
+    WriteConfig({{"BY", "1"}});
+    Open();
+    Trigger("mnu_OtherAddons");
+    auto& box = TextBox("txtVD2");
+    box.setText("typed by hand");
+    // The flag changed in config.ini behind the window's back is read again.
+    ASSERT_TRUE(settings::WriteSetting("CONFIG", "BY", "0", config_.string()).ok());
+    folderAnswer_.reset();
+    ClickCentreOf("Command2");
+    EXPECT_EQ(box.text().toStdString(), addonFolders_[1].string() + "/");
+    EXPECT_EQ(Stored("PATH", "VD2"), addonFolders_[1].string() + "/");
+    EXPECT_EQ(window_->State().AreaFlag[1], 0);
+    // Loading doesn't refresh the pictures.
+    EXPECT_TRUE(ShowsImage("ImgBY", "Bayern.gif"));
+}
+
+TEST_F(ManagerWindowTest, RefusedStoreLosesTheChoice) {
+    WriteConfig({});
+    Open();
+    Trigger("mnu_OtherAddons");
+    // A folder in config.ini's place: every write is refused and every read empty.
+    std::filesystem::remove(config_);
+    std::filesystem::create_directory(config_);
+    folderAnswer_ = QString::fromLatin1("/elsewhere");
+    ClickCentreOf("Command3");
+    EXPECT_EQ(TextBox("txtVD3").text().toStdString(), "/")
+        << "the box shows what config.ini holds: nothing";
+    EXPECT_EQ(window_->State().AddonFolder[2], "/");
+}
+
+}  // namespace
+}  // namespace quorvel::manager::testing

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Drives the real Quorvel Manager under X: screenshots of its pages in both
+# languages for a person to look at, and one real click and save with the
+# scenery files checked on disk.
+#   app_gui_screenshots.sh BIN_DIR IMAGES_DIR ARTIFACTS_DIR
+# Exits 77 (skipped) without a display or without xdotool and ImageMagick.
+set -euo pipefail
+
+bin=$1 images=$2 artifacts=${QUORVEL_ARTIFACTS:-$3}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../../scripts/lib/demo-manager.sh"
+
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+    echo "no X display, xdotool or ImageMagick: skipped"
+    exit 77
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$artifacts"
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+manager_demo_install "$work" "$bin" "$images" en
+ini="$work/manager/config.ini"
+scenery="$work/scenery/Quorvel/Scenery"
+
+"$work/manager/QuorvelManager" 2>"$work/stderr.log" &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel Manager$' | head -1)
+[ -n "$wid" ] || fail "the window did not show"
+sleep 0.5
+
+eval "$(xdotool getwindowgeometry --shell "$wid")"  # X Y WIDTH HEIGHT
+client_height=415                                    # the client area's 6225 twips
+menu_height=$((HEIGHT - client_height))
+[ "$menu_height" -gt 0 ] || fail "window of ${WIDTH}x${HEIGHT} has no room for its menu bar"
+
+# A point of the client area, in pixels, on the screen.
+at() { echo "$((X + $1)) $((Y + menu_height + $2))"; }
+click_client() {
+    # shellcheck disable=SC2046
+    xdotool mousemove $(at "$1" "$2") click 1
+    sleep 0.4
+}
+open_first_menu() {
+    xdotool mousemove "$((X + 15))" "$((Y + menu_height / 2))" click 1
+    sleep 0.4
+}
+keys() {
+    xdotool key --delay 150 "$@"
+    sleep 0.5
+}
+shot() {
+    import -window "$wid" "$artifacts/$1.png"
+    echo "screenshot $artifacts/$1.png"
+}
+config_value() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p" | head -1; }
+# Waits up to five seconds for a command to succeed: the window answers
+# events in its own time.
+wait_for() {
+    local _
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+stored() { [ "$(config_value "$1")" = "$2" ]; }
+switched_off() {
+    local name
+    for name in Bayern_01 Bayern_02 Bayern_effects; do
+        [ -e "$scenery/$name.zq" ] && [ ! -e "$scenery/$name.bgl" ] || return 1
+    done
+}
+
+shot manager-statemap-en
+
+open_first_menu
+keys Down Down Return  # Program > Edit other Addons
+shot manager-addons-en
+
+open_first_menu
+keys Left Down Return  # wraps round to "?" > About...
+shot manager-about-en
+
+open_first_menu
+keys Right Down Right Return  # Configuration > Language > German (opens on its first item)
+wait_for stored Language de || fail "the language command stored '$(config_value Language)'"
+shot manager-about-de
+
+open_first_menu
+keys Down Return  # Programm > Scenerybereiche deaktivieren
+# Timer1 hides the about page within ten seconds.
+sleep 10.5
+shot manager-statemap-de
+
+open_first_menu
+keys Down Down Return
+shot manager-addons-de
+
+open_first_menu
+keys Down Return
+# Bayern where no other state's picture lies over it (twips 3400, 5200 on the
+# page; the page stands at 8, 1 of the client area).
+click_client $((8 + 227)) $((1 + 347))
+wait_for stored BY 0 || fail "a click on Bayern stored BY=$(config_value BY)"
+[ -e "$scenery/Bayern_01.bgl" ] || fail "the click alone renamed Bayern's files"
+
+click_client $((304 + 32)) $((390 + 8))  # lblSave
+wait_for switched_off || fail "Bayern's files were not switched off"
+shot manager-saved-de
+[ -e "$scenery/Hessen_01.bgl" ] || fail "Hessen was switched too"
+kill -0 "$pid" || fail "save ended the program"
+
+click_client $((400 + 32)) $((390 + 8))  # lblClose
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for ended || fail "close did not end the program"
+pid=
+echo "passed"

@@ -1,0 +1,154 @@
+#include "app_window_fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QTest>
+#include <fstream>
+
+#include "manager/core/area_files.h"
+#include "manager/core/catalogue.h"
+#include "settings/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace quorvel::manager::testing {
+
+namespace {
+
+void Touch(const fs::path& file) {
+    std::ofstream(file).put('\0');
+}
+
+QImage Normalised(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+ManagerWindowTest::ManagerWindowTest() {
+    root_ = fs::temp_directory_path() /
+            ("quorvel-manager-app-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    program_ = root_ / "Manager";
+    product_ = root_ / "Quorvel" / "Scenery";
+    config_ = program_ / "config.ini";
+    fs::create_directories(program_);
+    fs::copy(QUORVEL_PACKAGE_IMAGES, program_ / "Images");
+    fs::create_directories(product_);
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        fs::path folder = product_;
+        if (IsAddon(area)) {
+            folder = root_ / std::string(AreaCatalogue[area].key) / "Scenery";
+            fs::create_directories(folder);
+            addonFolders_.push_back(folder);
+        }
+        for (const FileEntry& entry : AreaFileList(area)) {
+            Touch(folder / (entry.baseName + std::string(entry.activeExtension)));
+        }
+    }
+}
+
+ManagerWindowTest::~ManagerWindowTest() {
+    window_.reset();
+    std::error_code ignored;
+    fs::permissions(program_, fs::perms::owner_all, ignored);
+    fs::remove_all(root_, ignored);
+}
+
+void ManagerWindowTest::WriteConfig(
+    const std::vector<std::pair<std::string, std::string>>& configEntries) {
+    const std::string file = config_.string();
+    for (const auto& [key, value] : configEntries) {
+        ASSERT_TRUE(settings::WriteSetting("CONFIG", key, value, file).ok());
+    }
+    ASSERT_TRUE(settings::WriteSetting("PATH", "Quorvel", product_.string(), file).ok());
+    for (std::size_t i = 0; i < kAddonCount; ++i) {
+        const std::string key(AreaCatalogue[kStateCount + i].key);
+        ASSERT_TRUE(
+            settings::WriteSetting("PATH", key, addonFolders_[i].string() + "/", file).ok());
+    }
+}
+
+std::string ManagerWindowTest::Stored(const char* section, const char* key) const {
+    return settings::ReadSetting(section, key, "", config_.string());
+}
+
+MainWindow& ManagerWindowTest::Open() {
+    MainWindowSetup setup;
+    setup.programFolder = QString::fromStdString(program_.string());
+    setup.settingsFile = config_.string();
+    setup.pickFolder = [this](QWidget&, const QString& title) {
+        dialogTitles_.push_back(title);
+        return folderAnswer_;
+    };
+    window_ = std::make_unique<MainWindow>(std::move(setup));
+    window_->show();
+    return *window_;
+}
+
+QWidget& ManagerWindowTest::Control(const char* name) const {
+    auto* control = window_->findChild<QWidget*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        throw std::runtime_error(std::string("no control ") + name);
+    }
+    return *control;
+}
+
+QLabel& ManagerWindowTest::Picture(const char* name) const {
+    auto* picture = qobject_cast<QLabel*>(&Control(name));
+    if (picture == nullptr) {
+        throw std::runtime_error(std::string("not a picture: ") + name);
+    }
+    return *picture;
+}
+
+QLineEdit& ManagerWindowTest::TextBox(const char* name) const {
+    auto* box = qobject_cast<QLineEdit*>(&Control(name));
+    if (box == nullptr) {
+        throw std::runtime_error(std::string("not a text box: ") + name);
+    }
+    return *box;
+}
+
+bool ManagerWindowTest::Shows(const char* control, const QString& file) const {
+    const QImage expected(file);
+    // Through a pixmap as the control holds it, so both sides are rounded alike.
+    return !expected.isNull() && Normalised(Picture(control).pixmap().toImage()) ==
+                                     Normalised(QPixmap::fromImage(expected).toImage());
+}
+
+bool ManagerWindowTest::ShowsImage(const char* control, const char* imageFile) const {
+    return Shows(control, QString::fromStdString((program_ / "Images" / imageFile).string()));
+}
+
+void ManagerWindowTest::ClickAt(QPoint clientPoint, Qt::MouseButton button) {
+    QWidget* client = window_->centralWidget();
+    QWidget* target = client->childAt(clientPoint);
+    ASSERT_NE(target, nullptr) << "nothing at " << clientPoint.x() << "," << clientPoint.y();
+    QTest::mouseClick(target, button, {}, target->mapFrom(client, clientPoint));
+}
+
+void ManagerWindowTest::ClickCentreOf(const char* control) {
+    QWidget& c = Control(control);
+    ClickAt(c.mapTo(window_->centralWidget(), c.rect().center()));
+}
+
+void ManagerWindowTest::Trigger(const char* menuItem) {
+    auto* item = window_->findChild<QAction*>(QString::fromLatin1(menuItem));
+    if (item == nullptr) {
+        throw std::runtime_error(std::string("no menu item ") + menuItem);
+    }
+    item->trigger();
+}
+
+bool ManagerWindowTest::Exists(const fs::path& file) const {
+    return fs::exists(file);
+}
+
+fs::path ManagerWindowTest::StateFile(const std::string& name) const {
+    return product_ / name;
+}
+
+}  // namespace quorvel::manager::testing

@@ -1,0 +1,59 @@
+#pragma once
+// A manager installed in a temporary folder: the program folder with the
+// package's Images and a config.ini, and a scenery folder per area holding
+// every scenery file in its active form.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "manager/app/main_window.h"
+
+namespace quorvel::manager::testing {
+
+class ManagerWindowTest : public ::testing::Test {
+  protected:
+    ManagerWindowTest();
+    ~ManagerWindowTest() override;
+
+    // Writes config.ini: CONFIG and PATH entries as given, PATH Quorvel and
+    // every add-on folder pointing into the scenery folders.
+    void WriteConfig(const std::vector<std::pair<std::string, std::string>>& configEntries);
+    std::string Stored(const char* section, const char* key) const;
+
+    // Builds and shows the window over the temporary install.
+    MainWindow& Open();
+
+    QWidget& Control(const char* name) const;
+    QLabel& Picture(const char* name) const;
+    QLineEdit& TextBox(const char* name) const;
+    bool Shows(const char* control, const QString& file) const;
+    bool ShowsImage(const char* control, const char* imageFile) const;
+    // Clicks whatever widget lies at point of the window's client area.
+    void ClickAt(QPoint clientPoint, Qt::MouseButton button = Qt::LeftButton);
+    void ClickCentreOf(const char* control);
+    void Trigger(const char* menuItem);
+
+    bool Exists(const std::filesystem::path& file) const;
+    std::filesystem::path StateFile(const std::string& name) const;
+
+    std::filesystem::path root_;
+    std::filesystem::path program_;
+    std::filesystem::path product_;
+    std::filesystem::path config_;
+    std::vector<std::filesystem::path> addonFolders_;
+    // The folder dialog's answer and the titles it was asked with.
+    std::optional<QString> folderAnswer_;
+    std::vector<QString> dialogTitles_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace quorvel::manager::testing
