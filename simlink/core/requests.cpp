@@ -1,0 +1,161 @@
+// Queueing requests in the request area and exchanging them with the simulator.
+
+#include <cstring>
+
+#include "simlink/core/link.h"
+
+namespace quorvel::simlink {
+
+namespace {
+
+std::size_t Used(const LinkState& link) {
+    return static_cast<std::size_t>(link.cursor - link.view->data());
+}
+
+bool Fits(const LinkState& link, std::uint32_t kind, std::uint32_t size) {
+    return Used(link) + kTerminatorSize + RecordBytes(kind, size) <= kAreaLimit;
+}
+
+std::byte* PutHeader(LinkState& link, const RecordHeader& header) {
+    StoreHeader(link.cursor, header);
+    link.cursor += HeaderSize(header.kind);
+    return link.cursor;
+}
+
+void EmptyQueue(LinkState& link) {
+    link.cursor = link.view->data();
+    link.readTargetCount = 0;
+}
+
+// Copies one read's answer; false when the record is not the one queued
+// under its target number.
+bool DeliverRead(LinkState& link, const RecordHeader& header, const std::byte* data) {
+    if (header.target == 0) {
+        return true;
+    }
+    if (header.target > link.readTargetCount) {
+        return false;
+    }
+    const ReadTarget& target = link.readTargets[header.target - 1];
+    if (target.size != header.size) {
+        return false;
+    }
+    if (header.size != 0) {
+        std::memcpy(target.address, data, header.size);
+    }
+    return true;
+}
+
+// Walks the answered records. Every record must lie inside the part of the
+// area that requests may use; anything else is a malformed answer.
+bool WalkAnswers(LinkState& link, LinkResult& result) {
+    const std::byte* const start = link.view->data();
+    std::size_t at = 0;
+    while (at + kTerminatorSize <= kAreaLimit) {
+        const std::uint16_t kind = LoadU16(start + at);
+        if (kind == kKindEnd) {
+            EmptyQueue(link);
+            result = LinkResult::Ok;
+            return true;
+        }
+        if (kind != kKindRead && kind != kKindWrite) {
+            break;
+        }
+        if (at + HeaderSize(kind) > kAreaLimit) {
+            break;
+        }
+        const std::byte* fields = start + at;
+        const RecordHeader header{kind, LoadU32(fields + kOffsetAt), LoadU32(fields + kSizeAt),
+                                  kind == kKindRead ? LoadU32(fields + kTargetAt) : 0};
+        if (at + RecordBytes(kind, header.size) > kAreaLimit) {
+            break;
+        }
+        at += HeaderSize(kind);
+        if (kind == kKindRead && !DeliverRead(link, header, start + at)) {
+            break;
+        }
+        at += header.size;
+    }
+    EmptyQueue(link);
+    return false;
+}
+
+}  // namespace
+
+bool QueueRead(LinkState& link, std::uint32_t offset, std::uint32_t size, void* target,
+               LinkResult& result) {
+    if (!LinkOpen(link)) {
+        result = LinkResult::NotOpen;
+        return false;
+    }
+    if (!Fits(link, kKindRead, size)) {
+        result = LinkResult::DoesNotFit;
+        return false;
+    }
+    std::uint32_t targetNumber = 0;
+    if (target != nullptr) {
+        link.readTargets[link.readTargetCount] = ReadTarget{target, size};
+        targetNumber = static_cast<std::uint32_t>(++link.readTargetCount);
+    }
+    std::byte* data = PutHeader(link, RecordHeader{kKindRead, offset, size, targetNumber});
+    std::memset(data, 0, size);
+    link.cursor += size;
+    result = LinkResult::Ok;
+    return true;
+}
+
+bool QueueWrite(LinkState& link, std::uint32_t offset, std::uint32_t size, const void* source,
+                LinkResult& result) {
+    if (!LinkOpen(link)) {
+        result = LinkResult::NotOpen;
+        return false;
+    }
+    if (!Fits(link, kKindWrite, size)) {
+        result = LinkResult::DoesNotFit;
+        return false;
+    }
+    std::byte* data = PutHeader(link, RecordHeader{kKindWrite, offset, size, 0});
+    if (size != 0) {
+        std::memcpy(data, source, size);
+    }
+    link.cursor += size;
+    result = LinkResult::Ok;
+    return true;
+}
+
+bool ExchangeRequests(LinkState& link, LinkResult& result) {
+    if (!LinkOpen(link)) {
+        result = LinkResult::NotOpen;
+        return false;
+    }
+    if (link.cursor == link.view->data()) {
+        result = LinkResult::NothingQueued;
+        return false;
+    }
+    StoreU32(link.cursor, kKindEnd);
+    link.cursor = link.view->data();
+
+    Transport& os = *link.transport;
+    SendOutcome sent;
+    for (int attempt = 0; attempt < link.timing.sendTries; ++attempt) {
+        sent = os.Send(link.windowHandle, link.messageId, link.atom->value(), 0,
+                       link.timing.sendTimeoutMs);
+        if (sent.handled) {
+            break;
+        }
+        os.Pause(link.timing.pauseMs);
+    }
+    if (!sent.handled) {
+        link.readTargetCount = 0;
+        result = sent.lastError == 0 ? LinkResult::SendFailedNoError : LinkResult::SendFailed;
+        return false;
+    }
+    if (sent.answer != 1) {
+        link.readTargetCount = 0;
+        result = LinkResult::BadAnswer;
+        return false;
+    }
+    return WalkAnswers(link, result);
+}
+
+}  // namespace quorvel::simlink

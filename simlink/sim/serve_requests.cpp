@@ -1,0 +1,138 @@
+// Serving the records of one message.
+
+#include "simlink/sim/serve_requests.h"
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "simlink/core/records.h"
+#include "simlink/sim/flight_route.h"
+
+namespace quorvel::simlink::sim {
+
+namespace {
+
+// The version offsets only answer; what clients write there is kept apart.
+constexpr std::uint32_t kVersionBlockStart = kInterfaceVersionOffset;
+constexpr std::uint32_t kVersionBlockEnd = kSimulatorVersionOffset + 4;
+
+void PutTable(SimState& state, std::uint32_t offset, std::uint64_t value, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i) {
+        state.table[offset + i] = static_cast<std::byte>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+void RefreshTable(SimState& state) {
+    const SimOptions& o = state.options;
+    GeoPosition at{};
+    if (o.fixedLatitude && o.fixedLongitude) {
+        at = GeoPosition{*o.fixedLatitude, *o.fixedLongitude};
+    } else {
+        const std::chrono::duration<double> flown =
+            std::chrono::steady_clock::now() - state.started;
+        at = PositionOnRoute(flown.count(), o.speedMetresPerSecond);
+    }
+    PutTable(state, kLatitudeOffset, static_cast<std::uint64_t>(LatitudeValue(at.latitude)), 8);
+    PutTable(state, kLongitudeOffset, static_cast<std::uint64_t>(LongitudeValue(at.longitude)), 8);
+    PutTable(state, kInterfaceVersionOffset, o.interfaceVersion, 4);
+    PutTable(state, kSimulatorVersionOffset, o.simulatorVersion, 4);
+}
+
+// Bytes past the end of the table read as zero.
+void ServeRead(const SimState& state, const RecordHeader& header, std::byte* data) {
+    std::memset(data, 0, header.size);
+    if (header.offset < kTableSize) {
+        const std::size_t count = std::min<std::size_t>(header.size, kTableSize - header.offset);
+        std::memcpy(data, state.table.data() + header.offset, count);
+    }
+}
+
+void TakeWrite(SimState& state, const RecordHeader& header, const std::byte* data) {
+    if (header.offset == kClientVersionOffset && header.size == 2) {
+        state.clientVersionWord = LoadU16(data);
+        return;
+    }
+    const std::uint64_t end = std::uint64_t{header.offset} + header.size;
+    if (end > kTableSize || (header.offset < kVersionBlockEnd && end > kVersionBlockStart)) {
+        return;
+    }
+    std::memcpy(state.table.data() + header.offset, data, header.size);
+}
+
+// Works through the records; false when they are malformed.
+bool ServeRecords(SimState& state, std::byte* area) {
+    std::size_t at = 0;
+    while (at + kTerminatorSize <= kAreaLimit) {
+        const std::uint32_t kind = LoadU32(area + at);
+        if (kind == kKindEnd) {
+            return true;
+        }
+        if ((kind != kKindRead && kind != kKindWrite) || at + HeaderSize(kind) > kAreaLimit) {
+            return false;
+        }
+        const RecordHeader header = LoadHeader(area + at);
+        if (at + RecordBytes(kind, header.size) > kAreaLimit) {
+            return false;
+        }
+        at += HeaderSize(kind);
+        if (kind == kKindRead) {
+            ServeRead(state, header, area + at);
+        } else {
+            TakeWrite(state, header, area + at);
+        }
+        at += header.size;
+    }
+    return false;
+}
+
+// A hostile simulator: the answer says all is well, the records say otherwise.
+void Spoil(Garbage garbage, std::byte* area) {
+    switch (garbage) {
+        case Garbage::None:
+            return;
+        case Garbage::Size:
+            StoreU32(area + kSizeAt, 0x7FFFFFF0u);
+            return;
+        case Garbage::Kind:
+            StoreU32(area + kKindAt, 7);
+            return;
+        case Garbage::Target:
+            StoreU32(area + kTargetAt, LoadU32(area + kTargetAt) + 1000);
+            return;
+        case Garbage::Noise: {
+            std::mt19937 noise(12345);
+            for (std::size_t i = 0; i < kAreaSize; ++i) {
+                area[i] = static_cast<std::byte>(noise() & 0xFF);
+            }
+            return;
+        }
+        case Garbage::Unterminated:
+            for (std::size_t at = 0; at + kWriteHeaderSize <= kAreaSize; at += kWriteHeaderSize) {
+                StoreHeader(area + at, RecordHeader{kKindWrite, 0, 0, 0});
+            }
+            return;
+    }
+}
+
+}  // namespace
+
+SimState::SimState(SimOptions simOptions)
+    : options(std::move(simOptions)), started(std::chrono::steady_clock::now()) {}
+
+std::int64_t ServeMessage(SimState& state, std::byte* area) {
+    RefreshTable(state);
+    if (!ServeRecords(state, area)) {
+        return 0;
+    }
+    // The version query is answered properly, so that a client gets a link
+    // to be fed garbage through.
+    const bool versionQuery =
+        LoadU32(area + kKindAt) == kKindRead && LoadU32(area + kOffsetAt) == kInterfaceVersionOffset;
+    if (!versionQuery) {
+        Spoil(state.options.garbage, area);
+    }
+    return state.options.answer;
+}
+
+}  // namespace quorvel::simlink::sim

@@ -1,0 +1,105 @@
+// The stand-in simulator's command line.
+
+#include "simlink/sim/sim_options.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace quorvel::simlink::sim {
+
+namespace {
+
+bool ToNumber(const std::string& text, int base, std::int64_t& value) {
+    char* end = nullptr;
+    value = std::strtoll(text.c_str(), &end, base);
+    return !text.empty() && end != nullptr && *end == '\0';
+}
+
+bool ToDouble(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end != nullptr && *end == '\0';
+}
+
+bool ToGarbage(const std::string& text, Garbage& garbage) {
+    static const std::map<std::string, Garbage> kModes = {{"size", Garbage::Size},
+                                                          {"kind", Garbage::Kind},
+                                                          {"target", Garbage::Target},
+                                                          {"noise", Garbage::Noise},
+                                                          {"unterminated", Garbage::Unterminated}};
+    const auto found = kModes.find(text);
+    if (found == kModes.end()) {
+        return false;
+    }
+    garbage = found->second;
+    return true;
+}
+
+bool ToPlace(const std::string& text, SimOptions& options) {
+    const auto comma = text.find(',');
+    double latitude = 0;
+    double longitude = 0;
+    if (comma == std::string::npos || !ToDouble(text.substr(0, comma), latitude) ||
+        !ToDouble(text.substr(comma + 1), longitude)) {
+        return false;
+    }
+    options.fixedLatitude = latitude;
+    options.fixedLongitude = longitude;
+    return true;
+}
+
+bool TakeValue(const std::string& name, const std::string& value, SimOptions& options) {
+    std::int64_t number = 0;
+    if (name == "--class") {
+        options.windowClass = value;
+        return !value.empty();
+    }
+    if (name == "--answer") {
+        return ToNumber(value, 0, options.answer);
+    }
+    if (name == "--interface-version" && ToNumber(value, 16, number)) {
+        options.interfaceVersion = static_cast<std::uint32_t>(number);
+        return true;
+    }
+    if (name == "--sim-version" && ToNumber(value, 16, number)) {
+        options.simulatorVersion = static_cast<std::uint32_t>(number);
+        return true;
+    }
+    if (name == "--quit-after") {
+        return ToDouble(value, options.quitAfterSeconds);
+    }
+    if (name == "--garbage") {
+        return ToGarbage(value, options.garbage);
+    }
+    if (name == "--at") {
+        return ToPlace(value, options);
+    }
+    if (name == "--speed") {
+        return ToDouble(value, options.speedMetresPerSecond);
+    }
+    if (name == "--session") {
+        options.sessionDir = value;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ParseSimOptions(int argc, const char* const* argv, SimOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "--hang") {
+            options.hang = true;
+            continue;
+        }
+        if (i + 1 >= argc || !TakeValue(name, argv[i + 1], options)) {
+            error = "bad option or value: " + name;
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+}  // namespace quorvel::simlink::sim

@@ -1,0 +1,41 @@
+#pragma once
+// How the stand-in simulator behaves, from its command line:
+//   --class NAME             window class (UIPCMAIN, or FS98MAIN)
+//   --hang                   take the message but never answer it
+//   --answer N               answer N instead of 1
+//   --interface-version HEX  value of offset 0x3304
+//   --sim-version HEX        value of offset 0x3308 (0xFADE in the high word)
+//   --quit-after SECONDS     end by itself after this long
+//   --garbage MODE           spoil the answered records of every message but
+//                            the version query: size, kind, target, noise or
+//                            unterminated
+//   --at LAT,LON             hold the aircraft still at this place
+//   --speed M/S              ground speed along the route
+//   --session DIR            (POSIX) where the window and atoms live
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorvel::simlink::sim {
+
+enum class Garbage { None, Size, Kind, Target, Noise, Unterminated };
+
+struct SimOptions {
+    std::string windowClass = "UIPCMAIN";
+    bool hang = false;
+    std::int64_t answer = 1;
+    std::uint32_t interfaceVersion = 0x19990000;
+    std::uint32_t simulatorVersion = 0xFADE0009;
+    double quitAfterSeconds = 0;  // 0: run until killed
+    Garbage garbage = Garbage::None;
+    std::optional<double> fixedLatitude;
+    std::optional<double> fixedLongitude;
+    double speedMetresPerSecond = 230;
+    std::string sessionDir;
+};
+
+// False with a message in error for an option it doesn't know or a bad value.
+bool ParseSimOptions(int argc, const char* const* argv, SimOptions& options, std::string& error);
+
+}  // namespace quorvel::simlink::sim

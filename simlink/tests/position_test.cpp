@@ -1,0 +1,129 @@
+// The aircraft's position: the simulator's units, their text form, and the
+// readers over a link.
+
+#include "simlink/core/position.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "simlink/sim/flight_route.h"
+#include "simlink/tests/case_name.h"
+#include "simlink/tests/fake_transport.h"
+
+namespace quorvel::simlink {
+namespace {
+
+struct Conversion {
+    const char* name;
+    double (*convert)(std::int64_t);
+    std::int64_t value;
+    double degrees;
+};
+
+class ConversionTest : public ::testing::TestWithParam<Conversion> {};
+
+TEST_P(ConversionTest, GivesTheDegrees) {
+    EXPECT_NEAR(GetParam().convert(GetParam().value), GetParam().degrees, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ConversionTest,
+    ::testing::Values(Conversion{"Latitude52_5", LatitudeDegrees, 25058360339114668, 52.5},
+                      Conversion{"Longitude6", LongitudeDegrees, 307445734561825856, 6.0},
+                      Conversion{"LongitudeWest", LongitudeDegrees, -6266768889485216768, -122.3},
+                      Conversion{"LatitudeSouth", LatitudeDegrees, -25058360339114668, -52.5},
+                      Conversion{"LatitudeZero", LatitudeDegrees, 0, 0.0},
+                      Conversion{"LatitudePole", LatitudeDegrees, 42957189152768000, 90.0}),
+    testing::CaseName());
+
+TEST(GeneralNumberText, UsesTheGivenSeparatorAndAtMostFifteenDigits) {
+    EXPECT_EQ(GeneralNumberText(LatitudeDegrees(25058360339114668), ','), "52,5");
+    EXPECT_EQ(GeneralNumberText(LatitudeDegrees(25058360339114668), '.'), "52.5");
+    EXPECT_EQ(GeneralNumberText(LongitudeDegrees(-6266768889485216768), '.'), "-122.3");
+    EXPECT_EQ(GeneralNumberText(0.0, ','), "0");
+    EXPECT_EQ(GeneralNumberText(1.0 / 3.0, '.'), "0.333333333333333");
+    EXPECT_EQ(GeneralNumberText(1e-20, ','), "1E-20");
+    EXPECT_EQ(GeneralNumberText(1234567.0, '.'), "1234567") << "no digit grouping";
+}
+
+TEST(GeneralNumberText, FollowsTheRunningLocale) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no German locale on this machine";
+    }
+    EXPECT_EQ(RunningDecimalSeparator(), ',');
+    EXPECT_EQ(GeneralNumberText(52.5, RunningDecimalSeparator()), "52,5");
+    std::setlocale(LC_NUMERIC, previous.c_str());
+}
+
+TEST(SimulatorUnits, RoundTripThroughTheReaders) {
+    for (double degrees : {47.0, 52.5, 55.0, -33.9, 0.0}) {
+        EXPECT_NEAR(LatitudeDegrees(sim::LatitudeValue(degrees)), degrees, 1e-12);
+    }
+    for (double degrees : {6.0, 10.25, 15.0, -122.3, 179.5, -179.5}) {
+        EXPECT_NEAR(LongitudeDegrees(sim::LongitudeValue(degrees)), degrees, 1e-12);
+    }
+}
+
+TEST(FlightRoute, StartsInHamburgAndStaysOverGermany) {
+    const sim::GeoPosition start = sim::PositionOnRoute(0, 230);
+    EXPECT_NEAR(start.latitude, 53.63, 0.01);
+    EXPECT_NEAR(start.longitude, 9.99, 0.01);
+    sim::GeoPosition last = start;
+    for (double seconds = 60; seconds < 4 * 3600; seconds += 60) {
+        const sim::GeoPosition at = sim::PositionOnRoute(seconds, 230);
+        EXPECT_GT(at.latitude, 47.0);
+        EXPECT_LT(at.latitude, 55.0);
+        EXPECT_GT(at.longitude, 6.0);
+        EXPECT_LT(at.longitude, 15.0);
+        // A minute at 230 m/s is 13.8 km: about an eighth of a degree at most.
+        EXPECT_LT(std::abs(at.latitude - last.latitude) + std::abs(at.longitude - last.longitude),
+                  0.5);
+        last = at;
+    }
+}
+
+class ReaderTest : public ::testing::Test {
+  protected:
+    void Open(double latitude, double longitude) {
+        system.simulator.options.fixedLatitude = latitude;
+        system.simulator.options.fixedLongitude = longitude;
+        LinkResult result = LinkResult::Ok;
+        ResetLink(link);
+        ASSERT_TRUE(OpenLink(link, 0, result));
+    }
+    testing::FakeSystem system;
+    LinkState link{testing::MakeFakeTransport(system), LinkTiming{50, 10, 100, 5}};
+    PositionTexts texts;
+};
+
+TEST_F(ReaderTest, ReadThePositionAndKeepItAsText) {
+    Open(52.5, 6.0);
+    EXPECT_NEAR(ReadLatitude(link, texts), 52.5, 1e-12);
+    EXPECT_NEAR(ReadLongitude(link, texts), 6.0, 1e-12);
+    const std::string point(1, RunningDecimalSeparator());
+    EXPECT_EQ(texts.LatitudeText, "52" + point + "5");
+    EXPECT_EQ(texts.LongitudeText, "6");
+    EXPECT_EQ(system.sends, 1 + 2) << "one exchange each, after the open";
+}
+
+TEST_F(ReaderTest, WithoutALinkReadZeroAndSendNothing) {
+    texts.LatitudeText = "stale";
+    EXPECT_EQ(ReadLatitude(link, texts), 0.0);
+    EXPECT_EQ(ReadLongitude(link, texts), 0.0);
+    EXPECT_EQ(texts.LatitudeText, "0");
+    EXPECT_EQ(texts.LongitudeText, "0");
+    EXPECT_EQ(system.sends, 0);
+}
+
+TEST_F(ReaderTest, AFailedExchangeReadsZero) {
+    Open(52.5, 6.0);
+    system.sendFails = true;
+    EXPECT_EQ(ReadLatitude(link, texts), 0.0);
+    EXPECT_EQ(texts.LatitudeText, "0");
+}
+
+}  // namespace
+}  // namespace quorvel::simlink
