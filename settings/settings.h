@@ -13,7 +13,7 @@ namespace quorvel::settings {
 // The outcome of a write. A write the platform refused carries the error
 // number 5 ("invalid procedure call or argument") that callers know it by.
 class [[nodiscard]] WriteResult {
-public:
+  public:
     static constexpr int kRefused = 5;
 
     static WriteResult Ok() { return WriteResult(0); }
@@ -22,7 +22,7 @@ public:
     bool ok() const { return error_ == 0; }
     int error() const { return error_; }
 
-private:
+  private:
     explicit WriteResult(int error) : error_(error) {}
     int error_;
 };

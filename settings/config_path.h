@@ -1,0 +1,31 @@
+#pragma once
+// The path of config.ini beside the running program, worked out once.
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace quorvel::settings {
+
+// config.ini in folder, which ends in separator only when it is a root.
+std::string ConfigPathInFolder(std::string_view folder, char separator);
+
+// Asks its folder source once, on the first call of Path(), and hands out the
+// same path from then on, from any thread.
+class ConfigPathCache {
+  public:
+    using FolderSource = std::function<std::string()>;
+
+    ConfigPathCache(FolderSource programFolder, char separator);
+
+    const std::string& Path();
+
+  private:
+    FolderSource programFolder_;
+    char separator_;
+    std::once_flag once_;
+    std::string path_;
+};
+
+}  // namespace quorvel::settings

@@ -1,0 +1,23 @@
+#pragma once
+// The platform's profile functions, one call per read or write: kernel32 on
+// Windows, a reader and writer of our own elsewhere. Section, key and values
+// are bytes in the file's code page; the file is a UTF-8 path.
+
+#include <string>
+#include <string_view>
+
+namespace quorvel::settings {
+
+// Bytes of a read's buffer, terminating zero included: 256 offered, 255
+// declared, so a value reads as at most 254 characters.
+inline constexpr std::size_t kReadBufferSize = 255;
+
+// GetPrivateProfileStringA(section, key, defaultValue, buffer, kReadBufferSize, file).
+std::string ReadProfileString(std::string_view section, std::string_view key,
+                              std::string_view defaultValue, const std::string& file);
+
+// WritePrivateProfileStringA(section, key, value, file) != 0.
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& file);
+
+}  // namespace quorvel::settings

@@ -1,0 +1,51 @@
+#include "settings/settings.h"
+
+#include "settings/codepage.h"
+#include "settings/config_path.h"
+#include "settings/profile_store.h"
+#include "settings/profile_text.h"
+#include "settings/program_folder.h"
+
+namespace quorvel::settings {
+namespace {
+
+std::string TargetFile(std::string_view file) {
+    return file.empty() ? ConfigFilePath() : std::string(file);
+}
+
+}  // namespace
+
+std::string ConfigFilePath() {
+    // The one program-wide value: set once, read-only afterwards.
+    static ConfigPathCache cache(&ProgramFolder, PathSeparator());
+    return cache.Path();
+}
+
+WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
+                         std::string_view file) {
+    const auto sectionBytes = Utf8ToWindows1252(section);
+    const auto keyBytes = Utf8ToWindows1252(key);
+    const auto valueBytes = Utf8ToWindows1252(value);
+    if (!sectionBytes || !keyBytes || !valueBytes ||
+        !IsWritableEntry(*sectionBytes, *keyBytes, *valueBytes)) {
+        return WriteResult::Refused();
+    }
+    const bool written =
+        WriteProfileString(*sectionBytes, *keyBytes, *valueBytes, TargetFile(file));
+    return written ? WriteResult::Ok() : WriteResult::Refused();
+}
+
+std::string ReadSetting(std::string_view section, std::string_view key,
+                        std::string_view defaultValue, std::string_view file) {
+    const auto sectionBytes = Utf8ToWindows1252(section);
+    const auto keyBytes = Utf8ToWindows1252(key);
+    const auto defaultBytes = Utf8ToWindows1252(defaultValue);
+    if (!sectionBytes || !keyBytes || !defaultBytes) {
+        // No entry of the file can carry such a name.
+        return std::string(defaultValue);
+    }
+    return Windows1252ToUtf8(
+        ReadProfileString(*sectionBytes, *keyBytes, *defaultBytes, TargetFile(file)));
+}
+
+}  // namespace quorvel::settings

@@ -1,0 +1,137 @@
+// The POSIX writer's promises beyond the format: a refused write changes
+// nothing, a killed writer never leaves a torn file, and writers running at
+// the same time never lose each other's entries.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "settings/profile_text.h"
+#include "settings/settings.h"
+#include "settings/tests/temp_folder.h"
+
+namespace quorvel::settings {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+class PosixWriter : public testing::Test {
+  protected:
+    TempFolder folder_;
+    const std::string file_ = folder_.File("config.ini");
+};
+
+// Windows' read-only attribute stops every writer; a file without write
+// permission bits stands for it here, so this holds even for the superuser.
+TEST_F(PosixWriter, AReadOnlyFileIsRefusedAndStaysAsItWas) {
+    const std::string before = "[CONFIG]\r\nBW=1\r\n";
+    WriteBytes(file_, before);
+    chmod(file_.c_str(), 0444);
+    const WriteResult result = WriteSetting("CONFIG", "BW", "0", file_);
+    EXPECT_EQ(result.error(), WriteResult::kRefused);
+    EXPECT_EQ(ReadBytes(file_), before);
+    EXPECT_EQ(ReadSetting("CONFIG", "BW", "", file_), "1");
+}
+
+TEST_F(PosixWriter, AFolderThatMayNotBeWrittenRefusesANewFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may write into any folder; the folder-is-a-file "
+                        "test covers a refused new file";
+    }
+    chmod(folder_.path().c_str(), 0555);
+    EXPECT_EQ(WriteSetting("CONFIG", "BW", "0", file_).error(), WriteResult::kRefused);
+    EXPECT_EQ(ReadBytes(file_), std::nullopt);
+}
+
+TEST_F(PosixWriter, AWriteKeepsThePermissionsAndEveryOtherByte) {
+    const std::string before = "\xEF\xBB\xBF; note\n\n[CONFIG]\n  BW = 1 \n\n[PATH]\nVD1=x";
+    WriteBytes(file_, before);
+    chmod(file_.c_str(), 0640);
+    ASSERT_TRUE(WriteSetting("CONFIG", "BW", "0", file_).ok());
+    EXPECT_EQ(ReadBytes(file_), "\xEF\xBB\xBF; note\n\n[CONFIG]\nBW=0\n\n[PATH]\nVD1=x");
+    struct stat info {};
+    ASSERT_EQ(stat(file_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640U);
+}
+
+std::string Value(int generation) {
+    // Long enough that a write takes a while and a kill lands inside one.
+    return std::to_string(generation) + "-" +
+           std::string(200000, static_cast<char>('a' + generation % 26));
+}
+
+std::string Content(int generation) {
+    return "[keep]\r\nx=1\r\n[S]\r\nK=" + Value(generation) + "\r\n";
+}
+
+// Kills a process that writes in a loop at seeded random moments; the file
+// must always hold the content of one whole write.
+TEST_F(PosixWriter, AKilledWriterLeavesTheOldOrTheNewFileNeverATornOne) {
+    ASSERT_TRUE(WriteSetting("keep", "x", "1", file_).ok());
+    ASSERT_TRUE(WriteSetting("S", "K", Value(0), file_).ok());
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pause(0, 30000);
+    int generation = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int g = generation + 1;; ++g) {
+                (void)WriteSetting("S", "K", Value(g), file_);
+            }
+        }
+        usleep(static_cast<useconds_t>(pause(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const auto bytes = ReadBytes(file_);
+        ASSERT_TRUE(bytes);
+        const std::string value = LookUpProfileValue(*bytes, "S", "K", "", 1 << 20);
+        generation = std::atoi(value.c_str());
+        ASSERT_EQ(*bytes, Content(generation)) << "round " << round;
+    }
+}
+
+// Processes that write their own keys at the same time: every key is there.
+TEST_F(PosixWriter, WritersAtTheSameTimeLoseNoUpdate) {
+    constexpr int kProcesses = 3;
+    constexpr int kWrites = 60;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            bool ok = true;
+            for (int i = 0; i < kWrites; ++i) {
+                ok = WriteSetting("P" + std::to_string(p), "k" + std::to_string(i),
+                                  std::to_string(i * 7), file_)
+                         .ok() &&
+                     ok;
+            }
+            _exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int p = 0; p < kProcesses; ++p) {
+        for (int i = 0; i < kWrites; ++i) {
+            EXPECT_EQ(ReadSetting("P" + std::to_string(p), "k" + std::to_string(i), "", file_),
+                      std::to_string(i * 7))
+                << p << " " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::settings

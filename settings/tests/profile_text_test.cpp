@@ -1,0 +1,180 @@
+#include "settings/profile_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quorvel::settings {
+namespace {
+
+constexpr std::size_t kBuffer = 255;
+
+struct LookUpCase {
+    std::string_view name;
+    std::string_view text;
+    std::string_view section;
+    std::string_view key;
+    std::string_view expected;
+};
+
+class LookUp : public testing::TestWithParam<LookUpCase> {};
+
+TEST_P(LookUp, GivesWhatThePlatformGives) {
+    const auto& c = GetParam();
+    EXPECT_EQ(LookUpProfileValue(c.text, c.section, c.key, "default", kBuffer), c.expected);
+}
+
+// The default "default" marks a missing entry.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LookUp,
+    testing::Values(
+        LookUpCase{"Plain", "[CONFIG]\r\nBW=1\r\n", "CONFIG", "BW", "1"},
+        LookUpCase{"EmptyText", "", "CONFIG", "BW", "default"},
+        LookUpCase{"MissingSection", "[PATH]\r\nBW=1\r\n", "CONFIG", "BW", "default"},
+        LookUpCase{"MissingKey", "[CONFIG]\r\nBY=1\r\n", "CONFIG", "BW", "default"},
+        LookUpCase{"EmptyValue", "[CONFIG]\r\nBW=\r\n", "CONFIG", "BW", ""},
+        LookUpCase{"LineWithoutEqualsReadsAsMissing", "[CONFIG]\r\nBW\r\n", "CONFIG", "BW",
+                   "default"},
+        LookUpCase{"CaseOfSectionAndKey", "[config]\r\nbw=1\r\n", "Config", "Bw", "1"},
+        LookUpCase{"CaseOfLatin1Letters", "[\xC4]\r\n\xE9=1\r\n", "\xE4", "\xC9", "1"},
+        LookUpCase{"CaseOfThePairsAbove0x80", "[s]\r\n\x9A\x9C\x9E\xFF=1\r\n", "s",
+                   "\x8A\x8C\x8E\x9F", "1"},
+        LookUpCase{"SharpSHasNoCapital", "[s]\r\n\xDF=1\r\n", "s", "SS", "default"},
+        LookUpCase{"LfAndLoneCr", "[a]\nx=1\r[b]\ry=2", "b", "y", "2"},
+        LookUpCase{"NoFinalLineEnd", "[CONFIG]\r\nBW=1", "CONFIG", "BW", "1"},
+        LookUpCase{"WhiteSpaceAroundEverything", " \t[ CONFIG ] \r\n \t BW \t= \t1 \x1a\r\n",
+                   "CONFIG", "BW", "1"},
+        LookUpCase{"RequestedNamesAreTrimmed", "[CONFIG]\r\nBW=1\r\n", " CONFIG\t", "\tBW ", "1"},
+        LookUpCase{"NoBreakSpaceIsNoWhiteSpace", "[s]\r\n\xA0k=1\r\n", "s", "k", "default"},
+        LookUpCase{"InnerWhiteSpaceStays", "[s]\r\nk=a  b\r\n", "s", "k", "a  b"},
+        LookUpCase{"DoubleQuotes", "[s]\r\nk= \"a b \" \r\n", "s", "k", "a b "},
+        LookUpCase{"SingleQuotes", "[s]\r\nk='a'\r\n", "s", "k", "a"},
+        LookUpCase{"EmptyQuotes", "[s]\r\nk=\"\"\r\n", "s", "k", ""},
+        LookUpCase{"OneQuoteAlone", "[s]\r\nk=\"\r\n", "s", "k", "\""},
+        LookUpCase{"MismatchedQuotes", "[s]\r\nk='a\"\r\n", "s", "k", "'a\""},
+        LookUpCase{"OnlyTheOuterPair", "[s]\r\nk=\"a\"b\"\r\n", "s", "k", "a\"b"},
+        LookUpCase{"EqualsInValue", "[s]\r\nk=1=2\r\n", "s", "k", "1=2"},
+        LookUpCase{"SemicolonIsNoComment", "[s]\r\n;k=1\r\n", "s", ";k", "1"},
+        LookUpCase{"HashIsNoComment", "[s]\r\n#k=1\r\n", "s", "#k", "1"},
+        LookUpCase{"FirstSectionWins", "[s]\r\na=1\r\n[S]\r\na=2\r\nb=3\r\n", "s", "b", "default"},
+        LookUpCase{"FirstEntryWins", "[s]\r\na=1\r\nA=2\r\n", "s", "a", "1"},
+        LookUpCase{"EntriesBeforeAnySection", "a=1\r\n[s]\r\n", "", "a", "1"},
+        LookUpCase{"EmptyBracketsAreNotTheTop", "[]\r\nc=2\r\n", "", "c", "default"},
+        LookUpCase{"EmptyKey", "[s]\r\n=v\r\n", "s", "", "v"},
+        LookUpCase{"LastClosingBracketEndsTheName", "[s]x]\r\nk=1\r\n", "s]x", "k", "1"},
+        LookUpCase{"TextAfterTheBracketIsIgnored", "[s] junk\r\nk=1\r\n", "s", "k", "1"},
+        LookUpCase{"NoClosingBracketMeansAnEntry", "[s\r\nk=1\r\n", "", "k", "1"},
+        LookUpCase{"ByteOrderMarkIsText", "\xEF\xBB\xBF[s]\r\nk=1\r\n", "s", "k", "default"},
+        LookUpCase{"ByteOrderMarkOnItsOwnLine", "\xEF\xBB\xBF\r\n[s]\r\nk=1\r\n", "s", "k", "1"},
+        LookUpCase{"ValueEndsAtNul", std::string_view("[s]\r\nk=1\0002\r\n", 12), "s", "k", "1"},
+        LookUpCase{"NulIsNoLineEnd", std::string_view("[s]\r\nk=1\0[t]\r\nj=2\r\n", 19), "t", "j",
+                   "default"},
+        LookUpCase{"NameEndsAtNul", std::string_view("[s]\r\nk\0x=1\r\n", 12), "s", "k", "1"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(LookUpLength, AValueFillsAtMostTheBufferLessOne) {
+    const std::string value(300, 'x');
+    const std::string text = "[s]\r\nk=" + value + "\r\n";
+    EXPECT_EQ(LookUpProfileValue(text, "s", "k", "", kBuffer), value.substr(0, 254));
+    EXPECT_EQ(
+        LookUpProfileValue("[s]\r\nk=\"" + std::string(254, 'q') + "\"", "s", "k", "", kBuffer),
+        std::string(254, 'q'));
+    EXPECT_EQ(LookUpProfileValue("", "s", "k", value, kBuffer), value.substr(0, 254));
+}
+
+TEST(LookUpDefault, LosesItsTrailingSpacesButNotItsFirstCharacter) {
+    EXPECT_EQ(LookUpProfileValue("", "s", "k", "de  ", kBuffer), "de");
+    EXPECT_EQ(LookUpProfileValue("", "s", "k", "  de", kBuffer), "  de");
+    EXPECT_EQ(LookUpProfileValue("", "s", "k", "   ", kBuffer), " ");
+    EXPECT_EQ(LookUpProfileValue("", "s", "k", "", kBuffer), "");
+}
+
+struct WriteCase {
+    std::string_view name;
+    std::string text;
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+    std::string expected;
+};
+
+class Write : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(Write, ChangesOnlyWhatItMust) {
+    const auto& c = GetParam();
+    ASSERT_TRUE(IsWritableEntry(c.section, c.key, c.value));
+    const std::string written = WithProfileValue(c.text, c.section, c.key, c.value);
+    EXPECT_EQ(written, c.expected);
+    EXPECT_EQ(LookUpProfileValue(written, c.section, c.key, "default", kBuffer),
+              LookUpProfileValue("[s]\r\nk=" + std::string(c.value), "s", "k", "", kBuffer));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Write,
+    testing::Values(
+        WriteCase{"EmptyText", "", "CONFIG", "BW", "1", "[CONFIG]\r\nBW=1\r\n"},
+        WriteCase{"NewSectionAtTheEnd", "[PATH]\r\nVD1=C:\\\r\n", "CONFIG", "BW", "1",
+                  "[PATH]\r\nVD1=C:\\\r\n[CONFIG]\r\nBW=1\r\n"},
+        WriteCase{"NewSectionAfterAnUnendedLine", "[PATH]\nVD1=x", "CONFIG", "BW", "1",
+                  "[PATH]\nVD1=x\r\n[CONFIG]\r\nBW=1\r\n"},
+        WriteCase{"ReplacedInPlaceWhateverTheCase", "[config]\r\nbw=1\r\nBY=1\r\n", "CONFIG", "BW",
+                  "0", "[config]\r\nbw=0\r\nBY=1\r\n"},
+        WriteCase{"ReplacedLineLosesItsWhiteSpaceAndKeepsItsEnd", "[s]\n  k = 1 ;x \nj = 2 \n", "s",
+                  "k", "2", "[s]\nk=2\nj = 2 \n"},
+        WriteCase{"LineWithoutEqualsGetsTheValue", "[s]\r\nk\r\n", "s", "K", "1", "[s]\r\nk=1\r\n"},
+        WriteCase{"SameValueChangesNothing", "[s]\n k = 1 \n", "s", "k", "1", "[s]\n k = 1 \n"},
+        WriteCase{"SameValueInQuotesIsAnotherValue", "[s]\r\nk=\"1\"\r\n", "s", "k", "1",
+                  "[s]\r\nk=1\r\n"},
+        WriteCase{"NewKeyAfterTheLastEntryBeforeBlankLines",
+                  "[a]\r\nx=1\r\n;note\r\n\r\n\r\n[b]\r\ny=2\r\n", "a", "z", "3",
+                  "[a]\r\nx=1\r\n;note\r\nz=3\r\n\r\n\r\n[b]\r\ny=2\r\n"},
+        WriteCase{"NewKeyInAnEmptySection", "[a]\n[b]\n", "a", "z", "3", "[a]\nz=3\r\n[b]\n"},
+        WriteCase{"NewKeyAfterAnUnendedHeader", "[a]", "a", "z", "3", "[a]\r\nz=3\r\n"},
+        WriteCase{"FirstOfTwoSections", "[s]\r\na=1\r\n[s]\r\nb=2\r\n", "S", "b", "3",
+                  "[s]\r\na=1\r\nb=3\r\n[s]\r\nb=2\r\n"},
+        WriteCase{"FirstOfTwoEntries", "[s]\r\nb=1\r\nb=2\r\n", "s", "b", "3",
+                  "[s]\r\nb=3\r\nb=2\r\n"},
+        WriteCase{"TopSectionAtTheStart", "[s]\r\n", "", "k", "v", "k=v\r\n[s]\r\n"},
+        WriteCase{"TopSectionAfterItsEntries", "x=1\r\n\r\n[s]\r\n", "", "k", "v",
+                  "x=1\r\nk=v\r\n\r\n[s]\r\n"},
+        WriteCase{"BytesBeforeTheFirstSectionStay", "\xEF\xBB\xBF[s]\r\nk=1\r\n", "s", "k", "2",
+                  "\xEF\xBB\xBF[s]\r\nk=1\r\n[s]\r\nk=2\r\n"},
+        WriteCase{"ValueLosesLeadingWhiteSpace", "[s]\r\n", "s", "k", "  v  ", "[s]\r\nk=v  \r\n"},
+        WriteCase{"NewNamesLoseLeadingWhiteSpace", "", " s ", " k ", "v", "[s ]\r\nk =v\r\n"},
+        WriteCase{"BracketInSectionName", "", "s]x", "k", "v", "[s]x]\r\nk=v\r\n"},
+        WriteCase{"LongLinesStayWhole", "[s]\r\nk=1\r\n" + std::string(100000, 'y') + "\r\n", "s",
+                  "k", "2", "[s]\r\nk=2\r\n" + std::string(100000, 'y') + "\r\n"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(WritableEntry, RefusesWhatWouldBreakTheFile) {
+    struct Case {
+        std::string_view section;
+        std::string_view key;
+        std::string_view value;
+        bool writable;
+    };
+    const Case cases[] = {
+        {"CONFIG", "BW", "1", true},
+        {"PATH", "VD1", "C:\\Program Files (x86)\\Valdora [1]\\", true},
+        {"s", "", "v", true},
+        {"s]x", "k", "v", true},
+        {"s", "k", "a\r\n[evil]\r\nx=1", false},
+        {"s", "k", "a\nb", false},
+        {"s", "k", "a\rb", false},
+        {"s\n", "k", "v", false},
+        {"s", "k\r", "v", false},
+        {"s", "k=x", "v", false},
+        {"s", "[x]", "v", false},
+        {"s", " [x", "v", false},
+        {"s", "k", std::string_view("a\0b", 3), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsWritableEntry(c.section, c.key, c.value), c.writable)
+            << testing::PrintToString(std::string(c.section)) << " "
+            << testing::PrintToString(std::string(c.key)) << " "
+            << testing::PrintToString(std::string(c.value));
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::settings

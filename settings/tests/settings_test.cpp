@@ -1,0 +1,141 @@
+// The three operations on real files, through whichever profile functions
+// the platform build uses.
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "settings/tests/temp_folder.h"
+
+namespace quorvel::settings {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+class Settings : public testing::Test {
+  protected:
+    TempFolder folder_;
+    const std::string file_ = folder_.File("config.ini");
+};
+
+TEST_F(Settings, MissingFileReadsAsDefaultsAndTheFirstWriteCreatesIt) {
+    EXPECT_EQ(ReadSetting("CONFIG", "BW", "", file_), "");
+    EXPECT_EQ(ReadSetting("CONFIG", "BW", "fallback", file_), "fallback");
+    EXPECT_EQ(ReadBytes(file_), std::nullopt);
+
+    const WriteResult result = WriteSetting("CONFIG", "BW", "1", file_);
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.error(), 0);
+    EXPECT_EQ(ReadBytes(file_), "[CONFIG]\r\nBW=1\r\n");
+    EXPECT_EQ(ReadSetting("CONFIG", "BW", "", file_), "1");
+}
+
+TEST_F(Settings, KeysMatchWithoutRegardToCaseAndAreReplacedInPlace) {
+    WriteBytes(file_, "[CONFIG]\r\nBW=1\r\nBY=1\r\n[PATH]\r\nVD1=C:\\Addons\\\r\n");
+    ASSERT_TRUE(WriteSetting("config", "bw", "0", file_).ok());
+    EXPECT_EQ(ReadBytes(file_), "[CONFIG]\r\nBW=0\r\nBY=1\r\n[PATH]\r\nVD1=C:\\Addons\\\r\n");
+    EXPECT_EQ(ReadSetting("Config", "Bw", "", file_), "0");
+
+    ASSERT_TRUE(WriteSetting("CONFIG", "Language", "de", file_).ok());
+    EXPECT_EQ(ReadBytes(file_),
+              "[CONFIG]\r\nBW=0\r\nBY=1\r\nLanguage=de\r\n[PATH]\r\nVD1=C:\\Addons\\\r\n");
+}
+
+TEST_F(Settings, ALongValueReadsBackAsItsFirst254Characters) {
+    const std::string value(300, 'v');
+    ASSERT_TRUE(WriteSetting("PATH", "VD1", value, file_).ok());
+    EXPECT_EQ(ReadBytes(file_), "[PATH]\r\nVD1=" + value + "\r\n");
+    EXPECT_EQ(ReadSetting("PATH", "VD1", "", file_), value.substr(0, 254));
+}
+
+TEST_F(Settings, TextIsWindows1252InTheFile) {
+    ASSERT_TRUE(WriteSetting("Sprache", "Größe", "C:\\Spiele\\Überflug € ÿ\\", file_).ok());
+    EXPECT_EQ(ReadBytes(file_),
+              "[Sprache]\r\nGr\xF6\xDF"
+              "e=C:\\Spiele\\\xDC"
+              "berflug \x80 \xFF\\\r\n");
+    EXPECT_EQ(ReadSetting("SPRACHE", "GRÖSSE", "", file_), "");
+    EXPECT_EQ(ReadSetting("SPRACHE", "GRÖßE", "", file_), "C:\\Spiele\\Überflug € ÿ\\");
+}
+
+// Each refused write fails with error 5 and leaves the file as it was.
+TEST_F(Settings, RefusesWhatTheFileCannotHold) {
+    const std::string before = "[CONFIG]\r\nBW=1\r\n";
+    WriteBytes(file_, before);
+    struct Case {
+        std::string_view section;
+        std::string_view key;
+        std::string_view value;
+    };
+    const Case cases[] = {
+        {"CONFIG", "BW", "Ωmega"},                 // not in the code page
+        {"CONFIG", "BW", "\xC3"},                  // not UTF-8
+        {"CONFIG", "BW", "1\r\n[PATH]\r\nVD1=x"},  // would add lines
+        {"CONFIG", "BW", "1\n"},
+        {"CONFIG", "BW", "\r"},
+        {"CON\nFIG", "BW", "1"},
+        {"CONFIG", "B\nW", "1"},
+        {"CONFIG", "BW=BY", "1"},   // would read as another key
+        {"CONFIG", "[PATH]", "1"},  // would read as a section
+        {"CONFIG", "BW", std::string_view("1\0002", 3)},
+    };
+    for (const auto& c : cases) {
+        const WriteResult result = WriteSetting(c.section, c.key, c.value, file_);
+        EXPECT_FALSE(result.ok()) << testing::PrintToString(std::string(c.value));
+        EXPECT_EQ(result.error(), WriteResult::kRefused);
+    }
+    EXPECT_EQ(ReadBytes(file_), before);
+}
+
+TEST_F(Settings, AWriteIntoAFolderThatIsAFileIsRefused) {
+    WriteBytes(folder_.File("notAFolder"), "x");
+    const std::string file = folder_.File("notAFolder") + "/config.ini";
+    const WriteResult result = WriteSetting("CONFIG", "BW", "1", file);
+    EXPECT_EQ(result.error(), WriteResult::kRefused);
+    EXPECT_EQ(ReadSetting("CONFIG", "BW", "", file), "");
+    EXPECT_EQ(ReadBytes(folder_.File("notAFolder")), "x");
+}
+
+TEST_F(Settings, AFolderInPlaceOfTheFileReadsAsDefaultsAndRefusesWrites) {
+    std::filesystem::create_directory(folder_.path() / "config.ini");
+    EXPECT_EQ(ReadSetting("CONFIG", "BW", "d", file_), "d");
+    EXPECT_EQ(WriteSetting("CONFIG", "BW", "1", file_).error(), WriteResult::kRefused);
+}
+
+// A file of random bytes, lines longer than any buffer, NUL bytes: nothing
+// crashes, and entries after the damage still read, before and after a write.
+TEST_F(Settings, DamagedFilesReadAndWriteWithoutHarm) {
+    std::mt19937 random(20240611);
+    std::string noise(1 << 16, '\0');
+    for (char& c : noise) {
+        c = static_cast<char>(random());
+    }
+    noise[0] = 'n';  // no byte-order mark of UTF-16 by chance
+    const std::string longLine(1 << 20, 'L');
+    const std::string tail = "\r\n[CONFIG]\r\nBW=1\r\n";
+    const std::string damaged[] = {
+        noise,
+        longLine,
+        longLine + tail,
+        "[" + longLine + "]" + tail,
+        "[PATH]\r\nVD1=" + longLine + tail,
+        std::string("\0\0[x]\0=\0\r\n\0", 11) + tail,
+    };
+    for (const auto& bytes : damaged) {
+        WriteBytes(file_, bytes);
+        const std::string read = ReadSetting("CONFIG", "BW", "", file_);
+        EXPECT_LE(read.size(), 254U * 2);  // UTF-8 of at most 254 characters
+        if (bytes.ends_with(tail)) {
+            EXPECT_EQ(read, "1");
+        }
+        ASSERT_TRUE(WriteSetting("quorvel", "written", "yes", file_).ok());
+        EXPECT_EQ(ReadSetting("quorvel", "written", "", file_), "yes");
+        EXPECT_EQ(ReadSetting("CONFIG", "BW", "", file_), read);
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::settings
