@@ -10,13 +10,12 @@ const { germanAirfields } = require('./lib/airfields');
 const { makeObjects } = require('./lib/objects');
 const { encrypt } = require('./lib/cipher');
 const { readSetting } = require('./lib/config');
+const { commaText } = require('./lib/coordtext');
 const menu = require('./lib/menu');
 
 const SEED = 20040101;
 
 const sqlText = (s) => `'${String(s).replace(/'/g, "''")}'`;
-// A coordinate as the viewer's system writes it: shortest digits, comma.
-const commaText = (v) => String(v).replace('.', ',');
 const round6 = (v) => Math.round(v * 1e6) / 1e6;
 
 function insert(table, columns, rows) {

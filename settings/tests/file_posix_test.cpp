@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -62,24 +63,33 @@ TEST_F(PosixWriter, AWriteKeepsThePermissionsAndEveryOtherByte) {
 }
 
 std::string Value(int generation) {
-    // Long enough that a write takes a while and a kill lands inside one.
     return std::to_string(generation) + "-" +
-           std::string(200000, static_cast<char>('a' + generation % 26));
+           std::string(100000, static_cast<char>('a' + generation % 26));
 }
 
-std::string Content(int generation) {
-    return "[keep]\r\nx=1\r\n[S]\r\nK=" + Value(generation) + "\r\n";
+// The file must hold the content of one whole write; returns its generation.
+int WholeGeneration(const std::string& file) {
+    const auto bytes = ReadBytes(file);
+    if (!bytes) {
+        ADD_FAILURE() << "config.ini vanished";
+        return 0;
+    }
+    const int generation = std::atoi(LookUpProfileValue(*bytes, "S", "K", "", 64).c_str());
+    const std::string whole = "[keep]\r\nx=1\r\n[S]\r\nK=" + Value(generation) + "\r\n";
+    EXPECT_TRUE(*bytes == whole) << "a torn file of " << bytes->size() << " bytes";
+    return generation;
 }
 
-// Kills a process that writes in a loop at seeded random moments; the file
-// must always hold the content of one whole write.
+// A process writes in a loop while this one reads the file, and is killed at
+// a seeded random moment: every read, and the file left behind, must hold the
+// content of one whole write.
 TEST_F(PosixWriter, AKilledWriterLeavesTheOldOrTheNewFileNeverATornOne) {
     ASSERT_TRUE(WriteSetting("keep", "x", "1", file_).ok());
     ASSERT_TRUE(WriteSetting("S", "K", Value(0), file_).ok());
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> pause(0, 30000);
+    std::uniform_int_distribution<int> lifetime(0, 150);
     int generation = 0;
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 12 && !HasFailure(); ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -87,15 +97,14 @@ TEST_F(PosixWriter, AKilledWriterLeavesTheOldOrTheNewFileNeverATornOne) {
                 (void)WriteSetting("S", "K", Value(g), file_);
             }
         }
-        usleep(static_cast<useconds_t>(pause(random)));
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetime(random));
+        while (std::chrono::steady_clock::now() < end && !HasFailure()) {
+            WholeGeneration(file_);
+        }
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-
-        const auto bytes = ReadBytes(file_);
-        ASSERT_TRUE(bytes);
-        const std::string value = LookUpProfileValue(*bytes, "S", "K", "", 1 << 20);
-        generation = std::atoi(value.c_str());
-        ASSERT_EQ(*bytes, Content(generation)) << "round " << round;
+        generation = WholeGeneration(file_);
     }
 }
 

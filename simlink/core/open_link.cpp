@@ -75,9 +75,9 @@ bool OpenLink(LinkState& link, std::uint32_t requiredVersion, LinkResult& result
     }
     Transport& os = *link.transport;
     bool foundByFallback = false;
-    link.windowHandle = os.FindWindow(kPrimaryWindowClass);
+    link.windowHandle = os.FindTopWindow(kPrimaryWindowClass);
     if (link.windowHandle == 0) {
-        link.windowHandle = os.FindWindow(kFallbackWindowClass);
+        link.windowHandle = os.FindTopWindow(kFallbackWindowClass);
         foundByFallback = true;
     }
     if (link.windowHandle == 0) {
@@ -90,7 +90,7 @@ bool OpenLink(LinkState& link, std::uint32_t requiredVersion, LinkResult& result
         return false;
     }
     const std::string name = RequestAreaName(os.CurrentProcessId());
-    link.atom = os.AddAtom(name);
+    link.atom = os.AddGlobalAtom(name);
     if (!link.atom) {
         return Fail(link, LinkResult::AtomFailed, result);
     }

@@ -51,12 +51,12 @@ class Transport {
     virtual ~Transport() = default;
 
     // A top-level window of this class, or 0.
-    virtual WindowHandle FindWindow(const std::string& windowClass) = 0;
+    virtual WindowHandle FindTopWindow(const std::string& windowClass) = 0;
     // The same non-zero id in every process for the same name; 0 on failure.
     virtual std::uint32_t RegisterMessage(const std::string& name) = 0;
     virtual std::uint32_t CurrentProcessId() = 0;
     // nullptr when the atom could not be added.
-    virtual std::unique_ptr<Atom> AddAtom(const std::string& name) = 0;
+    virtual std::unique_ptr<Atom> AddGlobalAtom(const std::string& name) = 0;
     virtual CreatedMapping CreateMapping(const std::string& name, std::uint32_t size) = 0;
     // Blocks until the window has handled the message or timeoutMs has passed.
     virtual SendOutcome Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,

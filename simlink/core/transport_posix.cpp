@@ -106,7 +106,7 @@ class PosixTransport final : public Transport {
   public:
     explicit PosixTransport(std::string sessionDir) : session_(posix::SessionDir(sessionDir)) {}
 
-    WindowHandle FindWindow(const std::string& windowClass) override {
+    WindowHandle FindTopWindow(const std::string& windowClass) override {
         const std::string path = posix::WindowPath(session_, windowClass);
         for (auto it = windows_.begin(); it != windows_.end();) {
             if (it->second.path != path) {
@@ -132,7 +132,7 @@ class PosixTransport final : public Transport {
 
     std::uint32_t CurrentProcessId() override { return static_cast<std::uint32_t>(getpid()); }
 
-    std::unique_ptr<Atom> AddAtom(const std::string& name) override {
+    std::unique_ptr<Atom> AddGlobalAtom(const std::string& name) override {
         // String atoms live in 0xC000-0xFFFF; start where the name hashes to
         // and take the first free number, or the one already holding the name.
         const std::uint32_t start = posix::MessageIdFor(name) - 0xC000u;

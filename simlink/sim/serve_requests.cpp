@@ -127,8 +127,8 @@ std::int64_t ServeMessage(SimState& state, std::byte* area) {
     }
     // The version query is answered properly, so that a client gets a link
     // to be fed garbage through.
-    const bool versionQuery =
-        LoadU32(area + kKindAt) == kKindRead && LoadU32(area + kOffsetAt) == kInterfaceVersionOffset;
+    const bool versionQuery = LoadU32(area + kKindAt) == kKindRead &&
+                              LoadU32(area + kOffsetAt) == kInterfaceVersionOffset;
     if (!versionQuery) {
         Spoil(state.options.garbage, area);
     }

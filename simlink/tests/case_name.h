@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace quorvel::simlink::testing {
@@ -15,3 +16,9 @@ struct CaseName {
 };
 
 }  // namespace quorvel::simlink::testing
+
+// Prints a case by its name; in the test listing instead of its bytes.
+#define QUORVEL_PRINT_CASE_NAME(Case)                                      \
+    [[maybe_unused]] void PrintTo(const Case& tested, std::ostream* out) { \
+        *out << tested.name;                                               \
+    }

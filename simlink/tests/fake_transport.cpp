@@ -59,14 +59,14 @@ class FakeTransport final : public Transport {
   public:
     explicit FakeTransport(FakeSystem& system) : system_(system) {}
 
-    WindowHandle FindWindow(const std::string& windowClass) override {
+    WindowHandle FindTopWindow(const std::string& windowClass) override {
         return system_.windowClasses.count(windowClass) != 0 ? 0x1234 : 0;
     }
     std::uint32_t RegisterMessage(const std::string&) override {
         return system_.registerFails ? 0 : 0xC0DE;
     }
     std::uint32_t CurrentProcessId() override { return 0x1A2B; }
-    std::unique_ptr<Atom> AddAtom(const std::string&) override {
+    std::unique_ptr<Atom> AddGlobalAtom(const std::string&) override {
         return system_.atomFails ? nullptr : std::make_unique<FakeAtom>(system_.liveAtoms);
     }
     CreatedMapping CreateMapping(const std::string&, std::uint32_t) override {

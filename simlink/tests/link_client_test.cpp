@@ -62,6 +62,7 @@ struct PlatformFailure {
     void (*arrange)(FakeSystem&);
     LinkResult expected;
 };
+QUORVEL_PRINT_CASE_NAME(PlatformFailure)
 
 class OpenFailureTest : public ClientTest, public ::testing::WithParamInterface<PlatformFailure> {};
 
@@ -149,9 +150,11 @@ TEST_F(ClientTest, EveryOperationOnAClosedLinkGives9) {
 }
 
 struct SendFailure {
+    const char* name;
     std::uint32_t lastError;
     LinkResult expected;
 };
+QUORVEL_PRINT_CASE_NAME(SendFailure)
 
 class SendFailureTest : public ClientTest, public ::testing::WithParamInterface<SendFailure> {};
 
@@ -175,8 +178,9 @@ TEST_P(SendFailureTest, AllTriesFailThenTheLastErrorDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LastError, SendFailureTest,
-                         ::testing::Values(SendFailure{0, LinkResult::SendFailedNoError},
-                                           SendFailure{1460, LinkResult::SendFailed}));
+                         ::testing::Values(SendFailure{"NoError", 0, LinkResult::SendFailedNoError},
+                                           SendFailure{"Timeout", 1460, LinkResult::SendFailed}),
+                         testing::CaseName());
 
 TEST_F(ClientTest, AFailedQueueingChangesNeitherAreaNorCursor) {
     Open();
@@ -219,6 +223,7 @@ struct Spoiling {
     const char* name;
     void (*spoil)(std::byte* area);
 };
+QUORVEL_PRINT_CASE_NAME(Spoiling)
 
 class HostileAnswerTest : public ClientTest, public ::testing::WithParamInterface<Spoiling> {};
 

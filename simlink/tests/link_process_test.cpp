@@ -39,6 +39,7 @@ struct OpenCase {
     LinkResult expected;
     std::uint32_t simulatorVersion;  // after a successful open
 };
+QUORVEL_PRINT_CASE_NAME(OpenCase)
 
 class OpenTest : public ::testing::TestWithParam<OpenCase> {};
 
@@ -229,7 +230,9 @@ TEST_P(HostileTest, GarbageRecordsEndTheExchangeWithoutOverrunningTargets) {
         std::memset(&buffer, 0xAA, sizeof buffer);
         ASSERT_TRUE(QueueRead(o.link, kLatitudeOffset, 8, &buffer.value[0], o.result));
         ASSERT_TRUE(QueueRead(o.link, kLongitudeOffset, 8, &buffer.value[1], o.result));
+        o.result = LinkResult::Ok;
         EXPECT_FALSE(ExchangeRequests(o.link, o.result));
+        EXPECT_EQ(o.result, LinkResult::Ok) << "a malformed answer, not a failed send";
         for (unsigned char c : buffer.before) {
             ASSERT_EQ(c, 0xAA);
         }

@@ -21,6 +21,7 @@ struct Conversion {
     std::int64_t value;
     double degrees;
 };
+QUORVEL_PRINT_CASE_NAME(Conversion)
 
 class ConversionTest : public ::testing::TestWithParam<Conversion> {};
 
@@ -50,7 +51,11 @@ TEST(GeneralNumberText, UsesTheGivenSeparatorAndAtMostFifteenDigits) {
 
 TEST(GeneralNumberText, FollowsTheRunningLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    bool german = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "German_Germany.1252", "de-DE"}) {
+        german = german || std::setlocale(LC_NUMERIC, name) != nullptr;
+    }
+    if (!german) {
         GTEST_SKIP() << "no German locale on this machine";
     }
     EXPECT_EQ(RunningDecimalSeparator(), ',');

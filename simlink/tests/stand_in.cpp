@@ -25,7 +25,7 @@ StandIn::StandIn(std::vector<std::string> options) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     const auto transport = Connect();
     while (process_->Running() && std::chrono::steady_clock::now() < giveUp) {
-        if (transport->FindWindow(windowClass) != 0) {
+        if (transport->FindTopWindow(windowClass) != 0) {
             ready_ = true;
             return;
         }

@@ -9,8 +9,8 @@
 namespace quorvel::viewer {
 
 // The key lives in config.ini beside the program, not in the code.
-inline constexpr std::string_view kCipherKeySection = "MapViewer";
-inline constexpr std::string_view kCipherKeyName = "CipherKey";
+inline constexpr std::string_view kCipherKeySection = "Daten";
+inline constexpr std::string_view kCipherKeyName = "Schluessel";
 
 inline constexpr std::int16_t kEncrypt = -1;
 inline constexpr std::int16_t kDecrypt = 0;

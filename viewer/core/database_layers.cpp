@@ -94,12 +94,15 @@ struct ObjectRow {
     }
 
     static std::optional<double> Deciphered(const ViewerState& state, const Column& column) {
-        const auto hidden = ValueText(column.Read().value_or(FieldValue{}), state.DecimalSeparator);
-        if (!hidden) {
+        const auto value = column.Read();
+        if (!value || IsNull(*value)) {
             return std::nullopt;
         }
-        return CoordinateText(FieldValue(CoordinateCipher(*hidden, state.CipherKey, kDecrypt)),
-                              state.DecimalSeparator);
+        const auto* text = std::get_if<std::string>(&*value);
+        const std::string hidden =
+            text ? *text : ValueText(*value, state.DecimalSeparator).value_or(std::string());
+        const std::string plain = CoordinateCipher(hidden, state.CipherKey, kDecrypt);
+        return CoordinateText(std::string_view(plain), state.DecimalSeparator);
     }
 
     // A row that can't be read is passed over; the walk always goes on.

@@ -94,19 +94,26 @@ std::optional<std::string> ReplaceText(std::string_view text, std::string_view f
     return working;
 }
 
-std::optional<double> CoordinateText(const FieldValue& value, std::string_view decimalSeparator) {
+std::optional<double> CoordinateText(std::string_view text, std::string_view decimalSeparator) {
     if (decimalSeparator == ",") {
-        return ValueNumber(value, decimalSeparator);
+        return ParseSystemNumber(text, decimalSeparator);
     }
-    const auto text = ValueText(value, decimalSeparator);
-    if (!text) {
-        return std::nullopt;
-    }
-    const auto pointed = ReplaceText(*text, ",", ".", 1, -1, CompareMode::Binary);
+    const auto pointed = ReplaceText(text, ",", ".", 1, -1, CompareMode::Binary);
     if (!pointed) {
         return std::nullopt;
     }
     return ParseSystemNumber(*pointed, decimalSeparator);
+}
+
+std::optional<double> CoordinateText(const FieldValue& value, std::string_view decimalSeparator) {
+    if (const auto* number = std::get_if<double>(&value)) {
+        // A number's text in the system's form reads back as the same number.
+        return *number;
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return CoordinateText(std::string_view(*text), decimalSeparator);
+    }
+    return std::nullopt;
 }
 
 std::string PlainNumberText(double value) {

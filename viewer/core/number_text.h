@@ -35,6 +35,7 @@ std::optional<std::string> ReplaceText(std::string_view text, std::string_view f
 // whose decimal separator is decimalSeparator. Nothing for null, empty or
 // non-numeric values.
 std::optional<double> CoordinateText(const FieldValue& value, std::string_view decimalSeparator);
+std::optional<double> CoordinateText(std::string_view text, std::string_view decimalSeparator);
 
 // The plain form of a number used in tooltips and the status line: point as
 // decimal separator, no thousands separators, one leading blank when the

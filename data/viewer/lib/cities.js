@@ -8,10 +8,14 @@ const MIN_POPULATION = 40000;
 
 // Size classes by population: 17 shown at every zoom step, 18 from the middle
 // step on, 19 only at the largest step.
+const SIZE_CLASSES = [
+  { typ: 17, from: 200000 },
+  { typ: 18, from: 75000 },
+  { typ: 19, from: MIN_POPULATION },
+];
+
 function sizeClass(population) {
-  if (population >= 200000) return 17;
-  if (population >= 75000) return 18;
-  return 19;
+  return SIZE_CLASSES.find((c) => population >= c.from).typ;
 }
 
 // GeoNames gives a few big cities their English name.
@@ -31,4 +35,4 @@ function germanCities() {
     .map((c) => ({ ...c, typ: sizeClass(c.population) }));
 }
 
-module.exports = { germanCities, sizeClass };
+module.exports = { germanCities, SIZE_CLASSES };

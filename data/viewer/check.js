@@ -1,0 +1,183 @@
+#!/usr/bin/env node
+'use strict';
+// Checks the viewer's data folder: check.js DATA_DIR CONFIG_INI
+// Prints one line per failed check and closes with "N passed, N failed".
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { jpegSize, gifInfo } = require('./lib/pictures');
+const { decrypt } = require('./lib/cipher');
+const { readSetting } = require('./lib/config');
+const { inFrame } = require('./lib/frame');
+const { commaText, commaNumber } = require('./lib/coordtext');
+
+const [dir, configFile] = process.argv.slice(2);
+const file = (name) => path.join(dir, name);
+let passed = 0;
+let failed = 0;
+
+function check(name, test) {
+  let problem;
+  try {
+    problem = test();
+  } catch (e) {
+    problem = e.message;
+  }
+  if (problem) {
+    failed++;
+    console.log(`FAIL ${name}: ${problem}`);
+  } else {
+    passed++;
+  }
+}
+
+// The first problem found among many items, or undefined.
+const firstProblem = (items, problemOf) => items.map(problemOf).find(Boolean);
+
+const query = (sql) => {
+  const out = execFileSync('sqlite3', ['-json', '-readonly', file('objects.jpg'), sql]).toString();
+  return out.trim() ? JSON.parse(out) : [];
+};
+
+// Maps: step 3 is the canvas's design size (40095 x 47055 twips at 15 twips
+// a pixel), steps 2 and 1 are a half and a quarter of it.
+const MAP_SIZES = { 25: [668, 784], 50: [1337, 1569], 100: [2673, 3137] };
+const DESIGN_ASPECT = 40095 / 47055;
+for (const [step, [w, h]] of Object.entries(MAP_SIZES)) {
+  for (const name of [`Normal_${step}.jpg`, `Terrain_${step}.jpg`]) {
+    check(`${name} size`, () => {
+      const s = jpegSize(file(name));
+      return s.width === w && s.height === h ? undefined : `${s.width}x${s.height}, want ${w}x${h}`;
+    });
+  }
+  check(`map step ${step} keeps the canvas's aspect`, () =>
+    Math.abs(w / h - DESIGN_ASPECT) < 0.002 ? undefined : `aspect ${w / h}`);
+  check(`water_${step}.gif is a transparent overlay of the map's size`, () => {
+    const g = gifInfo(file(`water_${step}.gif`));
+    if (g.width !== w || g.height !== h) return `${g.width}x${g.height}, want ${w}x${h}`;
+    return g.transparent ? undefined : 'no transparent colour';
+  });
+}
+
+// The sea lies in the top-left corner of the frame (55 N, 6 E), land in the
+// middle (51 N, 10.5 E): a picture drawn in another frame or mirrored fails.
+const pixel = (name, x, y) =>
+  execFileSync('convert', [file(name), '-format', `%[fx:int(255*p{${x},${y}}.b)] %[fx:int(255*p{${x},${y}}.r)]`, 'info:'])
+    .toString().split(' ').map(Number);
+for (const name of ['Normal_25.jpg', 'Terrain_25.jpg']) {
+  check(`${name} has sea at 55 N 6 E and land at 51 N 10.5 E`, () => {
+    const [seaBlue, seaRed] = pixel(name, 20, 60);
+    const [landBlue, landRed] = pixel(name, 334, 392);
+    if (!(seaBlue > seaRed + 20)) return `top-left is not water (blue ${seaBlue}, red ${seaRed})`;
+    return landRed > landBlue ? undefined : `centre is not land (blue ${landBlue}, red ${landRed})`;
+  });
+}
+
+// Markers: every picture exists, small, transparent around, and drawn at its
+// centre pixel (the viewer places a marker 5 pixels up-left of the spot).
+const markers = Array.from({ length: 19 }, (_, i) => `Object_${String(i + 1).padStart(2, '0')}.gif`);
+check('markers Object_01..19 are small transparent GIFs', () =>
+  firstProblem(markers, (m) => {
+    const g = gifInfo(file(m));
+    if (g.width !== 11 || g.height !== 11) return `${m} is ${g.width}x${g.height}`;
+    return g.transparent ? undefined : `${m} has no transparent colour`;
+  }));
+const alpha = (name, x, y) =>
+  Number(execFileSync('convert', [file(name), '-format', `%[fx:int(255*p{${x},${y}}.a)]`, 'info:']).toString());
+check('markers cover their centre pixel and leave their corners clear', () =>
+  firstProblem(markers, (m) => {
+    if (alpha(m, 5, 5) !== 255) return `${m}: centre not drawn`;
+    return alpha(m, 0, 0) === 0 ? undefined : `${m}: corner not transparent`;
+  }));
+check('grid lines span the largest map, 5 pixels in', () => {
+  const h = gifInfo(file('spacer.gif'));
+  const v = gifInfo(file('spacer2.gif'));
+  if (h.width < 2673 || v.height < 3137) return `spacer ${h.width} wide, spacer2 ${v.height} high`;
+  if (alpha('spacer.gif', 100, 5) !== 255 || alpha('spacer.gif', 100, 4) !== 0) return 'spacer line not on row 5';
+  return alpha('spacer2.gif', 5, 100) === 255 && alpha('spacer2.gif', 4, 100) === 0 ? undefined : 'spacer2 line not on column 5';
+});
+check('legends in German and English', () =>
+  firstProblem(['Legend_de.gif', 'Legend_en.gif'], (l) => {
+    const g = gifInfo(file(l));
+    return g.width >= 100 && g.width <= 240 && g.height >= 200 ? undefined : `${l} is ${g.width}x${g.height}`;
+  }));
+
+// The object database.
+const SCHEMA = {
+  Objects: ['Name', 'Land', 'Typ', 'Koord1', 'Koord2', 'Koord1_new', 'Koord2_new'],
+  Airfields: ['Name', 'Kennung', 'Typ', 'koord1', 'koord2'],
+  Staedte: ['Name', 'Typ', 'koord1', 'koord2'],
+  Land: ['Name', 'TypNr'],
+  Menu: ['Var', 'Index', 'Name_d', 'Name_e'],
+};
+check('database has the five tables with their columns', () =>
+  firstProblem(Object.entries(SCHEMA), ([table, columns]) => {
+    const have = query(`SELECT name FROM pragma_table_info('${table}')`).map((r) => r.name);
+    return have.join() === columns.join() ? undefined : `${table} has ${have.join() || 'no columns'}`;
+  }));
+check('Land holds the 16 states numbered 1 to 16', () => {
+  const rows = query('SELECT Name, TypNr FROM Land');
+  const numbers = rows.map((r) => r.TypNr).sort((a, b) => a - b).join();
+  if (numbers !== Array.from({ length: 16 }, (_, i) => i + 1).join()) return `TypNr ${numbers}`;
+  return rows.every((r) => typeof r.Name === 'string' && r.Name) ? undefined : 'a state without name';
+});
+check('Menu holds the texts 1 to 20 in German and English', () => {
+  const rows = query('SELECT Var, "Index" AS i, Name_d, Name_e FROM Menu');
+  if (rows.length !== 20) return `${rows.length} rows`;
+  const places = rows.map((r) => r.i).sort((a, b) => a - b).join();
+  if (places !== Array.from({ length: 20 }, (_, i) => i + 1).join()) return `places ${places}`;
+  return firstProblem(rows, (r) =>
+    r.Var === 'mnu_Menu' && r.Name_d && r.Name_e ? undefined : `row ${r.i} incomplete`);
+});
+check('config.ini template: Windows line ends, language and cipher key', () => {
+  const raw = fs.readFileSync(configFile, 'latin1');
+  if (/[^\r]\n/.test(raw) || !raw.endsWith('\r\n')) return 'a line does not end in CR LF';
+  if (readSetting(configFile, 'Sprache', 'Language') !== 'Deutsch') return 'Language is not Deutsch';
+  return readSetting(configFile, 'Daten', 'Schluessel') ? undefined : 'empty key';
+});
+
+const objects = query('SELECT Name, Land, Typ, Koord1, Koord2, Koord1_new, Koord2_new FROM Objects');
+const key = readSetting(configFile, 'Daten', 'Schluessel');
+check('Objects has rows of kinds 1 to 10 in states 1 to 16', () => {
+  if (objects.length === 0) return 'no objects';
+  const kinds = new Set(objects.map((o) => o.Typ));
+  if (kinds.size !== 10) return `kinds ${[...kinds].sort((a, b) => a - b).join()}`;
+  return firstProblem(objects, (o) =>
+    o.Typ >= 1 && o.Typ <= 10 && o.Land >= 1 && o.Land <= 16 ? undefined : `${o.Name}: Typ ${o.Typ}, Land ${o.Land}`);
+});
+check('every hidden position deciphers to its plain value with a comma', () =>
+  firstProblem(objects, (o) => {
+    if (decrypt(o.Koord1_new, key) !== commaText(o.Koord1)) return `${o.Name}: Koord1_new`;
+    return decrypt(o.Koord2_new, key) === commaText(o.Koord2) ? undefined : `${o.Name}: Koord2_new`;
+  }));
+check('object names are unique and hold no apostrophe', () => {
+  const names = new Set(objects.map((o) => o.Name));
+  if (names.size !== objects.length) return `${objects.length - names.size} repeated names`;
+  return firstProblem(objects, (o) => (o.Name.includes("'") ? `${o.Name}` : undefined));
+});
+
+const cities = query('SELECT Name, Typ, koord1, koord2 FROM Staedte');
+const airfields = query('SELECT Name, Kennung, Typ, koord1, koord2 FROM Airfields');
+check('cities: a few hundred, of all three size classes', () => {
+  if (cities.length < 50 || cities.length > 500) return `${cities.length} cities`;
+  const classes = [...new Set(cities.map((c) => c.Typ))].sort().join();
+  return classes === '17,18,19' ? undefined : `classes ${classes}`;
+});
+check('airfields of kinds 11 to 16, each with its identifier', () => {
+  if (airfields.length === 0) return 'no airfields';
+  const kinds = [...new Set(airfields.map((a) => a.Typ))].sort().join();
+  if (kinds !== '11,12,13,14,15,16') return `kinds ${kinds}`;
+  return firstProblem(airfields, (a) => (a.Kennung && a.Name ? undefined : `row without Kennung or Name`));
+});
+check('every city, airfield and object lies inside the map frame', () =>
+  firstProblem([...cities, ...airfields], (p) =>
+    inFrame(commaNumber(p.koord2), commaNumber(p.koord1)) ? undefined : `${p.Name} at ${p.koord1} ${p.koord2}`) ||
+  firstProblem(objects, (o) => (inFrame(o.Koord2, o.Koord1) ? undefined : `${o.Name} at ${o.Koord1} ${o.Koord2}`)));
+
+check('the data folder stays small', () => {
+  const total = fs.readdirSync(dir).reduce((s, f) => s + fs.statSync(file(f)).size, 0);
+  return total < 10 * 1024 * 1024 ? undefined : `${(total / 1048576).toFixed(1)} MB`;
+});
+
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,49 @@
+#pragma once
+// A temporary object database per test, created from the viewer's schema,
+// and a viewer state opened on it.
+
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "viewer/core/canvas.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::testing {
+
+class FixtureDatabase {
+  public:
+    // An empty database with every table of the schema.
+    FixtureDatabase();
+    ~FixtureDatabase();
+    FixtureDatabase(const FixtureDatabase&) = delete;
+    FixtureDatabase& operator=(const FixtureDatabase&) = delete;
+
+    const std::string& File() const { return file_; }
+    // Runs sql (one or more statements) on the file.
+    void Exec(const std::string& sql);
+    // Opens a viewer state on the file; program folder is the file's folder.
+    void OpenState(ViewerState& state) const;
+
+  private:
+    std::filesystem::path folder_;
+    std::string file_;
+};
+
+// A state whose database is the fixture, on a canvas of 9000 x 8000 twips.
+struct StateOn {
+    explicit StateOn(const FixtureDatabase& database);
+    ViewerState state;
+};
+
+// Picture sizes by path; a path not listed can't be loaded.
+class FakePictures : public PictureLoader {
+  public:
+    std::map<std::string, TwipSize> sizes;
+    std::optional<TwipSize> Load(const std::string& path) override;
+};
+
+}  // namespace quorvel::viewer::testing

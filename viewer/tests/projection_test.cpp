@@ -1,0 +1,95 @@
+#include "viewer/core/projection.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer {
+namespace {
+
+struct ProjectionCase {
+    double latitude, longitude;
+    double top, left;  // for a canvas of 9000 x 8000 twips
+};
+
+void PrintTo(const ProjectionCase& c, std::ostream* os) {
+    *os << c.latitude << " N " << c.longitude << " E";
+}
+
+const ProjectionCase kProjections[] = {
+    {47, 6, 8000 - 75, -75},          {55, 15, -75, 9000 - 75},
+    {51, 10.5, 4000 - 75, 4500 - 75}, {46, 5, 9000 - 75, -1075},  // outside the frame: not clipped
+    {56, 16, -1075, 10000 - 75},
+};
+
+class ProjectToMapTable : public ::testing::TestWithParam<ProjectionCase> {};
+
+TEST_P(ProjectToMapTable, GivesTheMarkerCorner) {
+    const ProjectionCase& c = GetParam();
+    ViewerState state;
+    state.Picture2.Width = 9000;
+    state.Picture2.Height = 8000;
+    ProjectToMap(state, c.latitude, c.longitude);
+    EXPECT_DOUBLE_EQ(state.MapTop, c.top);
+    EXPECT_DOUBLE_EQ(state.MapLeft, c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ProjectToMapTable, ::testing::ValuesIn(kProjections));
+
+struct PointerCase {
+    double x, y;
+    double latitude, longitude;
+};
+
+void PrintTo(const PointerCase& c, std::ostream* os) {
+    *os << "x " << c.x << " y " << c.y;
+}
+
+const PointerCase kPointers[] = {
+    {0, 0, 55, 6},         {9000, 8000, 47, 15},      {4500, 4000, 51, 10.5}, {1000, 1000, 54, 7},
+    {1, 3, 54.997, 6.001}, {333, 777, 54.223, 6.333}, {7, 11, 54.989, 6.007}, {1, 1, 54.999, 6.001},
+};
+
+class PointerToGeoTable : public ::testing::TestWithParam<PointerCase> {};
+
+TEST_P(PointerToGeoTable, GivesTheExactDegrees) {
+    const PointerCase& c = GetParam();
+    ViewerState state;
+    state.Picture2.Width = 9000;
+    state.Picture2.Height = 8000;
+    PointerToGeo(state, c.x, c.y);
+    EXPECT_DOUBLE_EQ(state.PointerLatitude, c.latitude);
+    EXPECT_DOUBLE_EQ(state.PointerLongitude, c.longitude);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PointerToGeoTable, ::testing::ValuesIn(kPointers));
+
+TEST(PointerToGeo, RoundsToSixDecimals) {
+    ViewerState state;
+    state.Picture2.Width = 7;
+    state.Picture2.Height = 3;
+    PointerToGeo(state, 1, 1);
+    EXPECT_DOUBLE_EQ(state.PointerLatitude, 52.333333);  // 8/3*2 + 47
+    EXPECT_DOUBLE_EQ(state.PointerLongitude, 7.285714);  // 9/7 + 6
+}
+
+TEST(PointerToGeo, ZeroSizedCanvasKeepsThePreviousValues) {
+    ViewerState state;
+    state.PointerLatitude = 50;
+    state.PointerLongitude = 8;
+    state.Picture2.Height = 0;
+    PointerToGeo(state, 10, 10);
+    EXPECT_EQ(state.PointerLatitude, 50);
+    EXPECT_EQ(state.PointerLongitude, 8);
+
+    state.Picture2.Height = 8000;
+    state.Picture2.Width = 0;
+    PointerToGeo(state, 10, 0);
+    EXPECT_EQ(state.PointerLatitude, 55);
+    EXPECT_EQ(state.PointerLongitude, 8);
+}
+
+}  // namespace
+}  // namespace quorvel::viewer

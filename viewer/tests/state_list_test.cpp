@@ -1,0 +1,124 @@
+#include "viewer/core/state_list.h"
+
+#include <gtest/gtest.h>
+
+#include "viewer/core/database_layers.h"
+#include "viewer/core/viewer_state.h"
+#include "viewer/tests/fixture_database.h"
+
+namespace quorvel::viewer {
+namespace {
+
+using testing::FixtureDatabase;
+using testing::StateOn;
+
+TEST(LoadStateList, FillsTheChooserInTableOrder) {
+    FixtureDatabase database;
+    database.Exec("INSERT INTO Land VALUES ('Bayern', 2), ('Hessen', 7), ('Berlin', '3');");
+    StateOn on(database);
+    LoadStateList(on.state);
+    const auto& entries = on.state.ComboLand.Entries;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1].Name, "Hessen");
+    EXPECT_EQ(entries[1].TypNr, 7);
+    EXPECT_EQ(entries[2].TypNr, 3);
+    EXPECT_EQ(on.state.StateNames, (std::vector<std::string>{"Bayern", "Hessen", "Berlin"}));
+    EXPECT_EQ(on.state.ComboLand.Text, kStateChooserFilledText);
+}
+
+TEST(LoadStateList, EmptyOrMissingTableKeepsTheBuiltInText) {
+    FixtureDatabase database;
+    StateOn on(database);
+    LoadStateList(on.state);
+    EXPECT_TRUE(on.state.ComboLand.Entries.empty());
+    EXPECT_TRUE(on.state.StateNames.empty());
+    EXPECT_EQ(on.state.ComboLand.Text, kStateChooserText);
+    database.Exec("DROP TABLE Land;");
+    LoadStateList(on.state);
+    EXPECT_EQ(on.state.ComboLand.Text, kStateChooserText);
+}
+
+TEST(LoadStateList, StopsAtARowThatCantBeRead) {
+    FixtureDatabase database;
+    database.Exec("INSERT INTO Land VALUES ('Bayern', 2), (NULL, 7), ('Hessen', 7);");
+    StateOn on(database);
+    LoadStateList(on.state);
+    ASSERT_EQ(on.state.ComboLand.Entries.size(), 1u);
+    EXPECT_EQ(on.state.ComboLand.Text, kStateChooserText);
+}
+
+TEST(LoadStateList, ChosenEntryRunsTheStateView) {
+    FixtureDatabase database;
+    database.Exec(
+        "INSERT INTO Land VALUES ('Hessen', 7);"
+        "INSERT INTO Objects (Name, Land, Typ, Koord1, Koord2) VALUES ('Mast', 7, 1, 51, 10);");
+    StateOn on(database);
+    LoadStateList(on.state);
+    DrawStateObjects(on.state, on.state.ComboLand.Entries.at(0).TypNr);
+    EXPECT_EQ(MarkerCount(on.state.MarkerPool), 1);
+    EXPECT_EQ(on.state.MarkerPool.At(1).ToolTip, "Mast");
+}
+
+std::string CaptionText(const MenuCaption& caption) {
+    if (!caption) {
+        return "<nothing>";
+    }
+    const auto* text = std::get_if<std::string>(&*caption);
+    return text ? *text : "<not a text>";
+}
+
+TEST(LoadMenuCaptions, TextsOfTheChosenLanguageAtTheirPlaces) {
+    FixtureDatabase database;
+    database.Exec(
+        "INSERT INTO Menu VALUES ('mnu_Menu', '9', 'Vergr\u00f6\u00dfern', 'Zoom In');"
+        "INSERT INTO Menu VALUES ('mnu_Menu', 3, 'Ende', 'End');"
+        "INSERT INTO Menu VALUES ('mnu_Menu', '3', 'Beenden', 'Quit');"  // the later row wins
+        "INSERT INTO Menu VALUES ('MNU_MENU', '4', 'x', 'x');"           // other Var: passed over
+        "INSERT INTO Menu VALUES ('mnu_Menu', '12a', 'Gitter', 'Grid');"
+        "INSERT INTO Menu VALUES ('mnu_Menu', 'x', 'Null', 'Zero');"  // no number: place 0
+        "INSERT INTO Menu VALUES ('mnu_Menu', '14.6', 'St\u00e4dte', 'Cities');");
+    StateOn on(database);
+    on.state.NameColumn = "Name_e";
+    LoadMenuCaptions(on.state);
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[9]), "Zoom In");
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[3]), "Quit");
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[4]), "<nothing>");
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[12]), "Grid");
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[0]), "Zero");
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[15]), "Cities");
+    on.state.NameColumn = "Name_d";
+    LoadMenuCaptions(on.state);
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[9]), "Vergr\u00f6\u00dfern");
+}
+
+TEST(LoadMenuCaptions, StopsAtANullOrOutOfRangeIndex) {
+    FixtureDatabase database;
+    database.Exec(
+        "INSERT INTO Menu VALUES ('mnu_Menu', '1', 'Programm', 'Program');"
+        "INSERT INTO Menu VALUES ('mnu_Menu', '21', 'x', 'x');"
+        "INSERT INTO Menu VALUES ('mnu_Menu', '2', 'Land', 'State');");
+    StateOn on(database);
+    LoadMenuCaptions(on.state);
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[1]), "Program");
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[2]), "<nothing>");
+}
+
+TEST(LoadMenuCaptions, NullTextIsKeptAsNull) {
+    FixtureDatabase database;
+    database.Exec("INSERT INTO Menu VALUES ('mnu_Menu', '5', NULL, NULL);");
+    StateOn on(database);
+    LoadMenuCaptions(on.state);
+    ASSERT_TRUE(on.state.MenuCaptions[5].has_value());
+    EXPECT_TRUE(IsNull(*on.state.MenuCaptions[5]));
+}
+
+TEST(LoadMenuCaptions, NoDatabaseLeavesEveryPlaceEmpty) {
+    ViewerState state;
+    LoadMenuCaptions(state);
+    for (const MenuCaption& caption : state.MenuCaptions) {
+        EXPECT_FALSE(caption.has_value());
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::viewer
