@@ -17,6 +17,11 @@
 #include "viewer/core/state_list.h"
 #include "viewer/core/zoom.h"
 
+// The built-in pictures are linked in with the window's library.
+static void InitPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace quorvel::viewer::app {
 namespace {
 
@@ -39,13 +44,12 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     : environment_(std::move(environment)),
       link_(environment_.MakeTransport()),
       pictures_(environment_.ProgramFolder) {
+    InitPictures();
+    UseDesignFonts();
     setObjectName("Main");
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(":/viewer/icon.png"));
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(DesignFont("MS Sans Serif", 8.25, true));
 
     auto* client = new QWidget(this);
     client->setObjectName("MainClient");
@@ -145,7 +149,7 @@ void MainWindow::Load() {
     ApplyMenuCaptions();
     FindDecimalSeparator(state_, LocaleNumberFormat);
     environment_.MessageBox(this, Text(state_.DecimalSeparator));
-    resize(PxRect(0, 0, 9000, 12000).size());
+    SetOuterSize(PxRect(0, 0, 9000, 12000).size());
     state_.ZoomLevel = 1;
     state_.LayerFlags = LayerSwitches{};
     legendShown_ = 0;
@@ -312,9 +316,28 @@ void MainWindow::ShowScrollBars() {
     canvas_->ShowMap();
 }
 
+QSize MainWindow::FrameSize() const {
+    return frameGeometry().size() - geometry().size();
+}
+
+void MainWindow::SetOuterSize(QSize outer) {
+    outerSize_ = outer;
+    resize(outer - FrameSize());
+}
+
+// The frame's size is known once the window is shown; the outer size set
+// before then is set again.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (outerSize_.isValid()) {
+        resize(outerSize_ - FrameSize());
+        outerSize_ = QSize();
+    }
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize frame = FrameSize();
     LayoutFor(Twips(event->size().width() + frame.width()),
               Twips(event->size().height() + frame.height()));
 }

@@ -40,6 +40,7 @@ class MainWindow final : public QMainWindow {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void ConnectControls();
@@ -66,6 +67,8 @@ class MainWindow final : public QMainWindow {
     void ShowState(bool markersChanged);
     void ShowScrollBars();
     void ApplyLayout(const WindowLayout& layout);
+    QSize FrameSize() const;
+    void SetOuterSize(QSize outer);
 
     ViewerEnvironment environment_;
     ViewerState state_;
@@ -78,6 +81,7 @@ class MainWindow final : public QMainWindow {
     MenuItems menus_;
     MapCanvas* canvas_ = nullptr;
     QLabel* flieger_ = nullptr;
+    QSize outerSize_;  // to be set again once the frame is known
 };
 
 }  // namespace quorvel::viewer::app

@@ -1,5 +1,6 @@
 #include "viewer/app/window_controls.h"
 
+#include <QFont>
 #include <QPixmap>
 
 #include "viewer/app/twips.h"
@@ -36,9 +37,7 @@ QLabel* StatusLabel(QWidget* client, const char* name, double left, double width
     palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
     label->setPalette(palette);
     if (!bold) {
-        QFont font = label->font();
-        font.setBold(false);
-        label->setFont(font);
+        label->setFont(DesignFont("MS Sans Serif", 8.25, false));
     }
     return label;
 }
@@ -52,10 +51,7 @@ QLabel* HiddenLabel(QWidget* client, const char* name, double left, double top) 
 QLabel* InfoText(QWidget* panel, const char* name, double left, double top, double width,
                  const QString& text, double points = 8.25, bool bold = false) {
     auto* label = Make<QLabel>(panel, name, left, top, width, points > 10 ? 375 : 255);
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(DesignFont("Arial", points, bold));
     label->setText(text);
     return label;
 }
@@ -85,6 +81,23 @@ QTimer* Timer(QObject* owner, const char* name, int milliseconds) {
 }
 
 }  // namespace
+
+void UseDesignFonts() {
+    // The design's fonts where the system has them, else fonts of the same
+    // widths.
+    const QStringList sans{"Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
+                           "Helvetica"};
+    QFont::insertSubstitutions("MS Sans Serif", sans);
+    QFont::insertSubstitutions("Arial", sans.mid(2));
+}
+
+QFont DesignFont(const QString& family, double points, bool bold) {
+    QFont font(family);
+    // Points at the design's 96 dots per inch, whatever the screen reports.
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setBold(bold);
+    return font;
+}
 
 Controls BuildControls(QWidget* client, QObject* owner) {
     Controls c;

@@ -53,6 +53,11 @@ struct Controls {
     QTimer* Timer3 = nullptr;
 };
 
+// Lets the design's font names find fonts of the same widths on any system.
+void UseDesignFonts();
+// A font of the design: family at points (at 96 dots per inch).
+QFont DesignFont(const QString& family, double points, bool bold);
+
 // Builds the controls on client (the window's area below its menu bar);
 // the timers belong to owner. Nothing is connected here.
 Controls BuildControls(QWidget* client, QObject* owner);
