@@ -12,6 +12,11 @@
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
+namespace {
+
+constexpr int kTileSize = 256;
+
+}  // namespace
 
 MapCanvas::MapCanvas(ViewerState& state, const PictureFiles& files, QWidget* parent)
     : QWidget(parent), state_(state), files_(files) {
@@ -27,6 +32,7 @@ void MapCanvas::ShowMap() {
     if (canvas.Picture != shownPicture_) {
         shownPicture_ = canvas.Picture;
         map_ = shownPicture_.empty() ? QPixmap() : files_.Pixmap(shownPicture_);
+        tiles_.clear();
         update();
     }
     const QRect place = PxRect(canvas.Left, canvas.Top, canvas.Width, canvas.Height);
@@ -38,6 +44,7 @@ void MapCanvas::ShowMap() {
 void MapCanvas::MarkersChanged() {
     grid_.reset();
     markerPictures_.clear();
+    tiles_.clear();
     update();
 }
 
@@ -68,17 +75,48 @@ const QPixmap& MapCanvas::MarkerPicture(std::uint32_t id) {
 }
 
 void MapCanvas::paintEvent(QPaintEvent* event) {
-    const QRect dirty = event->rect();
+    const QRect dirty = event->rect() & rect();
     QPainter painter(this);
-    painter.fillRect(dirty, palette().color(QPalette::Base));
+    const int firstColumn = dirty.left() / kTileSize;
+    const int lastColumn = dirty.right() / kTileSize;
+    for (int row = dirty.top() / kTileSize, lastRow = dirty.bottom() / kTileSize; row <= lastRow;
+         ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const QRect square =
+                QRect(column * kTileSize, row * kTileSize, kTileSize, kTileSize) & rect();
+            const QRect part = square & dirty;
+            painter.drawImage(part, Tile(column, row), part.translated(-square.topLeft()));
+        }
+    }
+}
+
+const QImage& MapCanvas::Tile(int column, int row) {
+    const quint64 key = (static_cast<quint64>(row) << 32) | static_cast<quint32>(column);
+    auto found = tiles_.find(key);
+    if (found == tiles_.end()) {
+        const QRect square =
+            QRect(column * kTileSize, row * kTileSize, kTileSize, kTileSize) & rect();
+        QImage tile(square.size(), QImage::Format_RGB32);
+        QPainter painter(&tile);
+        painter.translate(-square.topLeft());
+        PaintLayers(painter, square);
+        found = tiles_.insert(key, tile);
+    }
+    return *found;
+}
+
+void MapCanvas::PaintLayers(QPainter& painter, const QRect& area) {
+    painter.fillRect(area, palette().color(QPalette::Base));
     if (!map_.isNull()) {
-        painter.drawPixmap(dirty, map_, dirty);
+        painter.drawPixmap(area, map_, area);
     }
     const MarkerGrid& grid = Grid();
-    const TwipRect area{Twips(dirty.left()), Twips(dirty.top()), Twips(dirty.width()),
-                        Twips(dirty.height())};
+    const TwipRect twips{Twips(area.left()), Twips(area.top()), Twips(area.width()),
+                         Twips(area.height())};
+    painter.setClipRect(area);
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const int n : grid.In(area)) {
+    painter.setFont(font());
+    for (const int n : grid.In(twips)) {
         const Marker& marker = state_.MarkerPool.At(n);
         if (marker.Visible && marker.Picture != 0) {
             const QPixmap& picture = MarkerPicture(marker.Picture);

@@ -5,6 +5,7 @@
 // the pointer and feeds the pointer read-out.
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
@@ -46,6 +47,9 @@ class MapCanvas final : public QWidget {
   private:
     const MarkerGrid& Grid();
     const QPixmap& MarkerPicture(std::uint32_t id);
+    // The map and the markers over it in area (canvas pixels).
+    void PaintLayers(QPainter& painter, const QRect& area);
+    const QImage& Tile(int column, int row);
 
     ViewerState& state_;
     const PictureFiles& files_;
@@ -53,6 +57,9 @@ class MapCanvas final : public QWidget {
     QPixmap map_;
     std::unique_ptr<MarkerGrid> grid_;
     QHash<std::uint32_t, QPixmap> markerPictures_;
+    // Squares of the canvas as last painted, kept until the map or the markers
+    // change: the aircraft moving, a tooltip or scrolling repaint from here.
+    QHash<quint64, QImage> tiles_;
 };
 
 }  // namespace quorvel::viewer::app

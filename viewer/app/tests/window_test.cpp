@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, LayerCommandTest,
                                            LayerCase{"cmd_SetObjects", 1, 1, "Mast"},
                                            LayerCase{"cmd_SetCity", 3, 1, ""},
                                            LayerCase{"cmd_ViewWater", 1, 1, ""}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& tested) { return std::string(tested.param.button); });
 
 TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
     SetUpRows();
