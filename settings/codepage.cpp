@@ -83,24 +83,35 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-}  // namespace
-
-std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
+// The bytes of utf8; a character that has none becomes '?' where replace
+// is set and spoils the whole text where it is not.
+std::optional<std::string> Converted(std::string_view utf8, bool replace) {
     std::string bytes;
     bytes.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        const std::size_t start = pos;
         const auto c = DecodeUtf8(utf8, pos);
+        const auto byte = c ? ByteOf(*c) : std::nullopt;
+        if (!byte && !replace) {
+            return std::nullopt;
+        }
         if (!c) {
-            return std::nullopt;
+            pos = start + 1;
         }
-        const auto byte = ByteOf(*c);
-        if (!byte) {
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(*byte);
+        bytes += byte ? static_cast<char>(*byte) : '?';
     }
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
+    return Converted(utf8, false);
+}
+
+std::string Utf8ToWindows1252Replacing(std::string_view utf8) {
+    return *Converted(utf8, true);
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

@@ -15,6 +15,10 @@ namespace quorvel::settings {
 // back and writes again unchanged.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 
+// The same, with '?' for every character the code page lacks and every byte
+// that is not UTF-8, as Windows' own conversion of text for a call does.
+std::string Utf8ToWindows1252Replacing(std::string_view utf8);
+
 // The UTF-8 text of Windows-1252 bytes; every byte has a character.
 std::string Windows1252ToUtf8(std::string_view bytes);
 

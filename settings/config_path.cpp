@@ -4,6 +4,15 @@
 
 namespace quorvel::settings {
 
+std::string FolderOfExecutable(std::string_view executable, char separator) {
+    const std::size_t last = executable.rfind(separator);
+    if (last == std::string_view::npos) {
+        return std::string(executable);
+    }
+    const bool root = last == 0 || (last == 2 && executable[1] == ':');
+    return std::string(executable.substr(0, root ? last + 1 : last));
+}
+
 std::string ConfigPathInFolder(std::string_view folder, char separator) {
     std::string path(folder);
     if (path.empty() || path.back() != separator) {

@@ -8,6 +8,10 @@
 
 namespace quorvel::settings {
 
+// The folder of an executable's full path; it ends in separator only when it
+// is a root: "/" or a drive's "D:\".
+std::string FolderOfExecutable(std::string_view executable, char separator);
+
 // config.ini in folder, which ends in separator only when it is a root.
 std::string ConfigPathInFolder(std::string_view folder, char separator);
 

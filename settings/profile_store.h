@@ -13,11 +13,11 @@ namespace quorvel::settings {
 inline constexpr std::size_t kReadBufferSize = 255;
 
 // GetPrivateProfileStringA(section, key, defaultValue, buffer, kReadBufferSize, file).
-std::string ReadProfileString(std::string_view section, std::string_view key,
-                              std::string_view defaultValue, const std::string& file);
+std::string ReadProfileEntry(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, const std::string& file);
 
 // WritePrivateProfileStringA(section, key, value, file) != 0.
-bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const std::string& file);
+bool WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
+                       const std::string& file);
 
 }  // namespace quorvel::settings

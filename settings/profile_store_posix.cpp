@@ -4,16 +4,16 @@
 
 namespace quorvel::settings {
 
-std::string ReadProfileString(std::string_view section, std::string_view key,
-                              std::string_view defaultValue, const std::string& file) {
+std::string ReadProfileEntry(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, const std::string& file) {
     // A missing or unreadable file reads as an empty one: every key missing.
     // Writers replace the file whole, so no lock is needed to read it.
     const FileText text = ReadWholeFile(file);
     return LookUpProfileValue(text.bytes, section, key, defaultValue, kReadBufferSize);
 }
 
-bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const std::string& file) {
+bool WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
+                       const std::string& file) {
     // The lock spans read, change and replace, so that two programs writing
     // at once don't lose either write.
     const FolderLock lock(FolderOf(file));

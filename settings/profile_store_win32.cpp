@@ -24,8 +24,8 @@ std::string AnsiPath(const std::string& utf8) {
 
 }  // namespace
 
-std::string ReadProfileString(std::string_view section, std::string_view key,
-                              std::string_view defaultValue, const std::string& file) {
+std::string ReadProfileEntry(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, const std::string& file) {
     std::array<char, kReadBufferSize + 1> buffer{};
     const DWORD count = GetPrivateProfileStringA(
         std::string(section).c_str(), std::string(key).c_str(), std::string(defaultValue).c_str(),
@@ -33,8 +33,8 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
     return std::string(buffer.data(), count);
 }
 
-bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const std::string& file) {
+bool WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
+                       const std::string& file) {
     return WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
                                       std::string(value).c_str(), AnsiPath(file).c_str()) != 0;
 }

@@ -36,23 +36,10 @@ std::string_view UpToNul(std::string_view s) {
     return s.substr(0, s.find('\0'));
 }
 
-// Letter case of the code page: ASCII, the Latin-1 letters and the five pairs
-// among 0x8A to 0x9F (Š, Œ, Ž, Ÿ against š, œ, ž, ÿ).
-unsigned char Folded(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
-        return static_cast<unsigned char>(b + 0x20);
-    }
-    switch (b) {
-        case 0x8A:
-        case 0x8C:
-        case 0x8E:
-            return static_cast<unsigned char>(b + 0x10);
-        case 0x9F:
-            return 0xFF;
-        default:
-            return b;
-    }
+// Only ASCII letters have a case here: the platform matches "\xC4" (Ä) and
+// "\xE4" (ä) as two names.
+char Folded(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
 bool SameName(std::string_view a, std::string_view b) {

@@ -16,9 +16,9 @@
 //   its value the text after it. A line without '=' is an entry without a
 //   value: it reads as missing, yet a write of its key replaces it. There are
 //   no comments: ";x=1" is the entry ";x".
-// - Section and key names match without regard to the letter case of the
-//   code page's letters. Of two sections or two entries of the same name the
-//   first wins, for reads and for writes alike.
+// - Section and key names match without regard to the case of ASCII letters;
+//   other letters (Ä, ä) match only in their own case. Of two sections or two
+//   entries of the same name the first wins, for reads and for writes alike.
 // - Names and values end at a NUL byte.
 // - A value that begins and ends with the same quote, " or ', reads without
 //   that pair.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "settings/config_path.h"
 #include "settings/program_folder.h"
 
 namespace quorvel::settings {
@@ -15,8 +16,7 @@ std::string ProgramFolder() {
         return getcwd(path.data(), path.size()) ? std::string(path.c_str()) : std::string("/");
     }
     path.resize(static_cast<std::size_t>(length));
-    const std::size_t slash = path.rfind('/');
-    return slash == 0 || slash == std::string::npos ? std::string("/") : path.substr(0, slash);
+    return FolderOfExecutable(path, '/');
 }
 
 char PathSeparator() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "settings/config_path.h"
 #include "settings/program_folder.h"
 
 namespace quorvel::settings {
@@ -32,14 +33,7 @@ std::wstring ModulePath() {
 }  // namespace
 
 std::string ProgramFolder() {
-    const std::string path = ToUtf8(ModulePath());
-    const std::size_t slash = path.rfind('\\');
-    if (slash == std::string::npos) {
-        return path;
-    }
-    // The root of a drive keeps its backslash: "D:\".
-    const bool root = slash == 2 && path[1] == ':';
-    return path.substr(0, root ? slash + 1 : slash);
+    return FolderOfExecutable(ToUtf8(ModulePath()), '\\');
 }
 
 char PathSeparator() {

@@ -30,22 +30,17 @@ WriteResult WriteSetting(std::string_view section, std::string_view key, std::st
         !IsWritableEntry(*sectionBytes, *keyBytes, *valueBytes)) {
         return WriteResult::Refused();
     }
-    const bool written =
-        WriteProfileString(*sectionBytes, *keyBytes, *valueBytes, TargetFile(file));
+    const bool written = WriteProfileEntry(*sectionBytes, *keyBytes, *valueBytes, TargetFile(file));
     return written ? WriteResult::Ok() : WriteResult::Refused();
 }
 
 std::string ReadSetting(std::string_view section, std::string_view key,
                         std::string_view defaultValue, std::string_view file) {
-    const auto sectionBytes = Utf8ToWindows1252(section);
-    const auto keyBytes = Utf8ToWindows1252(key);
-    const auto defaultBytes = Utf8ToWindows1252(defaultValue);
-    if (!sectionBytes || !keyBytes || !defaultBytes) {
-        // No entry of the file can carry such a name.
-        return std::string(defaultValue);
-    }
+    // A read refuses nothing: what the code page lacks is asked for as '?',
+    // as the platform's own conversion would.
     return Windows1252ToUtf8(
-        ReadProfileString(*sectionBytes, *keyBytes, *defaultBytes, TargetFile(file)));
+        ReadProfileEntry(Utf8ToWindows1252Replacing(section), Utf8ToWindows1252Replacing(key),
+                         Utf8ToWindows1252Replacing(defaultValue), TargetFile(file)));
 }
 
 }  // namespace quorvel::settings

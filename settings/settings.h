@@ -33,6 +33,10 @@ std::string ConfigFilePath();
 
 // Writes key=value in section of file (empty file: ConfigFilePath()), creating
 // file, section and key where missing and replacing an existing value in place.
+// Refused (error 5), with the file left as it was, when the file or its folder
+// may not be written, when a text holds a character the code page lacks, and
+// when the entry would break the file: a line break or NUL in any text, '=' in
+// the key, or a key beginning with '['.
 WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
                          std::string_view file = {});
 

@@ -115,6 +115,20 @@ check('database has the five tables with their columns', () =>
     const have = query(`SELECT name FROM pragma_table_info('${table}')`).map((r) => r.name);
     return have.join() === columns.join() ? undefined : `${table} has ${have.join() || 'no columns'}`;
   }));
+// Once the viewer's own schema is beside this generator, the database must
+// declare the same columns with the same types.
+const viewerSchema = path.join(__dirname, '..', '..', 'viewer', 'core', 'schema.sql');
+const columnsOf = (db, table, setup = []) =>
+  JSON.parse(execFileSync('sqlite3', ['-json', db, ...setup,
+    `SELECT name, upper(type) AS type FROM pragma_table_info('${table}')`]).toString() || '[]');
+if (fs.existsSync(viewerSchema)) {
+  check("database declares its columns as the viewer's schema does", () =>
+    firstProblem(Object.keys(SCHEMA), (table) => {
+      const want = JSON.stringify(columnsOf(':memory:', table, [`.read ${viewerSchema}`]));
+      const have = JSON.stringify(columnsOf(file('objects.jpg'), table));
+      return want === have ? undefined : `${table}: ${have}, viewer wants ${want}`;
+    }));
+}
 check('Land holds the 16 states numbered 1 to 16', () => {
   const rows = query('SELECT Name, TypNr FROM Land');
   const numbers = rows.map((r) => r.TypNr).sort((a, b) => a - b).join();
@@ -150,6 +164,9 @@ check('every hidden position deciphers to its plain value with a comma', () =>
     if (decrypt(o.Koord1_new, key) !== commaText(o.Koord1)) return `${o.Name}: Koord1_new`;
     return decrypt(o.Koord2_new, key) === commaText(o.Koord2) ? undefined : `${o.Name}: Koord2_new`;
   }));
+check('hidden positions are upper-case hexadecimal, two digits a character', () =>
+  firstProblem(objects, (o) =>
+    [o.Koord1_new, o.Koord2_new].every((c) => /^([0-9A-F]{2})+$/.test(c)) ? undefined : `${o.Name}: ${o.Koord1_new} ${o.Koord2_new}`));
 check('object names are unique and hold no apostrophe', () => {
   const names = new Set(objects.map((o) => o.Name));
   if (names.size !== objects.length) return `${objects.length - names.size} repeated names`;

@@ -6,8 +6,8 @@ CREATE TABLE Objects (
   Name TEXT NOT NULL,
   Land INTEGER,
   Typ INTEGER,
-  Koord1 REAL,
-  Koord2 REAL,
+  Koord1 NUMERIC,
+  Koord2 NUMERIC,
   Koord1_new TEXT,
   Koord2_new TEXT
 );
@@ -16,20 +16,21 @@ CREATE TABLE Objects (
 CREATE INDEX Objects_Name ON Objects (Name);
 CREATE INDEX Objects_Land ON Objects (Land);
 
--- koord1/koord2: a number, or a text with a comma as decimal separator.
+-- koord1/koord2: a number, or a text with a comma as decimal separator
+-- (NUMERIC keeps such a text as it is).
 CREATE TABLE Airfields (
   Name TEXT,
   Kennung TEXT,
   Typ INTEGER,
-  koord1,
-  koord2
+  koord1 NUMERIC,
+  koord2 NUMERIC
 );
 
 CREATE TABLE Staedte (
   Name TEXT,
   Typ INTEGER,
-  koord1,
-  koord2
+  koord1 NUMERIC,
+  koord2 NUMERIC
 );
 
 CREATE TABLE Land (
@@ -39,7 +40,7 @@ CREATE TABLE Land (
 
 CREATE TABLE Menu (
   Var TEXT,
-  "Index",
+  "Index" TEXT,
   Name_d TEXT,
   Name_e TEXT
 );

@@ -51,5 +51,14 @@ TEST(Codepage, RefusesCharactersTheCodePageLacksAndBrokenUtf8) {
     }
 }
 
+TEST(Codepage, ReplacesWhatItCannotConvertByQuestionMarksOnRequest) {
+    EXPECT_EQ(Utf8ToWindows1252Replacing("Grüße"),
+              "Gr\xFC\xDF"
+              "e");
+    EXPECT_EQ(Utf8ToWindows1252Replacing("\xCE\xA9mega \xF0\x9F\x98\x80!"), "?mega ?!");
+    EXPECT_EQ(Utf8ToWindows1252Replacing("a\xC3"), "a?");
+    EXPECT_EQ(Utf8ToWindows1252Replacing("\xC0\x80x"), "??x");
+}
+
 }  // namespace
 }  // namespace quorvel::settings

@@ -12,6 +12,24 @@
 namespace quorvel::settings {
 namespace {
 
+TEST(ConfigPath, TheFolderOfAnExecutableKeepsItsSeparatorOnlyAtARoot) {
+    struct Case {
+        std::string_view executable;
+        char separator;
+        std::string_view folder;
+    };
+    const Case cases[] = {
+        {"C:\\Games\\Manager\\QuorvelManager.exe", '\\', "C:\\Games\\Manager"},
+        {"D:\\QuorvelManager.exe", '\\', "D:\\"},
+        {"\\\\server\\share\\Q.exe", '\\', "\\\\server\\share"},
+        {"/opt/quorvel/manager", '/', "/opt/quorvel"},
+        {"/manager", '/', "/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FolderOfExecutable(c.executable, c.separator), c.folder);
+    }
+}
+
 TEST(ConfigPath, LiesInTheProgramFolderWithoutADoubledSeparator) {
     struct Case {
         std::string_view folder;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace quorvel::settings {
@@ -16,6 +17,10 @@ struct LookUpCase {
     std::string_view key;
     std::string_view expected;
 };
+
+void PrintTo(const LookUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LookUp : public testing::TestWithParam<LookUpCase> {};
 
@@ -36,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         LookUpCase{"LineWithoutEqualsReadsAsMissing", "[CONFIG]\r\nBW\r\n", "CONFIG", "BW",
                    "default"},
         LookUpCase{"CaseOfSectionAndKey", "[config]\r\nbw=1\r\n", "Config", "Bw", "1"},
-        LookUpCase{"CaseOfLatin1Letters", "[\xC4]\r\n\xE9=1\r\n", "\xE4", "\xC9", "1"},
-        LookUpCase{"CaseOfThePairsAbove0x80", "[s]\r\n\x9A\x9C\x9E\xFF=1\r\n", "s",
-                   "\x8A\x8C\x8E\x9F", "1"},
-        LookUpCase{"SharpSHasNoCapital", "[s]\r\n\xDF=1\r\n", "s", "SS", "default"},
+        LookUpCase{"OtherLettersOnlyInTheirOwnCase", "[\xC4]\r\n\xE9=1\r\n", "\xE4", "\xC9",
+                   "default"},
+        LookUpCase{"OtherLettersInTheirOwnCase", "[\xC4]\r\n\xE9=1\r\n", "\xC4", "\xE9", "1"},
+        LookUpCase{"NoCaseAbove0x80", "[s]\r\n\x9A\xFF=1\r\n", "s", "\x8A\x9F", "default"},
         LookUpCase{"LfAndLoneCr", "[a]\nx=1\r[b]\ry=2", "b", "y", "2"},
         LookUpCase{"NoFinalLineEnd", "[CONFIG]\r\nBW=1", "CONFIG", "BW", "1"},
         LookUpCase{"WhiteSpaceAroundEverything", " \t[ CONFIG ] \r\n \t BW \t= \t1 \x1a\r\n",
@@ -97,6 +102,10 @@ struct WriteCase {
     std::string_view value;
     std::string expected;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Write : public testing::TestWithParam<WriteCase> {};
 

@@ -57,8 +57,12 @@ TEST_F(Settings, TextIsWindows1252InTheFile) {
               "[Sprache]\r\nGr\xF6\xDF"
               "e=C:\\Spiele\\\xDC"
               "berflug \x80 \xFF\\\r\n");
-    EXPECT_EQ(ReadSetting("SPRACHE", "GRÖSSE", "", file_), "");
-    EXPECT_EQ(ReadSetting("SPRACHE", "GRÖßE", "", file_), "C:\\Spiele\\Überflug € ÿ\\");
+    EXPECT_EQ(ReadSetting("SPRACHE", "GRöße", "", file_), "C:\\Spiele\\Überflug € ÿ\\");
+    // Only ASCII letters have a case in names.
+    EXPECT_EQ(ReadSetting("SPRACHE", "GRÖßE", "", file_), "");
+    // What the code page lacks can't be stored, but a read of it still reads.
+    EXPECT_EQ(ReadSetting("Sprache", "Größe", "Ω", file_), "C:\\Spiele\\Überflug € ÿ\\");
+    EXPECT_EQ(ReadSetting("Sprache", "Ω", "Ω?", file_), "??");
 }
 
 // Each refused write fails with error 5 and leaves the file as it was.

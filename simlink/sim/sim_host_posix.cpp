@@ -30,16 +30,26 @@ namespace {
 
 using posix::UniqueFd;
 
-// A client's request area, kept mapped between messages. The object is
-// recognised by its inode: a client that opens its link again makes a new one.
+// Tells one atom from a later one of the same number: a client that opens
+// its link again adds its atom anew, as a new file.
+struct AtomIdentity {
+    ino_t inode;
+    time_t changed;
+    long changedNanoseconds;
+
+    static AtomIdentity Of(const struct stat& info) {
+        return AtomIdentity{info.st_ino, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+    }
+    bool operator==(const AtomIdentity&) const = default;
+};
+
+// A client's request area, kept mapped while its atom stays the same, so that
+// a message costs one look at the atom rather than opening the area anew.
 class MappedArea {
   public:
-    MappedArea(void* start, dev_t device, ino_t inode)
-        : start_(start), device_(device), inode_(inode) {}
+    MappedArea(void* start, AtomIdentity atom) : start_(start), atom_(atom) {}
     MappedArea(MappedArea&& other) noexcept
-        : start_(std::exchange(other.start_, nullptr)),
-          device_(other.device_),
-          inode_(other.inode_) {}
+        : start_(std::exchange(other.start_, nullptr)), atom_(other.atom_) {}
     MappedArea(const MappedArea&) = delete;
     MappedArea& operator=(const MappedArea&) = delete;
     MappedArea& operator=(MappedArea&&) = delete;
@@ -49,15 +59,12 @@ class MappedArea {
         }
     }
 
-    bool Is(const struct stat& info) const {
-        return info.st_dev == device_ && info.st_ino == inode_;
-    }
+    bool For(const AtomIdentity& atom) const { return atom_ == atom; }
     std::byte* data() const { return static_cast<std::byte*>(start_); }
 
   private:
     void* start_;
-    dev_t device_;
-    ino_t inode_;
+    AtomIdentity atom_;
 };
 
 // Removes the window's socket file when the window goes.
@@ -179,6 +186,16 @@ class Host {
     }
 
     std::byte* FindArea(std::uint16_t atom) {
+        struct stat atomInfo {};
+        if (stat(posix::AtomPath(session_, atom).c_str(), &atomInfo) != 0) {
+            return nullptr;
+        }
+        const AtomIdentity identity = AtomIdentity::Of(atomInfo);
+        const auto cached = areas_.find(atom);
+        if (cached != areas_.end() && cached->second.For(identity)) {
+            return cached->second.data();
+        }
+        areas_.erase(atom);
         const auto name = posix::AtomName(session_, atom);
         if (!name) {
             return nullptr;
@@ -189,17 +206,11 @@ class Host {
             info.st_size < static_cast<off_t>(kAreaSize)) {
             return nullptr;
         }
-        const auto cached = areas_.find(*name);
-        if (cached != areas_.end() && cached->second.Is(info)) {
-            return cached->second.data();
-        }
-        areas_.erase(*name);
         void* start = mmap(nullptr, kAreaSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd.get(), 0);
         if (start == MAP_FAILED) {
             return nullptr;
         }
-        return areas_.emplace(*name, MappedArea(start, info.st_dev, info.st_ino))
-            .first->second.data();
+        return areas_.emplace(atom, MappedArea(start, identity)).first->second.data();
     }
 
     SimState& state_;
@@ -209,7 +220,7 @@ class Host {
     UniqueFd listener_;
     UniqueFd signals_;
     std::vector<UniqueFd> clients_;
-    std::map<std::string, MappedArea> areas_;
+    std::map<std::uint16_t, MappedArea> areas_;
 };
 
 }  // namespace

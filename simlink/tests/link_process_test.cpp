@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "simlink/core/link.h"
@@ -115,6 +116,18 @@ TEST(OpenLink, OnAnOpenLinkGives1AndTheLinkStaysUsable) {
     EXPECT_NEAR(ReadLatitude(o.link, texts), 52.5, 1e-9);
 }
 
+TEST(OpenLink, ALinkOpenedAgainIsServedOnItsNewArea) {
+    Opened o({"--at", "52.5,6"});
+    ASSERT_TRUE(o.simulator.Ready());
+    PositionTexts texts;
+    for (int round = 0; round < 3; ++round) {
+        ResetLink(o.link);
+        ASSERT_TRUE(OpenLink(o.link, 0, o.result)) << "round " << round;
+        EXPECT_NEAR(ReadLatitude(o.link, texts), 52.5, 1e-9);
+        CloseLink(o.link);
+    }
+}
+
 class OpenLinkFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -213,6 +226,27 @@ TEST(DeadSimulator, HangingTimesOutAfterEveryTry) {
     EXPECT_EQ(o.result, LinkResult::SendFailed);
     EXPECT_FALSE(LinkOpen(o.link));
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2 * 150));
+}
+
+TEST(Position, TheStandInsAircraftMovesOverGermany) {
+    Opened o({"--speed", "20000"});
+    ASSERT_TRUE(o.simulator.Ready());
+    ASSERT_TRUE(OpenLink(o.link, 0, o.result));
+    PositionTexts texts;
+    const double latitude = ReadLatitude(o.link, texts);
+    const double longitude = ReadLongitude(o.link, texts);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double laterLatitude = ReadLatitude(o.link, texts);
+    const double laterLongitude = ReadLongitude(o.link, texts);
+    for (double at : {latitude, laterLatitude}) {
+        EXPECT_GT(at, 47.0);
+        EXPECT_LT(at, 55.0);
+    }
+    for (double at : {longitude, laterLongitude}) {
+        EXPECT_GT(at, 6.0);
+        EXPECT_LT(at, 15.0);
+    }
+    EXPECT_NE(std::make_pair(latitude, longitude), std::make_pair(laterLatitude, laterLongitude));
 }
 
 class HostileTest : public ::testing::TestWithParam<const char*> {};

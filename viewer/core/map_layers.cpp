@@ -10,10 +10,8 @@
 namespace quorvel::viewer {
 namespace {
 
-constexpr const char* kDegree = "\u00b0";
-
 std::string GridToolTip(const char* axis, int degrees) {
-    return std::string(axis) + PlainNumberText(degrees) + kDegree;
+    return std::string(axis) + DegreesText(degrees);
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ struct TwipRect {
     double Height = 0;
 };
 
+// The size of every marker's label (the template lblDatafield(0)).
+inline constexpr TwipSize kMarkerLabelSize{2055, 375};
+
 class MarkerPoolModel {
   public:
     MarkerPoolModel();

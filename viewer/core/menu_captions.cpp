@@ -72,4 +72,12 @@ void LoadMenuCaptions(ViewerState& state) {
     rows.Close();
 }
 
+std::optional<std::string> MenuCaptionText(const MenuCaption& caption,
+                                           std::string_view decimalSeparator) {
+    if (!caption) {
+        return std::string();
+    }
+    return ValueText(*caption, decimalSeparator);
+}
+
 }  // namespace quorvel::viewer

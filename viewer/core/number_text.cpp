@@ -121,4 +121,8 @@ std::string PlainNumberText(double value) {
     return value < 0 ? text : " " + text;
 }
 
+std::string DegreesText(double value) {
+    return PlainNumberText(value) + "\u00b0";
+}
+
 }  // namespace quorvel::viewer

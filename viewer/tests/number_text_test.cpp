@@ -132,6 +132,11 @@ TEST(PlainNumberText, LeadingBlankForNumbersThatAreNotNegative) {
     EXPECT_EQ(PlainNumberText(50.123456), " 50.123456");
 }
 
+TEST(DegreesText, ReadOutWithTheDegreeSign) {
+    EXPECT_EQ(DegreesText(51.25), " 51.25\u00b0");
+    EXPECT_EQ(DegreesText(0), " 0\u00b0");
+}
+
 TEST(NumberText, UsesTheGivenSeparator) {
     EXPECT_EQ(NumberText(50.5, ","), "50,5");
     EXPECT_EQ(NumberText(50.5, "."), "50.5");

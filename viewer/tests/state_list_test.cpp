@@ -112,6 +112,13 @@ TEST(LoadMenuCaptions, NullTextIsKeptAsNull) {
     EXPECT_TRUE(IsNull(*on.state.MenuCaptions[5]));
 }
 
+TEST(MenuCaptionText, EmptyPlaceGivesEmptyTextNullGivesNothing) {
+    EXPECT_EQ(MenuCaptionText(std::nullopt, ","), std::string());
+    EXPECT_EQ(MenuCaptionText(FieldValue(std::string("Info")), ","), std::string("Info"));
+    EXPECT_EQ(MenuCaptionText(FieldValue(2.5), ","), std::string("2,5"));
+    EXPECT_EQ(MenuCaptionText(FieldValue(), ","), std::nullopt);
+}
+
 TEST(LoadMenuCaptions, NoDatabaseLeavesEveryPlaceEmpty) {
     ViewerState state;
     LoadMenuCaptions(state);
