@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include "settings/settings.h"
+#include "simlink/core/connect.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/menu_texts.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr const char* kLanguageSection = "Sprache";
 constexpr const char* kLanguageKey = "Language";
-constexpr const char* kDegree = "\u00b0";
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -158,9 +158,7 @@ void MainWindow::Load() {
     LoadStateList(state_);
     FillStateChooser();
     ShowState(true);
-    simlink::ResetLink(link_);
-    simlink::LinkResult result = simlink::LinkResult::Ok;
-    if (simlink::OpenLink(link_, 0, result)) {
+    if (simlink::OpenLinkAtStart(link_)) {
         flieger_->show();
     }
 }
@@ -275,18 +273,14 @@ void MainWindow::ClearAllClick() {
 }
 
 void MainWindow::ConnectClick() {
-    if (!simlink::LinkOpen(link_)) {
-        simlink::ResetLink(link_);
-    }
-    simlink::LinkResult result = simlink::LinkResult::Ok;
-    if (simlink::OpenLink(link_, 0, result)) {
+    if (simlink::ConnectToSimulator(link_)) {
         flieger_->show();
     }
 }
 
 void MainWindow::Timer1Tick() {
-    controls_.label4->setText(Text(PlainNumberText(state_.PointerLatitude) + kDegree));
-    controls_.Label6->setText(Text(PlainNumberText(state_.PointerLongitude) + kDegree));
+    controls_.label4->setText(Text(DegreesText(state_.PointerLatitude)));
+    controls_.Label6->setText(Text(DegreesText(state_.PointerLongitude)));
 }
 
 void MainWindow::Timer2Tick() {

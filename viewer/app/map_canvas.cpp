@@ -126,9 +126,10 @@ void MapCanvas::PaintLayers(QPainter& painter, const QRect& area) {
         }
         const MarkerLabel& label = marker.Label;
         if (label.Visible && !label.Caption.empty()) {
-            painter.drawText(PxRect(label.Left, label.Top, kLabelSize.Width, kLabelSize.Height),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                             QString::fromStdString(label.Caption));
+            painter.drawText(
+                PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                QString::fromStdString(label.Caption));
         }
     }
 }

@@ -29,8 +29,8 @@ MarkerGrid::MarkerGrid(const MarkerPoolModel& pool, const PictureSizeOf& sizeOf,
         }
         if (marker.Label.Visible) {
             const MarkerLabel& label = marker.Label;
-            Insert(n, {label.Left, label.Top, label.Left + kLabelSize.Width,
-                       label.Top + kLabelSize.Height});
+            Insert(n, {label.Left, label.Top, label.Left + kMarkerLabelSize.Width,
+                       label.Top + kMarkerLabelSize.Height});
         }
     }
 }
@@ -88,8 +88,8 @@ int MarkerGrid::At(double x, double y) const {
         const Box picture{marker.Left, marker.Top, marker.Left + size.Width,
                           marker.Top + size.Height};
         const MarkerLabel& label = marker.Label;
-        const Box text{label.Left, label.Top, label.Left + kLabelSize.Width,
-                       label.Top + kLabelSize.Height};
+        const Box text{label.Left, label.Top, label.Left + kMarkerLabelSize.Width,
+                       label.Top + kMarkerLabelSize.Height};
         if ((marker.Visible && picture.Holds(x, y)) || (label.Visible && text.Holds(x, y))) {
             return *it;
         }

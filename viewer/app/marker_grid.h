@@ -9,9 +9,6 @@
 
 namespace quorvel::viewer::app {
 
-// The template label's size: every marker's label has it.
-inline constexpr TwipSize kLabelSize{2055, 375};
-
 class MarkerGrid {
   public:
     // Indexes the visible markers and labels of pool on a canvas of the given

@@ -1,5 +1,6 @@
 #include "viewer/app/menu_texts.h"
 
+#include "viewer/core/state_list.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
@@ -41,13 +42,9 @@ constexpr ToolTipOf kToolTips[] = {
     {"cmd_SetObjects", 16},  {"cmd_ClearAll", 17}, {"cmdFSConnect", 20},
 };
 
-// The text of a place; nothing for a database null.
 std::optional<std::string> PlaceText(const ViewerState& state, int place) {
-    const MenuCaption& caption = state.MenuCaptions[static_cast<std::size_t>(place)];
-    if (!caption) {
-        return std::string();
-    }
-    return ValueText(*caption, state.DecimalSeparator);
+    return MenuCaptionText(state.MenuCaptions[static_cast<std::size_t>(place)],
+                           state.DecimalSeparator);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
             const Marker& m = pool.At(n);
             const bool wanted =
                 (m.Visible && Overlaps(area, m.Left, m.Top, grid.PictureSize(m))) ||
-                (m.Label.Visible && Overlaps(area, m.Label.Left, m.Label.Top, kLabelSize));
+                (m.Label.Visible && Overlaps(area, m.Label.Left, m.Label.Top, kMarkerLabelSize));
             // On the canvas the index must not miss one; it may offer more.
             const bool onCanvas =
                 wanted && area.Left + area.Width > 0 && area.Top + area.Height > 0;
