@@ -46,11 +46,13 @@ start_viewer() {
     box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel MapViewer$' | head -1)
     xdotool windowfocus --sync "$box" 2>/dev/null || true
     xdotool key Return
-    for _ in $(seq 50); do
-        win=$(xdotool search --onlyvisible --name '^Quorvel MapViewer$' | head -1)
+    WIDTH=0
+    for _ in $(seq 100); do
+        sleep 0.1
+        win=$(xdotool search --onlyvisible --name '^Quorvel MapViewer$' | head -1) || continue
+        [ -n "$win" ] || continue
         eval "$(xdotool getwindowgeometry --shell "$win")"
         [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 800 ] && break
-        sleep 0.1
     done
     [ "$WIDTH" = 600 ] || { echo "the main window did not appear"; exit 1; }
     sleep 0.5
