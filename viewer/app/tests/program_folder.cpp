@@ -75,7 +75,7 @@ std::unique_ptr<MainWindow> ProgramFolder::Window(const std::string& sessionDir)
     const std::string session = sessionDir.empty() ? (folder_ / "session").string() : sessionDir;
     fs::create_directories(session);
     environment.MakeTransport = [session] { return simlink::MakePlatformTransport(session); };
-    environment.EndProgram = [] {};
+    environment.EndProgram = [this] { ++endings; };
     return std::make_unique<MainWindow>(std::move(environment));
 }
 

@@ -32,6 +32,7 @@ class ProgramFolder {
 
     int messageBoxes = 0;
     QString lastMessage;
+    int endings = 0;  // calls of the end of the program
 
   private:
     std::filesystem::path folder_;

@@ -482,5 +482,25 @@ TEST_F(WindowTest, ChoosingAStateShowsItsObjectsOnTop) {
     EXPECT_EQ(Child<QLabel>("Label2")->text(), " 18");
 }
 
+TEST_F(WindowTest, HiddenEncryptionCommandFillsTheHiddenColumnsAndSaysFertig) {
+    folder.Exec("INSERT INTO Objects VALUES ('Mast', 1, 3, '51,5', '10,25', '', '');");
+    Start();
+    Child<QPushButton>("Command1")->click();
+    EXPECT_EQ(folder.messageBoxes, 2);
+    EXPECT_EQ(folder.lastMessage, "fertig");
+    // The objects layer now finds the object where its plain columns put it.
+    Click("cmd_SetObjects");
+    ASSERT_EQ(MarkerCount(window->State().MarkerPool), 1);
+    EXPECT_DOUBLE_EQ(window->State().MarkerPool.At(1).Top,
+                     kMapHeight - (4.5 * kMapHeight / 8 + 75));
+}
+
+TEST_F(WindowTest, EndEndsTheProgramAtOnce) {
+    Start();
+    EXPECT_EQ(folder.endings, 0);
+    Trigger("mnu_End");
+    EXPECT_EQ(folder.endings, 1);
+}
+
 }  // namespace
 }  // namespace quorvel::viewer::app::testing
