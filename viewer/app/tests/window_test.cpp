@@ -23,12 +23,16 @@
 namespace quorvel::viewer::app::testing {
 namespace {
 
-// The plain map of zoom step 1 in the package: 668 x 784 pixels.
-constexpr double kMapWidth = 668 * 15;
-constexpr double kMapHeight = 784 * 15;
-
 QSize MapSize(const char* file) {
     return QImageReader(QString(QUORVEL_PACKAGE_DATA) + "/" + file).size();
+}
+
+// The plain map of zoom step 1 in the package, twips.
+double MapWidth() {
+    return Twips(MapSize("Normal_25.jpg").width());
+}
+double MapHeight() {
+    return Twips(MapSize("Normal_25.jpg").height());
 }
 
 class WindowTest : public ::testing::Test {
@@ -102,7 +106,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     EXPECT_EQ(state.ZoomLevel, 1);
     EXPECT_EQ(MarkerCount(state.MarkerPool), 0);
     EXPECT_EQ(window->LegendShown(), 0);
-    EXPECT_EQ(window->Canvas()->geometry(), PxRect(0, 0, kMapWidth, kMapHeight));
+    EXPECT_EQ(window->Canvas()->geometry(), PxRect(0, 0, MapWidth(), MapHeight()));
 
     struct Place {
         const char* name;
@@ -216,8 +220,8 @@ TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
     const MarkerPoolModel& pool = window->State().MarkerPool;
     // Order A: airfields first, cities over them.
     const Marker& airfield = pool.At(1);
-    EXPECT_DOUBLE_EQ(airfield.Top, kMapHeight - (3 * kMapHeight / 8 + 75));
-    EXPECT_DOUBLE_EQ(airfield.Left, 2.5 * kMapWidth / 9 - 75);
+    EXPECT_DOUBLE_EQ(airfield.Top, MapHeight() - (3 * MapHeight() / 8 + 75));
+    EXPECT_DOUBLE_EQ(airfield.Left, 2.5 * MapWidth() / 9 - 75);
     const Marker& berlin = pool.At(2);
     EXPECT_EQ(berlin.Label.Caption, "Berlin");
     EXPECT_TRUE(berlin.Label.Visible);
@@ -385,7 +389,7 @@ TEST_F(WindowTest, PointerReadOutShowsTheDegreesUnderThePointer) {
     auto* latitude = Child<QLabel>("label4");
     QTRY_COMPARE(latitude->text(), QString(" 0\u00b0"));
     // The centre of the canvas is latitude 51, longitude 10.5.
-    const QPoint centre(Px(kMapWidth / 2), Px(kMapHeight / 2));
+    const QPoint centre(Px(MapWidth() / 2), Px(MapHeight() / 2));
     QMouseEvent move(QEvent::MouseMove, centre, window->Canvas()->mapToGlobal(centre), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window->Canvas(), &move);
@@ -416,7 +420,7 @@ TEST_F(WindowTest, ScrollBarsFitTheCanvasAndMoveItByOneAndAHalfTwipsPerUnit) {
     // Back to step 1: the smaller maxima bring the values down and the canvas follows.
     Click("cmd_ZoomOut");
     Click("cmd_ZoomOut");
-    const int smallMax = qRound((784 * 15 - 10055) / 1.5);
+    const int smallMax = qRound((MapHeight() - 10055) / 1.5);
     EXPECT_EQ(vertical->maximum(), smallMax);
     EXPECT_EQ(vertical->value(), smallMax);
     EXPECT_EQ(window->Canvas()->y(), Px(-1.5 * smallMax));
@@ -492,7 +496,7 @@ TEST_F(WindowTest, HiddenEncryptionCommandFillsTheHiddenColumnsAndSaysFertig) {
     Click("cmd_SetObjects");
     ASSERT_EQ(MarkerCount(window->State().MarkerPool), 1);
     EXPECT_DOUBLE_EQ(window->State().MarkerPool.At(1).Top,
-                     kMapHeight - (4.5 * kMapHeight / 8 + 75));
+                     MapHeight() - (4.5 * MapHeight() / 8 + 75));
 }
 
 TEST_F(WindowTest, EndEndsTheProgramAtOnce) {
