@@ -1,0 +1,18 @@
+// Quorvel MapViewer: the map of the scenery's objects, with the aircraft's
+// position while the simulator runs.
+
+#include <QApplication>
+#include <QScreen>
+
+#include "viewer/app/main_window.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    quorvel::viewer::app::MainWindow window(quorvel::viewer::app::ProgramEnvironment());
+    window.Load();
+    // Centred on the screen when first shown.
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.center() - window.rect().center());
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,381 @@
+#include "viewer/app/main_window.h"
+
+#include <QLocale>
+#include <QResizeEvent>
+
+#include "settings/settings.h"
+#include "simlink/core/connect.h"
+#include "viewer/app/aircraft_tracking.h"
+#include "viewer/app/map_canvas.h"
+#include "viewer/app/menu_texts.h"
+#include "viewer/app/twips.h"
+#include "viewer/core/cipher.h"
+#include "viewer/core/encrypt.h"
+#include "viewer/core/map_layers.h"
+#include "viewer/core/number_text.h"
+#include "viewer/core/picture_paths.h"
+#include "viewer/core/scroll.h"
+#include "viewer/core/state_list.h"
+#include "viewer/core/zoom.h"
+
+// The built-in pictures are linked in with the window's library.
+static void InitPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace quorvel::viewer::app {
+namespace {
+
+constexpr const char* kLanguageSection = "Sprache";
+constexpr const char* kLanguageKey = "Language";
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// "##.##" by the toolkit's locale: for 1 the digit and the decimal separator.
+std::string LocaleNumberFormat(double value) {
+    return QLocale().toString(value, 'f', 2).toStdString();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ViewerEnvironment environment)
+    : environment_(std::move(environment)),
+      link_(environment_.MakeTransport()),
+      pictures_(environment_.ProgramFolder) {
+    InitPictures();
+    UseDesignFonts();
+    setObjectName("Main");
+    setWindowTitle(kProgramTitle);
+    setWindowIcon(QIcon(":/viewer/icon.png"));
+    setFont(DesignFont("MS Sans Serif", 8.25, true));
+
+    auto* client = new QWidget(this);
+    client->setObjectName("MainClient");
+    setCentralWidget(client);
+    controls_ = BuildControls(client, this);
+    menus_ = BuildMenus(menuBar());
+
+    state_.ProgramFolder = environment_.ProgramFolder;
+    canvas_ = new MapCanvas(state_, pictures_, controls_.Picture1);
+    controls_.Res = new QLabel(canvas_);
+    controls_.Res->setObjectName("Res");
+    controls_.Res->setGeometry(PxRect(3000, 7440, 2655, 255));
+    controls_.Res->hide();
+    controls_.lblDatafield = new QLabel(canvas_);
+    controls_.lblDatafield->setObjectName("lblDatafield");
+    controls_.lblDatafield->setGeometry(PxRect(3360, 6600, 2055, 375));
+    controls_.lblDatafield->hide();
+    flieger_ = BuildFlieger(canvas_);
+    // The status line lies over the bottom bar.
+    for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
+        label->raise();
+    }
+
+    ConnectControls();
+    ConnectMenus();
+    controls_.Timer1->start();
+    controls_.Timer2->start();
+    controls_.Timer3->start();
+    resize(PxRect(0, 0, 8955, 9525).size());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ConnectControls() {
+    const Controls& c = controls_;
+    connect(c.cmd_ZoomIn, &QToolButton::clicked, this, &MainWindow::ZoomInClick);
+    connect(c.cmd_ZoomOut, &QToolButton::clicked, this, &MainWindow::ZoomOutClick);
+    connect(c.cmd_ViewGrid, &QToolButton::clicked, this, [this] { LayerClick(Layer::Grid); });
+    connect(c.cmd_ViewTerrain, &QToolButton::clicked, this, &MainWindow::TerrainClick);
+    connect(c.cmd_ViewWater, &QToolButton::clicked, this, [this] { LayerClick(Layer::Water); });
+    connect(c.cmd_SetCity, &QToolButton::clicked, this, [this] { LayerClick(Layer::Cities); });
+    connect(c.cmd_SetAirport, &QToolButton::clicked, this,
+            [this] { LayerClick(Layer::Airfields); });
+    connect(c.cmd_SetObjects, &QToolButton::clicked, this, [this] { LayerClick(Layer::Objects); });
+    connect(c.cmd_ClearAll, &QToolButton::clicked, this, &MainWindow::ClearAllClick);
+    connect(c.cmdFSConnect, &QToolButton::clicked, this, &MainWindow::ConnectClick);
+    connect(c.Command1, &QPushButton::clicked, this, &MainWindow::EncryptClick);
+    connect(c.ComboLand, &QComboBox::activated, this, &MainWindow::StateChosen);
+    connect(c.VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        ScrollVertical(state_, value);
+        canvas_->ShowMap();
+    });
+    connect(c.HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        ScrollHorizontal(state_, value);
+        canvas_->ShowMap();
+    });
+    connect(c.Timer1, &QTimer::timeout, this, &MainWindow::Timer1Tick);
+    connect(c.Timer2, &QTimer::timeout, this, &MainWindow::Timer2Tick);
+    connect(c.Timer3, &QTimer::timeout, c.PicInfo, &QWidget::hide);
+}
+
+void MainWindow::ConnectMenus() {
+    const MenuItems& m = menus_;
+    // A menu item runs exactly its button's action.
+    const auto run = [this](QAction* item, auto handler) {
+        connect(item, &QAction::triggered, this, handler);
+    };
+    run(m.mnu_FSConect, [this] { ConnectClick(); });
+    run(m.mnu_zoomIn, [this] { ZoomInClick(); });
+    run(m.mnu_ZoomOut, [this] { ZoomOutClick(); });
+    run(m.mnu_ViewGrid, [this] { LayerClick(Layer::Grid); });
+    run(m.mnu_ViewTerrain, [this] { TerrainClick(); });
+    run(m.mnu_ViewCity, [this] { LayerClick(Layer::Cities); });
+    run(m.mnu_view_airfields, [this] { LayerClick(Layer::Airfields); });
+    run(m.mnu_ViewObjects, [this] { LayerClick(Layer::Objects); });
+    run(m.mnu_clearAll, [this] { ClearAllClick(); });
+    run(m.mnu_End, [this] { environment_.EndProgram(); });
+    run(m.mnu_de, [this] { SetLanguage(true); });
+    run(m.mnu_en, [this] { SetLanguage(false); });
+    run(m.mnu_legend, [this] { LegendClick(); });
+    run(m.mnu_Info, [this] {
+        controls_.PicInfo->show();
+        controls_.PicInfo->raise();
+    });
+}
+
+void MainWindow::Load() {
+    OpenObjectDatabase(state_.ObjectDatabase, state_.ProgramFolder);
+    state_.CipherKey =
+        settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
+    LoadCanvasPicture(state_, pictures_,
+                      MapPicturePath(state_.ProgramFolder, 1, MapPicture::Plain));
+    const std::string language =
+        settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile);
+    ShowLanguage(language == "Deutsch");
+    LoadMenuCaptions(state_);
+    ApplyMenuCaptions();
+    FindDecimalSeparator(state_, LocaleNumberFormat);
+    environment_.MessageBox(this, Text(state_.DecimalSeparator));
+    SetOuterSize(PxRect(0, 0, 9000, 12000).size());
+    state_.ZoomLevel = 1;
+    state_.LayerFlags = LayerSwitches{};
+    legendShown_ = 0;
+    state_.Picture2.Left = 0;
+    state_.Picture2.Top = 0;
+    LoadStateList(state_);
+    FillStateChooser();
+    ShowState(true);
+    if (simlink::OpenLinkAtStart(link_)) {
+        flieger_->show();
+    }
+}
+
+void MainWindow::ShowLanguage(bool german) {
+    menus_.mnu_de->setChecked(german);
+    menus_.mnu_en->setChecked(!german);
+    state_.NameColumn = german ? "Name_d" : "Name_e";
+}
+
+void MainWindow::ApplyMenuCaptions() {
+    for (const MenuText& text : MenuCaptionTexts(state_)) {
+        if (text.ToolTip) {
+            findChild<QToolButton*>(text.Control)->setToolTip(Text(text.Text));
+        } else {
+            findChild<QAction*>(text.Control)->setText(Text(text.Text));
+        }
+    }
+}
+
+// A failed write of the setting loses only the stored choice: the window
+// still changes its language.
+void MainWindow::SetLanguage(bool german) {
+    (void)settings::WriteSetting(kLanguageSection, kLanguageKey, german ? "Deutsch" : "English",
+                                 environment_.ConfigFile);
+    ShowLanguage(german);
+    LoadMenuCaptions(state_);
+    ApplyMenuCaptions();
+    if (legendShown_ == 1) {
+        LoadLegendPicture();
+    }
+}
+
+void MainWindow::LoadLegendPicture() {
+    const char* name = state_.NameColumn == "Name_d"   ? "/data/Legend_de.gif"
+                       : state_.NameColumn == "Name_e" ? "/data/Legend_en.gif"
+                                                       : nullptr;
+    if (name == nullptr) {
+        return;
+    }
+    const QPixmap picture = pictures_.Pixmap(state_.ProgramFolder + name);
+    if (!picture.isNull()) {
+        controls_.Img_Legend->setPixmap(picture);
+        controls_.Img_Legend->resize(picture.size());
+    }
+}
+
+void MainWindow::LegendClick() {
+    const Controls& c = controls_;
+    if (legendShown_ != 0) {
+        legendShown_ = 0;
+        c.Img_Legend->hide();
+        c.Img_Legend2->hide();
+        menus_.mnu_legend->setChecked(false);
+        return;
+    }
+    c.Img_Legend->show();
+    c.Img_Legend2->show();
+    c.Img_Legend->raise();
+    c.Img_Legend2->raise();
+    LoadLegendPicture();
+    legendShown_ = 1;
+    menus_.mnu_legend->setChecked(true);
+}
+
+void MainWindow::FillStateChooser() {
+    QComboBox* chooser = controls_.ComboLand;
+    chooser->clear();
+    for (const StateEntry& entry : state_.ComboLand.Entries) {
+        chooser->addItem(Text(entry.Name), entry.TypNr);
+    }
+    chooser->setCurrentIndex(-1);
+    chooser->setPlaceholderText(Text(state_.ComboLand.Text));
+}
+
+void MainWindow::StateChosen(int index) {
+    const QVariant typNr = controls_.ComboLand->itemData(index);
+    DrawStateObjects(state_, index < 0 ? std::nullopt : std::optional<std::int32_t>(typNr.toInt()));
+    controls_.Label2->setText(Text(state_.Label2Caption));
+    ShowState(true);
+}
+
+void MainWindow::EncryptClick() {
+    if (EncryptHiddenCoordinates(state_).Finished) {
+        environment_.MessageBox(this, "fertig");
+    }
+}
+
+void MainWindow::ZoomInClick() {
+    ZoomIn(state_, pictures_);
+    ShowState(true);
+}
+
+void MainWindow::ZoomOutClick() {
+    ZoomOut(state_, pictures_);
+    ShowState(true);
+}
+
+void MainWindow::LayerClick(Layer layer) {
+    SwitchLayerOn(state_, layer);
+    ShowState(true);
+}
+
+void MainWindow::TerrainClick() {
+    ShowTerrainPicture(state_, pictures_);
+    ShowState(false);
+}
+
+void MainWindow::ClearAllClick() {
+    ClearLayers(state_, pictures_);
+    ShowState(true);
+}
+
+void MainWindow::ConnectClick() {
+    if (simlink::ConnectToSimulator(link_)) {
+        flieger_->show();
+    }
+}
+
+void MainWindow::Timer1Tick() {
+    controls_.label4->setText(Text(DegreesText(state_.PointerLatitude)));
+    controls_.Label6->setText(Text(DegreesText(state_.PointerLongitude)));
+}
+
+void MainWindow::Timer2Tick() {
+    const IconPlace place = TrackAircraft(state_, link_, position_);
+    flieger_->move(Px(place.Left), Px(place.Top));
+}
+
+void MainWindow::ShowState(bool markersChanged) {
+    canvas_->ShowMap();
+    if (markersChanged) {
+        canvas_->MarkersChanged();
+    }
+    ShowScrollBars();
+    controls_.cmd_ZoomIn->setVisible(state_.Zoom.ZoomInVisible);
+    controls_.cmd_ZoomOut->setVisible(state_.Zoom.ZoomOutVisible);
+}
+
+void MainWindow::ShowScrollBars() {
+    const auto show = [](QScrollBar* bar, const ScrollBarState& state) {
+        const QSignalBlocker quiet(bar);
+        // A maximum below the minimum 0 turns the range round.
+        bar->setRange(std::min(0, state.Maximum), std::max(0, state.Maximum));
+        bar->setValue(state.Value);
+    };
+    show(controls_.VScroll1, state_.VScroll1);
+    show(controls_.HScroll1, state_.HScroll1);
+    canvas_->ShowMap();
+}
+
+QSize MainWindow::FrameSize() const {
+    return frameGeometry().size() - geometry().size();
+}
+
+void MainWindow::SetOuterSize(QSize outer) {
+    outerSize_ = outer;
+    resize(outer - FrameSize());
+}
+
+// The frame's size is known once the window is shown; the outer size set
+// before then is set again.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (outerSize_.isValid()) {
+        resize(outerSize_ - FrameSize());
+        outerSize_ = QSize();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QSize frame = FrameSize();
+    LayoutFor(Twips(event->size().width() + frame.width()),
+              Twips(event->size().height() + frame.height()));
+}
+
+void MainWindow::LayoutFor(double width, double height) {
+    const QRect info = controls_.PicInfo->geometry();
+    ApplyLayout(Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())}));
+    ShowScrollBars();
+}
+
+void MainWindow::ApplyLayout(const WindowLayout& l) {
+    const Controls& c = controls_;
+    // Each line is a step of its own: a value the toolkit would refuse is
+    // passed over and the others still apply.
+    const auto set = [](QWidget* widget, const std::optional<double>& left,
+                        const std::optional<double>& top, const std::optional<double>& width,
+                        const std::optional<double>& height) {
+        QRect g = widget->geometry();
+        if (left) {
+            g.moveLeft(Px(*left));
+        }
+        if (top) {
+            g.moveTop(Px(*top));
+        }
+        if (width) {
+            g.setWidth(Px(*width));
+        }
+        if (height) {
+            g.setHeight(Px(*height));
+        }
+        widget->setGeometry(g);
+    };
+    const std::optional<double> keep;
+    set(c.HScroll1, keep, l.HScroll1Top, l.HScroll1Width, keep);
+    set(c.VScroll1, l.VScroll1Left, keep, keep, l.VScroll1Height);
+    set(c.Picture1, keep, keep, l.Picture1Width, l.Picture1Height);
+    set(c.Img_Legend, l.ImgLegendLeft, l.ImgLegendTop, keep, keep);
+    set(c.Img_Legend2, l.ImgLegend2Left, l.ImgLegend2Top, keep, keep);
+    set(c.PicInfo, l.PicInfoLeft, l.PicInfoTop, keep, keep);
+    set(c.Label2, keep, l.Label2Top, keep, keep);
+    for (QLabel* label : {c.Label3, c.label4, c.Label5, c.Label6}) {
+        set(label, keep, l.StatusLabelsTop, keep, keep);
+    }
+    set(c.MenuLeiste, l.MenuLeisteLeft, l.MenuLeisteTop, keep, keep);
+}
+
+}  // namespace quorvel::viewer::app

@@ -1,0 +1,100 @@
+#include "viewer/app/marker_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel::viewer::app {
+
+MarkerGrid::MarkerGrid(const MarkerPoolModel& pool, const PictureSizeOf& sizeOf, TwipSize canvas,
+                       double cellTwips)
+    : pool_(pool), cell_(cellTwips) {
+    columns_ = std::max(1, static_cast<int>(std::ceil(canvas.Width / cell_)));
+    rows_ = std::max(1, static_cast<int>(std::ceil(canvas.Height / cell_)));
+    cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+    const auto& markers = pool.Markers();
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const Marker& marker = markers[i];
+        const int n = static_cast<int>(i) + 1;
+        if (marker.Visible) {
+            if (marker.Picture >= sizes_.size()) {
+                sizes_.resize(marker.Picture + 1, TwipSize{-1, -1});
+            }
+            TwipSize& size = sizes_[marker.Picture];
+            if (size.Width < 0) {
+                const std::string& path = pool.PicturePath(marker.Picture);
+                size = path.empty() ? TwipSize{} : sizeOf(path).value_or(TwipSize{});
+            }
+            Insert(n,
+                   {marker.Left, marker.Top, marker.Left + size.Width, marker.Top + size.Height});
+        }
+        if (marker.Label.Visible) {
+            const MarkerLabel& label = marker.Label;
+            Insert(n, {label.Left, label.Top, label.Left + kMarkerLabelSize.Width,
+                       label.Top + kMarkerLabelSize.Height});
+        }
+    }
+}
+
+int MarkerGrid::Column(double x) const {
+    return std::clamp(static_cast<int>(std::floor(x / cell_)), 0, columns_ - 1);
+}
+
+int MarkerGrid::Row(double y) const {
+    return std::clamp(static_cast<int>(std::floor(y / cell_)), 0, rows_ - 1);
+}
+
+void MarkerGrid::Insert(int n, const Box& box) {
+    if (box.right <= 0 || box.bottom <= 0 || box.left >= columns_ * cell_ ||
+        box.top >= rows_ * cell_) {
+        return;  // wholly off the canvas: never painted, never under the pointer
+    }
+    for (int row = Row(box.top), last = Row(box.bottom); row <= last; ++row) {
+        for (int column = Column(box.left), end = Column(box.right); column <= end; ++column) {
+            auto& cell = cells_[static_cast<std::size_t>(row * columns_ + column)];
+            // A marker's picture and label may share a cell: keep it once.
+            if (cell.empty() || cell.back() != n) {
+                cell.push_back(n);
+            }
+        }
+    }
+}
+
+std::vector<int> MarkerGrid::In(const TwipRect& area) const {
+    std::vector<int> found;
+    const double right = area.Left + area.Width;
+    const double bottom = area.Top + area.Height;
+    for (int row = Row(area.Top), last = Row(bottom); row <= last; ++row) {
+        for (int column = Column(area.Left), end = Column(right); column <= end; ++column) {
+            const auto& cell = cells_[static_cast<std::size_t>(row * columns_ + column)];
+            found.insert(found.end(), cell.begin(), cell.end());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+TwipSize MarkerGrid::PictureSize(const Marker& marker) const {
+    return marker.Picture < sizes_.size() && sizes_[marker.Picture].Width >= 0
+               ? sizes_[marker.Picture]
+               : TwipSize{};
+}
+
+int MarkerGrid::At(double x, double y) const {
+    const auto& cell = cells_[static_cast<std::size_t>(Row(y) * columns_ + Column(x))];
+    for (auto it = cell.rbegin(); it != cell.rend(); ++it) {
+        const Marker& marker = pool_.At(*it);
+        const TwipSize size = PictureSize(marker);
+        const Box picture{marker.Left, marker.Top, marker.Left + size.Width,
+                          marker.Top + size.Height};
+        const MarkerLabel& label = marker.Label;
+        const Box text{label.Left, label.Top, label.Left + kMarkerLabelSize.Width,
+                       label.Top + kMarkerLabelSize.Height};
+        if ((marker.Visible && picture.Holds(x, y)) || (label.Visible && text.Holds(x, y))) {
+            return *it;
+        }
+    }
+    return 0;
+}
+
+}  // namespace quorvel::viewer::app

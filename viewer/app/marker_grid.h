@@ -1,0 +1,49 @@
+#pragma once
+// A spatial index of the marker pool, built once per redraw: the canvas asks
+// it which markers lie in the part it repaints and which marker lies on top
+// under the pointer, without walking every marker.
+
+#include <vector>
+
+#include "viewer/core/marker_pool.h"
+
+namespace quorvel::viewer::app {
+
+class MarkerGrid {
+  public:
+    // Indexes the visible markers and labels of pool on a canvas of the given
+    // size; sizeOf gives a picture's size (asked once per picture).
+    MarkerGrid(const MarkerPoolModel& pool, const PictureSizeOf& sizeOf, TwipSize canvas,
+               double cellTwips = 1500);
+
+    // The numbers of the markers whose picture or label overlaps area, in
+    // drawing order (the topmost last).
+    std::vector<int> In(const TwipRect& area) const;
+
+    // The topmost marker whose picture or label holds the point; 0 when none.
+    int At(double x, double y) const;
+
+    // A marker's picture size (0 x 0 for none or a picture that can't be read).
+    TwipSize PictureSize(const Marker& marker) const;
+
+  private:
+    struct Box {
+        double left, top, right, bottom;
+        bool Holds(double x, double y) const {
+            return x >= left && x < right && y >= top && y < bottom;
+        }
+    };
+
+    void Insert(int n, const Box& box);
+    int Column(double x) const;
+    int Row(double y) const;
+
+    const MarkerPoolModel& pool_;
+    std::vector<TwipSize> sizes_;  // by picture id
+    double cell_;
+    int columns_;
+    int rows_;
+    std::vector<std::vector<int>> cells_;
+};
+
+}  // namespace quorvel::viewer::app

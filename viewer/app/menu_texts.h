@@ -1,0 +1,28 @@
+#pragma once
+// What ApplyMenuCaptions writes, in its order: the captions of the menu items
+// of places 1 to 20, then the tooltips of the nine tool buttons.
+
+#include <string>
+#include <vector>
+
+namespace quorvel::viewer {
+struct ViewerState;
+}
+
+namespace quorvel::viewer::app {
+
+struct MenuText {
+    const char* Control;  // objectName of the menu item or tool button
+    bool ToolTip;         // the button's tooltip rather than an item's caption
+    std::string Text;     // UTF-8; "" for a place that holds nothing
+};
+
+// The menu item of every place 1 to 20 of MenuCaptions.
+extern const char* const kMenuItemOfPlace[21];
+
+// The texts to apply in order. A place holding a database null can't be made
+// into a text: the list ends before the first control that names it, so the
+// controls after it keep their texts.
+std::vector<MenuText> MenuCaptionTexts(const ViewerState& state);
+
+}  // namespace quorvel::viewer::app

@@ -1,0 +1,32 @@
+#include "viewer/app/picture_files.h"
+
+#include <QImageReader>
+
+#include "viewer/app/twips.h"
+#include "viewer/core/picture_paths.h"
+
+namespace quorvel::viewer::app {
+
+QString PictureFiles::Resolve(const std::string& path) const {
+    // Marker pictures are looked up in the program's folder rather than the
+    // working folder, so the viewer finds them wherever it was started from.
+    const bool relative =
+        !path.empty() && path.front() != '/' && !(path.size() > 1 && path[1] == ':');
+    const std::string full = relative ? programFolder_ + "/" + path : path;
+    return QString::fromStdString(FindFileIgnoringCase(full));
+}
+
+std::optional<TwipSize> PictureFiles::Load(const std::string& path) {
+    QImageReader reader(Resolve(path));
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid()) {
+        return std::nullopt;
+    }
+    return TwipSize{Twips(size.width()), Twips(size.height())};
+}
+
+QPixmap PictureFiles::Pixmap(const std::string& path) const {
+    return QPixmap(Resolve(path));
+}
+
+}  // namespace quorvel::viewer::app

@@ -1,0 +1,300 @@
+// Draws the viewer's built-in pictures (window icon, tool buttons, aircraft,
+// bottom bar, legend strip, info picture) into the folder given as argument.
+// The PNG files are committed; run the target quorvel_viewer_pictures to draw
+// them again after a change here.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using Drawer = std::function<void(QPainter&, const QRectF&)>;
+
+bool Save(const QString& folder, const QString& name, QSize size, const Drawer& draw) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image.save(folder + "/" + name + ".png");
+}
+
+// The aircraft seen from above, nose up, filling rect.
+QPainterPath Aircraft(const QRectF& r) {
+    const auto at = [&r](double x, double y) {
+        return QPointF(r.left() + x * r.width(), r.top() + y * r.height());
+    };
+    QPainterPath path;
+    path.moveTo(at(0.5, 0.02));
+    path.lineTo(at(0.57, 0.12));
+    path.lineTo(at(0.57, 0.38));
+    path.lineTo(at(0.98, 0.58));
+    path.lineTo(at(0.98, 0.66));
+    path.lineTo(at(0.57, 0.56));
+    path.lineTo(at(0.56, 0.80));
+    path.lineTo(at(0.72, 0.92));
+    path.lineTo(at(0.72, 0.98));
+    path.lineTo(at(0.5, 0.93));
+    path.lineTo(at(0.28, 0.98));
+    path.lineTo(at(0.28, 0.92));
+    path.lineTo(at(0.44, 0.80));
+    path.lineTo(at(0.43, 0.56));
+    path.lineTo(at(0.02, 0.66));
+    path.lineTo(at(0.02, 0.58));
+    path.lineTo(at(0.43, 0.38));
+    path.lineTo(at(0.43, 0.12));
+    path.closeSubpath();
+    return path;
+}
+
+// A raised button face behind every tool picture.
+void ButtonFace(QPainter& p, const QRectF& r) {
+    QLinearGradient face(r.topLeft(), r.bottomLeft());
+    face.setColorAt(0, QColor(250, 250, 246));
+    face.setColorAt(1, QColor(214, 214, 206));
+    p.setPen(QPen(QColor(120, 120, 112), 1));
+    p.setBrush(face);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+}
+
+void Magnifier(QPainter& p, const QRectF& r, bool plus) {
+    ButtonFace(p, r);
+    p.setPen(QPen(QColor(40, 60, 110), 2));
+    p.setBrush(QColor(200, 225, 250));
+    p.drawEllipse(QRectF(3, 3, 11, 11));
+    p.setPen(QPen(QColor(40, 60, 110), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(13, 13), QPointF(18, 18));
+    p.setPen(QPen(QColor(20, 20, 20), 1.6));
+    p.drawLine(QPointF(5.5, 8.5), QPointF(11.5, 8.5));
+    if (plus) {
+        p.drawLine(QPointF(8.5, 5.5), QPointF(8.5, 11.5));
+    }
+}
+
+void Grid(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    p.setPen(QPen(QColor(170, 30, 30), 1.2));
+    for (double v : {5.5, 10.5, 15.5}) {
+        p.drawLine(QPointF(v, 3), QPointF(v, 18));
+        p.drawLine(QPointF(3, v), QPointF(18, v));
+    }
+}
+
+void Terrain(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    QPainterPath hills;
+    hills.moveTo(3, 17);
+    hills.lineTo(8, 7);
+    hills.lineTo(11, 12);
+    hills.lineTo(14, 5);
+    hills.lineTo(18, 17);
+    hills.closeSubpath();
+    p.setPen(QPen(QColor(90, 60, 30), 1));
+    p.setBrush(QColor(170, 130, 70));
+    p.drawPath(hills);
+    p.setBrush(QColor(90, 150, 60));
+    p.drawRect(QRectF(3, 15, 15, 2.5));
+}
+
+void Water(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    p.setPen(QPen(QColor(30, 90, 190), 1.8));
+    p.setBrush(Qt::NoBrush);
+    for (double y : {7.0, 11.0, 15.0}) {
+        QPainterPath wave;
+        wave.moveTo(3, y);
+        wave.cubicTo(6, y - 3, 8, y + 3, 10.5, y);
+        wave.cubicTo(13, y - 3, 15, y + 3, 18, y);
+        p.drawPath(wave);
+    }
+}
+
+void Roads(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    p.setPen(QPen(QColor(90, 90, 90), 4));
+    p.drawLine(QPointF(6, 18), QPointF(11, 3));
+    p.setPen(QPen(QColor(250, 210, 60), 1, Qt::DashLine));
+    p.drawLine(QPointF(6, 18), QPointF(11, 3));
+}
+
+void City(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    p.setPen(QPen(QColor(60, 40, 40), 1));
+    p.setBrush(QColor(200, 80, 60));
+    p.drawRect(QRectF(4, 9, 5, 8));
+    p.setBrush(QColor(230, 160, 60));
+    p.drawRect(QRectF(9, 5, 4, 12));
+    p.setBrush(QColor(160, 70, 90));
+    p.drawRect(QRectF(13, 11, 4, 6));
+}
+
+void Airport(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 60, 150));
+    p.drawPath(Aircraft(QRectF(3, 3, 15, 15)));
+}
+
+void Obstacle(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    p.setPen(QPen(QColor(170, 20, 20), 1.5));
+    p.drawLine(QPointF(10.5, 3), QPointF(6, 18));
+    p.drawLine(QPointF(10.5, 3), QPointF(15, 18));
+    p.drawLine(QPointF(7.5, 13), QPointF(13.5, 13));
+    p.drawLine(QPointF(8.7, 8.5), QPointF(12.3, 8.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 30, 30));
+    p.drawEllipse(QPointF(10.5, 3.5), 2, 2);
+}
+
+void ClearAll(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    p.setPen(QPen(QColor(180, 20, 20), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5, 5), QPointF(16, 16));
+    p.drawLine(QPointF(16, 5), QPointF(5, 16));
+}
+
+void Connect(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    p.setPen(QPen(QColor(30, 110, 40), 1.2));
+    p.setBrush(QColor(60, 170, 70));
+    p.drawRoundedRect(QRectF(4, 7, 8, 7), 2, 2);
+    p.drawLine(QPointF(12, 9), QPointF(16, 9));
+    p.drawLine(QPointF(12, 12), QPointF(16, 12));
+    p.setPen(QPen(QColor(30, 30, 30), 1.5));
+    p.drawLine(QPointF(4, 10.5), QPointF(2, 10.5));
+}
+
+void Flieger(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(255, 255, 255), 1));
+    p.setBrush(QColor(210, 20, 20));
+    p.drawPath(Aircraft(r.adjusted(0.5, 0.5, -0.5, -0.5)));
+}
+
+void WindowIcon(QPainter& p, const QRectF& r) {
+    QLinearGradient sea(r.topLeft(), r.bottomRight());
+    sea.setColorAt(0, QColor(120, 170, 220));
+    sea.setColorAt(1, QColor(60, 110, 180));
+    p.setPen(QPen(QColor(30, 50, 90), 1.5));
+    p.setBrush(sea);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 200, 110));
+    p.drawEllipse(r.adjusted(8, 6, -6, -4));
+    p.setBrush(QColor(210, 20, 20));
+    p.drawPath(Aircraft(r.adjusted(9, 7, -9, -9)));
+}
+
+void MenuLeiste(QPainter& p, const QRectF& r) {
+    QLinearGradient bar(r.topLeft(), r.bottomLeft());
+    bar.setColorAt(0, QColor(236, 233, 216));
+    bar.setColorAt(0.5, QColor(218, 214, 196));
+    bar.setColorAt(1, QColor(196, 191, 170));
+    p.fillRect(r, bar);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.setPen(QColor(150, 146, 128));
+    p.drawLine(r.topLeft() + QPointF(0, 1), r.topRight() + QPointF(0, 1));
+}
+
+// The height scale of the terrain map: the same colours as the terrain
+// pictures, from the lowlands to the Alps.
+void LegendStrip(QPainter& p, const QRectF& r) {
+    p.fillRect(r, QColor(255, 255, 255, 230));
+    p.setPen(QColor(80, 80, 80));
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    const QColor colours[] = {{80, 150, 80},  {140, 185, 95}, {205, 210, 125}, {220, 185, 110},
+                              {190, 140, 90}, {160, 110, 80}, {200, 200, 200}, {250, 250, 250}};
+    const char* heights[] = {"0", "200", "500", "800", "1200", "1800", "2500", "3000 m"};
+    const double cell = (r.width() - 12) / 8;
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    p.setFont(font);
+    for (int i = 0; i < 8; ++i) {
+        const QRectF swatch(6 + i * cell, 4, cell, 10);
+        p.fillRect(swatch, colours[i]);
+        p.setPen(QColor(40, 40, 40));
+        p.drawText(QRectF(swatch.left(), 15, cell, 12), Qt::AlignLeft | Qt::AlignVCenter,
+                   heights[i]);
+    }
+}
+
+void InfoPicture(QPainter& p, const QRectF& r) {
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor(70, 120, 200));
+    sky.setColorAt(1, QColor(170, 210, 240));
+    p.setPen(QPen(QColor(30, 50, 90), 1));
+    p.setBrush(sky);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    QPainterPath land;
+    land.moveTo(0, r.height() * 0.75);
+    land.cubicTo(r.width() * 0.3, r.height() * 0.6, r.width() * 0.6, r.height() * 0.9, r.width(),
+                 r.height() * 0.7);
+    land.lineTo(r.width(), r.height());
+    land.lineTo(0, r.height());
+    land.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 150, 70));
+    p.drawPath(land);
+    p.setBrush(QColor(210, 20, 20));
+    p.save();
+    p.translate(r.width() * 0.62, r.height() * 0.12);
+    p.rotate(35);
+    p.drawPath(Aircraft(QRectF(0, 0, 48, 48)));
+    p.restore();
+    QFont font("DejaVu Sans");
+    font.setPixelSize(24);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(QRectF(10, 8, r.width() * 0.6, 34), Qt::AlignLeft | Qt::AlignVCenter, "Quorvel");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quorvel_viewer_pictures FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const QSize button(21, 21);
+    const struct {
+        const char* name;
+        QSize size;
+        Drawer draw;
+    } pictures[] = {
+        {"icon", {32, 32}, WindowIcon},
+        {"cmd_ZoomIn", button, [](QPainter& p, const QRectF& r) { Magnifier(p, r, true); }},
+        {"cmd_ZoomOut", button, [](QPainter& p, const QRectF& r) { Magnifier(p, r, false); }},
+        {"cmd_ViewGrid", button, Grid},
+        {"cmd_ViewTerrain", button, Terrain},
+        {"cmd_ViewWater", button, Water},
+        {"cmd_Roads", button, Roads},
+        {"cmd_SetCity", button, City},
+        {"cmd_SetAirport", button, Airport},
+        {"cmd_SetObjects", button, Obstacle},
+        {"cmd_ClearAll", button, ClearAll},
+        {"cmdFSConnect", button, Connect},
+        {"Flieger", button, Flieger},
+        {"MenuLeiste", {1800, 42}, MenuLeiste},
+        {"Img_Legend2", {504, 29}, LegendStrip},
+        {"Image1", {200, 99}, InfoPicture},
+    };
+    for (const auto& picture : pictures) {
+        if (!Save(folder, picture.name, picture.size, picture.draw)) {
+            std::fprintf(stderr, "could not write %s\n", picture.name);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,510 @@
+// The window Main on a temporary program folder: start-up, layer commands,
+// zoom, language, legend, info panel, scrolling and layout.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "viewer/app/map_canvas.h"
+#include "viewer/app/tests/program_folder.h"
+#include "viewer/app/tests/qt_application.h"
+#include "viewer/app/twips.h"
+
+namespace quorvel::viewer::app::testing {
+namespace {
+
+QSize MapSize(const char* file) {
+    return QImageReader(QString(QUORVEL_PACKAGE_DATA) + "/" + file).size();
+}
+
+// The plain map of zoom step 1 in the package, twips.
+double MapWidth() {
+    return Twips(MapSize("Normal_25.jpg").width());
+}
+double MapHeight() {
+    return Twips(MapSize("Normal_25.jpg").height());
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUpRows() {
+        folder.Exec(
+            "INSERT INTO Airfields VALUES ('Frankfurt', 'EDDF', 11, '50,0', '8,5');"
+            "INSERT INTO Airfields VALUES ('Nowhere', 'XXXX', 20, '50', '8');"
+            "INSERT INTO Objects VALUES ('Mast', 1, 3, 51, 10, '" +
+            Hidden("51,0") + "', '" + Hidden("10,0") +
+            "');"
+            "INSERT INTO Objects VALUES ('Zero', 1, 0, 51, 11, '" +
+            Hidden("51,0") + "', '" + Hidden("11,0") +
+            "');"
+            "INSERT INTO Objects VALUES ('Twelve', 1, 12, 51, 12, '" +
+            Hidden("51,0") + "', '" + Hidden("12,0") +
+            "');"
+            "INSERT INTO Staedte VALUES ('Berlin', 17, '52,5', '13,4');"
+            "INSERT INTO Staedte VALUES ('Middle', 18, '51,5', '7,0');"
+            "INSERT INTO Staedte VALUES ('Small', 19, '48,5', '11,0');"
+            "INSERT INTO Land VALUES ('Bayern', 2);"
+            "INSERT INTO Land VALUES ('Hessen', 7);");
+        for (int place = 1; place <= 20; ++place) {
+            folder.Exec("INSERT INTO Menu VALUES ('mnu_Menu', '" + std::to_string(place) +
+                        "', 'de" + std::to_string(place) + "', 'en" + std::to_string(place) +
+                        "');");
+        }
+    }
+
+    void Start() {
+        window = folder.Window();
+        window->Load();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename T = QWidget>
+    T* Child(const char* name) {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    void Click(const char* button) { Child<QToolButton>(button)->click(); }
+    void Trigger(const char* item) { Child<QAction>(item)->trigger(); }
+
+    int VisibleMarkers() const {
+        int visible = 0;
+        for (const Marker& marker : window->State().MarkerPool.Markers()) {
+            visible += marker.Visible ? 1 : 0;
+        }
+        return visible;
+    }
+
+    QImage CanvasImage() { return window->Canvas()->grab().toImage(); }
+
+    void SetUp() override { EnsureApplication(); }
+
+    ProgramFolder folder;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
+    SetUpRows();
+    Start();
+    const ViewerState& state = window->State();
+    EXPECT_EQ(folder.messageBoxes, 1);
+    EXPECT_EQ(folder.lastMessage.toStdString(), state.DecimalSeparator);
+    EXPECT_EQ(window->windowTitle(), "Quorvel MapViewer");
+    EXPECT_EQ(window->frameGeometry().size(), QSize(600, 800));
+    EXPECT_EQ(state.ZoomLevel, 1);
+    EXPECT_EQ(MarkerCount(state.MarkerPool), 0);
+    EXPECT_EQ(window->LegendShown(), 0);
+    EXPECT_EQ(window->Canvas()->geometry(), PxRect(0, 0, MapWidth(), MapHeight()));
+
+    struct Place {
+        const char* name;
+        double left, top, width, height;
+        bool visible;
+    };
+    const Place places[] = {
+        {"cmd_ZoomIn", 10, 10, 315, 315, true},
+        {"cmd_ZoomOut", 360, 10, 313, 315, false},
+        {"cmd_ViewGrid", 840, 10, 315, 315, true},
+        {"cmd_ViewTerrain", 1180, 10, 315, 315, true},
+        {"cmd_ViewWater", 1520, 10, 315, 315, false},
+        {"cmd_Roads", 1850, 10, 315, 315, false},
+        {"cmd_SetCity", 2180, 10, 315, 315, true},
+        {"cmd_SetAirport", 2500, 10, 315, 315, true},
+        {"cmd_SetObjects", 2840, 10, 315, 315, true},
+        {"cmd_ClearAll", 3340, 10, 315, 315, true},
+        {"cmdFSConnect", 3840, 10, 315, 315, true},
+        {"Command1", 4440, 0, 1575, 375, false},
+        {"ComboLand", 240, 600, 4575, 315, false},
+        {"Flieger", 2160, 3600, 315, 315, true},
+        {"Res", 3000, 7440, 2655, 255, false},
+        {"lblDatafield", 3360, 6600, 2055, 375, false},
+        {"Img_Legend2", 1000, 9930, 7560, 435, false},
+        {"PicInfo", 1552.5, 2835, 5895, 3495, false},
+        {"Label1", 6960, 2760, 1215, 255, false},
+    };
+    for (const Place& place : places) {
+        QWidget* control = Child(place.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), PxRect(place.left, place.top, place.width, place.height))
+            << place.name;
+        EXPECT_EQ(control->isVisible(), place.visible) << place.name;
+    }
+    EXPECT_FALSE(Child<QAction>("mnu_chooseCountry")->isEnabled());
+    EXPECT_EQ(Child<QPushButton>("Command1")->text(), "Verschl\u00fcsseln");
+
+    // The hidden state chooser is filled all the same.
+    auto* chooser = Child<QComboBox>("ComboLand");
+    ASSERT_EQ(chooser->count(), 2);
+    EXPECT_EQ(chooser->itemData(1).toInt(), 7);
+    EXPECT_EQ(chooser->placeholderText(), "Bitte Bundesland ausw\u00e4hlen");
+
+    struct TimerOf {
+        const char* name;
+        int interval;
+    };
+    for (const TimerOf& timer : {TimerOf{"Timer1", 5}, {"Timer2", 500}, {"Timer3", 9000}}) {
+        auto* found = window->findChild<QTimer*>(timer.name);
+        ASSERT_NE(found, nullptr) << timer.name;
+        EXPECT_EQ(found->interval(), timer.interval);
+        EXPECT_TRUE(found->isActive());
+    }
+    // No simulator: the link stays closed.
+    EXPECT_FALSE(simlink::LinkOpen(window->Link()));
+}
+
+TEST_F(WindowTest, BuiltInCaptionsStandUntilTheDatabaseReplacesThem) {
+    window = folder.Window();
+    EXPECT_EQ(Child<QAction>("mnu_main")->text(), "Programm");
+    EXPECT_EQ(Child<QAction>("mnu_ViewCity")->text(), "St\u00e4dte einblenden");
+    EXPECT_EQ(Child<QAction>("mnu_hilfe")->text(), "?");
+    SetUpRows();
+    window->Load();
+    EXPECT_EQ(Child<QAction>("mnu_main")->text(), "en1");
+    EXPECT_EQ(Child<QAction>("mnu_ViewCity")->text(), "en14");
+    EXPECT_EQ(Child<QAction>("mnu_hilfe")->text(), "?");
+}
+
+struct LayerCase {
+    const char* button;
+    int markers;
+    int visible;
+    const char* toolTip;  // of the marker at the first visible marker's corner
+};
+
+class LayerCommandTest : public WindowTest, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(LayerCommandTest, RebuildsTheMarkersOfTheLayersThatAreOn) {
+    SetUpRows();
+    Start();
+    const LayerCase& c = GetParam();
+    Click(c.button);
+    Click(c.button);  // a second time: the pool is rebuilt, not doubled
+    const ViewerState& state = window->State();
+    EXPECT_EQ(MarkerCount(state.MarkerPool), c.markers);
+    EXPECT_EQ(VisibleMarkers(), c.visible);
+    for (const Marker& marker : state.MarkerPool.Markers()) {
+        if (marker.Visible) {
+            const QPoint corner(Px(marker.Left) + 2, Px(marker.Top) + 2);
+            EXPECT_EQ(window->Canvas()->ToolTipAt(corner).toStdString(), c.toolTip);
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, LayerCommandTest,
+                         ::testing::Values(LayerCase{"cmd_ViewGrid", 17, 17, "Latitude:  48\u00b0"},
+                                           LayerCase{"cmd_SetAirport", 1, 1, "EDDF Frankfurt"},
+                                           LayerCase{"cmd_SetObjects", 1, 1, "Mast"},
+                                           LayerCase{"cmd_SetCity", 3, 1, ""},
+                                           LayerCase{"cmd_ViewWater", 1, 1, ""}),
+                         [](const auto& tested) { return std::string(tested.param.button); });
+
+TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
+    SetUpRows();
+    Start();
+    const QImage before = CanvasImage();
+    Click("cmd_SetAirport");
+    Click("cmd_SetCity");
+    const MarkerPoolModel& pool = window->State().MarkerPool;
+    // Order A: airfields first, cities over them.
+    const Marker& airfield = pool.At(1);
+    EXPECT_DOUBLE_EQ(airfield.Top, MapHeight() - (3 * MapHeight() / 8 + 75));
+    EXPECT_DOUBLE_EQ(airfield.Left, 2.5 * MapWidth() / 9 - 75);
+    const Marker& berlin = pool.At(2);
+    EXPECT_EQ(berlin.Label.Caption, "Berlin");
+    EXPECT_TRUE(berlin.Label.Visible);
+    EXPECT_DOUBLE_EQ(berlin.Label.Top, berlin.Top + 30);
+    EXPECT_DOUBLE_EQ(berlin.Label.Left, berlin.Left + 230);
+    EXPECT_FALSE(pool.At(3).Visible);  // Typ 18 at zoom step 1: a slot, not shown
+
+    const QImage after = CanvasImage();
+    const QPoint marker(Px(airfield.Left) + 5, Px(airfield.Top) + 5);
+    EXPECT_NE(before.pixel(marker), after.pixel(marker));
+    int labelPixels = 0;
+    const QRect label = PxRect(berlin.Label.Left, berlin.Label.Top, 2055, 375);
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            labelPixels += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(labelPixels, 20);  // the city's name is written
+
+    Click("cmd_ClearAll");
+    EXPECT_EQ(MarkerCount(pool), 0);
+    EXPECT_EQ(CanvasImage(), before);
+}
+
+TEST_F(WindowTest, TheTopmostMarkerGivesTheToolTip) {
+    folder.Exec(
+        "INSERT INTO Airfields VALUES ('Under', 'AAAA', 11, '50,0', '8,5');"
+        "INSERT INTO Airfields VALUES ('Over', 'BBBB', 12, '50,0', '8,5');");
+    Start();
+    Click("cmd_SetAirport");
+    const Marker& over = window->State().MarkerPool.At(2);
+    const QPoint corner(Px(over.Left) + 3, Px(over.Top) + 3);
+    EXPECT_EQ(window->Canvas()->ToolTipAt(corner), "BBBB Over");
+    EXPECT_EQ(window->Canvas()->ToolTipAt(corner + QPoint(60, 60)), "");
+}
+
+TEST_F(WindowTest, ZoomStopsAtBothEndsAndRebuildsTheMarkers) {
+    SetUpRows();
+    Start();
+    Click("cmd_ViewGrid");
+    Trigger("mnu_ZoomOut");  // at step 1: no change of step, markers rebuilt
+    EXPECT_EQ(window->State().ZoomLevel, 1);
+    EXPECT_FALSE(Child("cmd_ZoomOut")->isVisible());
+    EXPECT_EQ(MarkerCount(window->State().MarkerPool), 17);
+
+    struct Step {
+        int zoom;
+        bool zoomIn, zoomOut;
+        QSize canvas;
+    };
+    const QSize map50 = MapSize("Normal_50.jpg");
+    const QSize map100 = MapSize("Normal_100.jpg");
+    const Step steps[] = {
+        {2, true, true, map50}, {3, false, true, map100}, {3, false, true, map100}};
+    for (const Step& step : steps) {
+        Trigger("mnu_zoomIn");
+        EXPECT_EQ(window->State().ZoomLevel, step.zoom);
+        EXPECT_EQ(Child("cmd_ZoomIn")->isVisible(), step.zoomIn);
+        EXPECT_EQ(Child("cmd_ZoomOut")->isVisible(), step.zoomOut);
+        EXPECT_EQ(window->Canvas()->size(), step.canvas);
+        EXPECT_EQ(MarkerCount(window->State().MarkerPool), 17);
+    }
+    Click("cmd_ZoomOut");
+    Click("cmd_ZoomOut");
+    EXPECT_EQ(window->State().ZoomLevel, 1);
+    EXPECT_TRUE(Child("cmd_ZoomIn")->isVisible());
+    EXPECT_FALSE(Child("cmd_ZoomOut")->isVisible());
+}
+
+TEST_F(WindowTest, LanguageSwitchStoresTheChoiceAndChangesCaptionsAndToolTips) {
+    SetUpRows();
+    Start();
+    EXPECT_TRUE(Child<QAction>("mnu_en")->isChecked());
+    EXPECT_EQ(Child<QAction>("mnu_zoomIn")->text(), "en9");
+    EXPECT_EQ(Child("cmd_ZoomIn")->toolTip(), "en9");
+
+    Trigger("mnu_de");
+    EXPECT_NE(folder.ReadConfig().find("Language=Deutsch"), std::string::npos);
+    EXPECT_TRUE(Child<QAction>("mnu_de")->isChecked());
+    EXPECT_FALSE(Child<QAction>("mnu_en")->isChecked());
+    struct Shown {
+        const char* item;
+        const char* button;
+        int place;
+    };
+    const Shown shown[] = {{"mnu_main", nullptr, 1},
+                           {"mnu_End", nullptr, 3},
+                           {"mnu_zoomIn", "cmd_ZoomIn", 9},
+                           {"mnu_ZoomOut", "cmd_ZoomOut", 10},
+                           {"mnu_ViewGrid", "cmd_ViewGrid", 12},
+                           {"mnu_ViewTerrain", "cmd_ViewTerrain", 13},
+                           {"mnu_ViewCity", "cmd_SetCity", 14},
+                           {"mnu_view_airfields", "cmd_SetAirport", 15},
+                           {"mnu_ViewObjects", "cmd_SetObjects", 16},
+                           {"mnu_clearAll", "cmd_ClearAll", 17},
+                           {"mnu_legend", nullptr, 18},
+                           {"mnu_Info", nullptr, 19},
+                           {"mnu_FSConect", "cmdFSConnect", 20}};
+    for (const Shown& s : shown) {
+        const QString text = QString("de%1").arg(s.place);
+        EXPECT_EQ(Child<QAction>(s.item)->text(), text) << s.item;
+        if (s.button != nullptr) {
+            EXPECT_EQ(Child(s.button)->toolTip(), text) << s.button;
+        }
+    }
+    EXPECT_EQ(Child<QAction>("mnu_hilfe")->text(), "?");
+
+    // The stored choice is read at the next start.
+    auto second = folder.Window();
+    second->Load();
+    EXPECT_TRUE(second->findChild<QAction*>("mnu_de")->isChecked());
+    EXPECT_EQ(second->State().NameColumn, "Name_d");
+}
+
+TEST_F(WindowTest, LanguageOtherThanExactlyDeutschGivesEnglish) {
+    for (const char* value : {"deutsch", "", "DEUTSCH", "Deutsch_"}) {
+        folder.WriteConfig(std::string("[Sprache]\nLanguage=") + value + "\n");
+        Start();
+        EXPECT_TRUE(Child<QAction>("mnu_en")->isChecked()) << value;
+        EXPECT_EQ(window->State().NameColumn, "Name_e") << value;
+    }
+}
+
+TEST_F(WindowTest, LegendShowsTheLanguagesPictureAndTheStrip) {
+    SetUpRows();
+    Start();
+    auto* legend = Child<QLabel>("Img_Legend");
+    auto* strip = Child<QLabel>("Img_Legend2");
+    const QSize stripSize = strip->size();
+    Trigger("mnu_legend");
+    EXPECT_EQ(window->LegendShown(), 1);
+    EXPECT_TRUE(legend->isVisible());
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_TRUE(Child<QAction>("mnu_legend")->isChecked());
+    const QImage english = legend->pixmap().toImage();
+    EXPECT_EQ(legend->size(), QImage(QString(QUORVEL_PACKAGE_DATA) + "/Legend_en.gif").size());
+
+    Trigger("mnu_de");  // swapped in place while shown
+    EXPECT_NE(legend->pixmap().toImage(), english);
+    EXPECT_EQ(legend->pixmap().toImage(),
+              QImage(QString(QUORVEL_PACKAGE_DATA) + "/Legend_de.gif")
+                  .convertToFormat(legend->pixmap().toImage().format()));
+    EXPECT_EQ(strip->size(), stripSize);
+
+    Trigger("mnu_legend");
+    EXPECT_EQ(window->LegendShown(), 0);
+    EXPECT_FALSE(legend->isVisible());
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_FALSE(Child<QAction>("mnu_legend")->isChecked());
+}
+
+TEST_F(WindowTest, InfoPanelIsHiddenByTheNextTickOfTimer3) {
+    Start();
+    auto* timer = window->findChild<QTimer*>("Timer3");
+    timer->start(200);  // the panel's own 9-second cycle, shortened
+    Trigger("mnu_Info");
+    EXPECT_TRUE(Child("PicInfo")->isVisible());
+    EXPECT_EQ(Child<QLabel>("Label8")->text(), "Quorvel MapViewer");
+    EXPECT_EQ(Child<QLabel>("Label9")->text(), "Version 1.00");
+    QTRY_VERIFY_WITH_TIMEOUT(!Child("PicInfo")->isVisible(), 2000);
+}
+
+TEST_F(WindowTest, PointerReadOutShowsTheDegreesUnderThePointer) {
+    Start();
+    auto* latitude = Child<QLabel>("label4");
+    QTRY_COMPARE(latitude->text(), QString(" 0\u00b0"));
+    // The centre of the canvas is latitude 51, longitude 10.5.
+    const QPoint centre(Px(MapWidth() / 2), Px(MapHeight() / 2));
+    QMouseEvent move(QEvent::MouseMove, centre, window->Canvas()->mapToGlobal(centre), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->Canvas(), &move);
+    QTRY_COMPARE(latitude->text(), QString(" 51\u00b0"));
+    QTRY_COMPARE(Child<QLabel>("Label6")->text(), QString(" 10.5\u00b0"));
+}
+
+TEST_F(WindowTest, ScrollBarsFitTheCanvasAndMoveItByOneAndAHalfTwipsPerUnit) {
+    Start();
+    Click("cmd_ZoomIn");
+    Click("cmd_ZoomIn");
+    auto* vertical = Child<QScrollBar>("VScroll1");
+    auto* horizontal = Child<QScrollBar>("HScroll1");
+    // Window 9000 x 12000: viewport 8625 x 10055.
+    const QSize map = MapSize("Normal_100.jpg");
+    const int verticalMax = qRound((map.height() * 15 - 10055) / 1.5);
+    const int horizontalMax = qRound((map.width() * 15 - 8625) / 1.5);
+    EXPECT_EQ(vertical->maximum(), verticalMax);
+    EXPECT_EQ(horizontal->maximum(), horizontalMax);
+    EXPECT_EQ(vertical->singleStep(), 100);
+    EXPECT_EQ(vertical->pageStep(), 500);
+
+    vertical->setValue(10000);
+    horizontal->setValue(3000);
+    EXPECT_EQ(window->Canvas()->pos(), QPoint(Px(-4500), Px(-15000)));
+    EXPECT_EQ(window->State().Picture2.Top, -15000);
+
+    // Back to step 1: the smaller maxima bring the values down and the canvas follows.
+    Click("cmd_ZoomOut");
+    Click("cmd_ZoomOut");
+    const int smallMax = qRound((MapHeight() - 10055) / 1.5);
+    EXPECT_EQ(vertical->maximum(), smallMax);
+    EXPECT_EQ(vertical->value(), smallMax);
+    EXPECT_EQ(window->Canvas()->y(), Px(-1.5 * smallMax));
+}
+
+TEST_F(WindowTest, LayoutOfAWindowOf9000By12000Twips) {
+    Start();
+    window->LayoutFor(9000, 12000);
+    struct Place {
+        const char* name;
+        double left, top, width, height;
+    };
+    const Place places[] = {
+        {"HScroll1", 0, 10415, 8625, 255},      {"VScroll1", 8610, 360, 255, 10055},
+        {"Picture1", 0, 360, 8625, 10055},      {"Img_Legend", 5500, 400, 1335, 1095},
+        {"Img_Legend2", 1000, 9930, 7560, 435}, {"PicInfo", 1552.5, 2835, 5895, 3495},
+        {"Label2", 7320, 10705, 1215, 255},     {"Label3", 2760, 10905, 735, 255},
+        {"label4", 3600, 10905, 1815, 255},     {"Label5", 5040, 10905, 975, 255},
+        {"Label6", 6000, 10905, 1575, 255},     {"MenuLeiste", 0, 10710, 27000, 630},
+    };
+    for (const Place& place : places) {
+        EXPECT_EQ(Child(place.name)->geometry(),
+                  PxRect(place.left, place.top, place.width, place.height))
+            << place.name;
+    }
+    // A window too small for the viewport: the negative sizes are passed over.
+    window->LayoutFor(300, 1500);
+    EXPECT_EQ(Child("Picture1")->size(), PxRect(0, 0, 8625, 10055).size());
+    EXPECT_EQ(Child("HScroll1")->y(), Px(1500 - 1585));
+}
+
+TEST_F(WindowTest, AMissingDatabaseLeavesEmptyCaptionsAndNoMarkers) {
+    ProgramFolder empty(false);
+    window = empty.Window();
+    window->Load();
+    EXPECT_EQ(empty.messageBoxes, 1);
+    for (const char* item : {"mnu_main", "mnu_End", "mnu_zoomIn", "mnu_FSConect"}) {
+        EXPECT_EQ(Child<QAction>(item)->text(), "") << item;
+    }
+    EXPECT_EQ(Child<QAction>("mnu_hilfe")->text(), "?");
+    EXPECT_EQ(Child("cmd_SetCity")->toolTip(), "");
+    EXPECT_EQ(Child<QComboBox>("ComboLand")->count(), 0);
+    EXPECT_EQ(Child<QComboBox>("ComboLand")->placeholderText(), "Bundesland w\u00e4hlen");
+    for (const char* button : {"cmd_SetCity", "cmd_SetAirport", "cmd_SetObjects"}) {
+        Click(button);
+        EXPECT_EQ(MarkerCount(window->State().MarkerPool), 0) << button;
+    }
+    Click("cmd_ViewGrid");  // the grid needs no database
+    EXPECT_EQ(MarkerCount(window->State().MarkerPool), 17);
+}
+
+TEST_F(WindowTest, ChoosingAStateShowsItsObjectsOnTop) {
+    SetUpRows();
+    folder.Exec("INSERT INTO Objects VALUES ('Tower', 7, 9, 50.5, 9.5, '', '');");
+    Start();
+    Click("cmd_ViewGrid");
+    auto* chooser = Child<QComboBox>("ComboLand");
+    chooser->setCurrentIndex(1);
+    emit chooser->activated(1);
+    const MarkerPoolModel& pool = window->State().MarkerPool;
+    ASSERT_EQ(MarkerCount(pool), 18);
+    EXPECT_EQ(pool.At(18).ToolTip, "Tower");
+    EXPECT_EQ(Child<QLabel>("Label2")->text(), " 18");
+}
+
+TEST_F(WindowTest, HiddenEncryptionCommandFillsTheHiddenColumnsAndSaysFertig) {
+    folder.Exec("INSERT INTO Objects VALUES ('Mast', 1, 3, '51,5', '10,25', '', '');");
+    Start();
+    Child<QPushButton>("Command1")->click();
+    EXPECT_EQ(folder.messageBoxes, 2);
+    EXPECT_EQ(folder.lastMessage, "fertig");
+    // The objects layer now finds the object where its plain columns put it.
+    Click("cmd_SetObjects");
+    ASSERT_EQ(MarkerCount(window->State().MarkerPool), 1);
+    EXPECT_DOUBLE_EQ(window->State().MarkerPool.At(1).Top,
+                     MapHeight() - (4.5 * MapHeight() / 8 + 75));
+}
+
+TEST_F(WindowTest, EndEndsTheProgramAtOnce) {
+    Start();
+    EXPECT_EQ(folder.endings, 0);
+    Trigger("mnu_End");
+    EXPECT_EQ(folder.endings, 1);
+}
+
+}  // namespace
+}  // namespace quorvel::viewer::app::testing

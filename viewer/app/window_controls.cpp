@@ -1,0 +1,174 @@
+#include "viewer/app/window_controls.h"
+
+#include <QFont>
+#include <QPixmap>
+
+#include "viewer/app/twips.h"
+
+namespace quorvel::viewer::app {
+namespace {
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name, double left, double top, double width,
+             double height) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(PxRect(left, top, width, height));
+    return widget;
+}
+
+QToolButton* ToolButton(QWidget* client, const char* name, double left, bool visible,
+                        double width = 315) {
+    auto* button = Make<QToolButton>(client, name, left, 10, width, 315);
+    button->setIcon(QIcon(QString(":/viewer/") + name + ".png"));
+    button->setIconSize(button->size());
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setVisible(visible);
+    return button;
+}
+
+QLabel* StatusLabel(QWidget* client, const char* name, double left, double width,
+                    const char* caption, bool bold) {
+    auto* label = Make<QLabel>(client, name, left, 9000, width, 255);
+    label->setText(caption);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    label->setPalette(palette);
+    if (!bold) {
+        label->setFont(DesignFont("MS Sans Serif", 8.25, false));
+    }
+    return label;
+}
+
+QLabel* HiddenLabel(QWidget* client, const char* name, double left, double top) {
+    auto* label = Make<QLabel>(client, name, left, top, 1215, 255);
+    label->hide();
+    return label;
+}
+
+QLabel* InfoText(QWidget* panel, const char* name, double left, double top, double width,
+                 const QString& text, double points = 8.25, bool bold = false) {
+    auto* label = Make<QLabel>(panel, name, left, top, width, points > 10 ? 375 : 255);
+    label->setFont(DesignFont("Arial", points, bold));
+    label->setText(text);
+    return label;
+}
+
+QFrame* BuildPicInfo(QWidget* client) {
+    auto* panel = Make<QFrame>(client, "PicInfo", 0, 0, 5895, 3495);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    auto* image = Make<QLabel>(panel, "Image1", 120, 120, 3000, 1485);
+    image->setPixmap(QPixmap(":/viewer/Image1.png"));
+    InfoText(panel, "Label8", 3360, 240, 2415, "Quorvel MapViewer", 12, true);
+    InfoText(panel, "Label9", 3360, 1200, 2415, "Version 1.00");
+    InfoText(panel, "Label11", 3360, 1920, 2415, "Support:");
+    InfoText(panel, "Label12", 3360, 2160, 2415, "www.quorvel.example");
+    InfoText(panel, "Label13", 3360, 2400, 2415, "support@quorvel.example");
+    InfoText(panel, "Label10", 120, 3210, 5655,
+             "Nur f\u00fcr den Flugsimulator - not for real-world navigation");
+    panel->hide();
+    return panel;
+}
+
+QTimer* Timer(QObject* owner, const char* name, int milliseconds) {
+    auto* timer = new QTimer(owner);
+    timer->setObjectName(name);
+    timer->setInterval(milliseconds);
+    return timer;
+}
+
+}  // namespace
+
+void UseDesignFonts() {
+    // The design's fonts where the system has them, else fonts of the same
+    // widths.
+    const QStringList sans{"Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
+                           "Helvetica"};
+    QFont::insertSubstitutions("MS Sans Serif", sans);
+    QFont::insertSubstitutions("Arial", sans.mid(2));
+}
+
+QFont DesignFont(const QString& family, double points, bool bold) {
+    QFont font(family);
+    // Points at the design's 96 dots per inch, whatever the screen reports.
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setBold(bold);
+    return font;
+}
+
+Controls BuildControls(QWidget* client, QObject* owner) {
+    Controls c;
+    c.MenuLeiste = Make<QLabel>(client, "MenuLeiste", 0, 0, 27000, 630);
+    c.MenuLeiste->setPixmap(QPixmap(":/viewer/MenuLeiste.png"));
+
+    c.Picture1 = Make<QFrame>(client, "Picture1", 0, 360, 6615, 8295);
+    c.Picture1->setAutoFillBackground(true);
+    QPalette viewport = c.Picture1->palette();
+    viewport.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    c.Picture1->setPalette(viewport);
+
+    c.HScroll1 = Make<QScrollBar>(client, "HScroll1", 0, 8640, 6615, 255);
+    c.VScroll1 = Make<QScrollBar>(client, "VScroll1", 6600, 360, 255, 8295);
+    c.HScroll1->setOrientation(Qt::Horizontal);
+    c.VScroll1->setOrientation(Qt::Vertical);
+    for (QScrollBar* bar : {c.HScroll1, c.VScroll1}) {
+        bar->setRange(0, 32765);
+        bar->setSingleStep(100);
+        bar->setPageStep(500);
+    }
+
+    c.cmd_ZoomIn = ToolButton(client, "cmd_ZoomIn", 10, true);
+    c.cmd_ZoomOut = ToolButton(client, "cmd_ZoomOut", 360, false, 313);
+    c.cmd_ViewGrid = ToolButton(client, "cmd_ViewGrid", 840, true);
+    c.cmd_ViewTerrain = ToolButton(client, "cmd_ViewTerrain", 1180, true);
+    c.cmd_ViewWater = ToolButton(client, "cmd_ViewWater", 1520, false);
+    c.cmd_Roads = ToolButton(client, "cmd_Roads", 1850, false);
+    c.cmd_SetCity = ToolButton(client, "cmd_SetCity", 2180, true);
+    c.cmd_SetAirport = ToolButton(client, "cmd_SetAirport", 2500, true);
+    c.cmd_SetObjects = ToolButton(client, "cmd_SetObjects", 2840, true);
+    c.cmd_ClearAll = ToolButton(client, "cmd_ClearAll", 3340, true);
+    c.cmdFSConnect = ToolButton(client, "cmdFSConnect", 3840, true);
+
+    c.Command1 = Make<QPushButton>(client, "Command1", 4440, 0, 1575, 375);
+    c.Command1->setText("Verschl\u00fcsseln");
+    c.Command1->hide();
+
+    c.ComboLand = Make<QComboBox>(client, "ComboLand", 240, 600, 4575, 315);
+    c.ComboLand->setPlaceholderText("Bundesland w\u00e4hlen");
+    c.ComboLand->hide();
+
+    c.Label1 = HiddenLabel(client, "Label1", 6960, 2760);
+    c.Label7 = HiddenLabel(client, "Label7", 6960, 3000);
+    c.Label2 = HiddenLabel(client, "Label2", 7320, 8280);
+
+    c.Label3 = StatusLabel(client, "Label3", 2760, 735, "Latitude:", true);
+    c.label4 = StatusLabel(client, "label4", 3600, 1815, "Label4", false);
+    c.Label5 = StatusLabel(client, "Label5", 5040, 975, "Longitude:", true);
+    c.Label6 = StatusLabel(client, "Label6", 6000, 1575, "Label6", false);
+
+    c.Img_Legend = Make<QLabel>(client, "Img_Legend", 0, 400, 1335, 1095);
+    c.Img_Legend->hide();
+    c.Img_Legend2 = Make<QLabel>(client, "Img_Legend2", 0, 0, 7560, 435);
+    c.Img_Legend2->setPixmap(QPixmap(":/viewer/Img_Legend2.png"));
+    c.Img_Legend2->hide();
+
+    c.PicInfo = BuildPicInfo(client);
+
+    c.Timer1 = Timer(owner, "Timer1", 5);
+    c.Timer2 = Timer(owner, "Timer2", 500);
+    c.Timer3 = Timer(owner, "Timer3", 9000);
+    return c;
+}
+
+QLabel* BuildFlieger(QWidget* canvas) {
+    auto* flieger = Make<QLabel>(canvas, "Flieger", 2160, 3600, 315, 315);
+    flieger->setPixmap(QPixmap(":/viewer/Flieger.png"));
+    flieger->setAttribute(Qt::WA_TranslucentBackground);
+    flieger->show();
+    return flieger;
+}
+
+}  // namespace quorvel::viewer::app

@@ -1,0 +1,65 @@
+#include "viewer/app/window_menus.h"
+
+namespace quorvel::viewer::app {
+namespace {
+
+QMenu* Submenu(QWidget* parent, const char* name, const QString& caption) {
+    QMenu* menu = nullptr;
+    if (auto* bar = qobject_cast<QMenuBar*>(parent)) {
+        menu = bar->addMenu(caption);
+    } else {
+        menu = static_cast<QMenu*>(parent)->addMenu(caption);
+    }
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* Item(QMenu* menu, const char* name, const QString& caption, bool checkable = false) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(checkable);
+    return item;
+}
+
+void Separator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(name);
+}
+
+}  // namespace
+
+MenuItems BuildMenus(QMenuBar* bar) {
+    MenuItems m;
+    m.mnu_main = Submenu(bar, "mnu_main", "Programm");
+    m.mnu_chooseCountry = Item(m.mnu_main, "mnu_chooseCountry", "Land ausw\u00e4hlen");
+    m.mnu_chooseCountry->setEnabled(false);
+    m.mnu_FSConect = Item(m.mnu_main, "mnu_FSConect", "Connect to FS2004");
+    Separator(m.mnu_main, "mnu_Sep2");
+    m.mnu_End = Item(m.mnu_main, "mnu_End", "End");
+
+    m.mnu_config = Submenu(bar, "mnu_config", "Einstellungen");
+    m.mnu_language = Submenu(m.mnu_config, "mnu_language", "Sprache");
+    m.mnu_de = Item(m.mnu_language, "mnu_de", "Deutsch", true);
+    m.mnu_en = Item(m.mnu_language, "mnu_en", "English", true);
+
+    m.mnu_Zoom = Submenu(bar, "mnu_Zoom", "Zoom");
+    m.mnu_zoomIn = Item(m.mnu_Zoom, "mnu_zoomIn", "Zoom In");
+    m.mnu_ZoomOut = Item(m.mnu_Zoom, "mnu_ZoomOut", "Zoom Out");
+
+    m.mnu_View = Submenu(bar, "mnu_View", "View");
+    m.mnu_ViewGrid = Item(m.mnu_View, "mnu_ViewGrid", "Grid einblenden");
+    m.mnu_ViewTerrain = Item(m.mnu_View, "mnu_ViewTerrain", "Terrain einblenden");
+    m.mnu_ViewCity = Item(m.mnu_View, "mnu_ViewCity", "St\u00e4dte einblenden");
+    m.mnu_view_airfields = Item(m.mnu_View, "mnu_view_airfields", "View Airfields");
+    m.mnu_ViewObjects = Item(m.mnu_View, "mnu_ViewObjects", "Hindernisse einblenden");
+    Separator(m.mnu_View, "mnu_Sep1");
+    m.mnu_clearAll = Item(m.mnu_View, "mnu_clearAll", "Auswahl l\u00f6schen");
+
+    m.mnu_hilfe = Submenu(bar, "mnu_hilfe", "?");
+    m.mnu_legend = Item(m.mnu_hilfe, "mnu_legend", "Legende", true);
+    Separator(m.mnu_hilfe, "mnu_Sep3");
+    m.mnu_Info = Item(m.mnu_hilfe, "mnu_Info", "Info");
+    return m;
+}
+
+}  // namespace quorvel::viewer::app

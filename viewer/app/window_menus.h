@@ -1,0 +1,38 @@
+#pragma once
+// The menu bar of the window Main with its built-in captions. Every submenu
+// and item carries its name as objectName (a submenu's menu action too, so
+// that its caption is found like an item's).
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quorvel::viewer::app {
+
+struct MenuItems {
+    QMenu* mnu_main = nullptr;
+    QAction* mnu_chooseCountry = nullptr;
+    QAction* mnu_FSConect = nullptr;
+    QAction* mnu_End = nullptr;
+    QMenu* mnu_config = nullptr;
+    QMenu* mnu_language = nullptr;
+    QAction* mnu_de = nullptr;
+    QAction* mnu_en = nullptr;
+    QMenu* mnu_Zoom = nullptr;
+    QAction* mnu_zoomIn = nullptr;
+    QAction* mnu_ZoomOut = nullptr;
+    QMenu* mnu_View = nullptr;
+    QAction* mnu_ViewGrid = nullptr;
+    QAction* mnu_ViewTerrain = nullptr;
+    QAction* mnu_ViewCity = nullptr;
+    QAction* mnu_view_airfields = nullptr;
+    QAction* mnu_ViewObjects = nullptr;
+    QAction* mnu_clearAll = nullptr;
+    QMenu* mnu_hilfe = nullptr;
+    QAction* mnu_legend = nullptr;
+    QAction* mnu_Info = nullptr;
+};
+
+MenuItems BuildMenus(QMenuBar* bar);
+
+}  // namespace quorvel::viewer::app
