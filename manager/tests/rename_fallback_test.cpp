@@ -9,15 +9,16 @@
 
 #include "manager/core/rename_no_replace.h"
 #include "manager/core/unique_fd.h"
-#include "manager/tests/temp_folder.h"
+#include "testkit/file_bytes.h"
+#include "testkit/temp_folder.h"
 
 namespace quorvel::manager {
 namespace {
 
-using testing::NamesIn;
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using testkit::NamesIn;
+using testkit::ReadBytes;
+using testkit::TempFolder;
+using testkit::WriteBytes;
 
 using RenameFunction = int (*)(int, const char*, const char*);
 
@@ -28,18 +29,18 @@ class NoReplaceRename : public ::testing::TestWithParam<RenameFunction> {
 };
 
 TEST_P(NoReplaceRename, MovesTheFileToAFreeName) {
-    WriteFile(folder.path() / "a.bgl", "content");
+    WriteBytes(folder.path() / "a.bgl", "content");
     EXPECT_EQ(GetParam()(fd.get(), "a.bgl", "a.zq"), 0);
     EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"a.zq"}));
-    EXPECT_EQ(ReadFile(folder.path() / "a.zq"), "content");
+    EXPECT_EQ(ReadBytes(folder.path() / "a.zq"), "content");
 }
 
 TEST_P(NoReplaceRename, NeverReplacesAnExistingName) {
-    WriteFile(folder.path() / "a.bgl", "active");
-    WriteFile(folder.path() / "a.zq", "inactive");
+    WriteBytes(folder.path() / "a.bgl", "active");
+    WriteBytes(folder.path() / "a.zq", "inactive");
     EXPECT_EQ(GetParam()(fd.get(), "a.bgl", "a.zq"), EEXIST);
-    EXPECT_EQ(ReadFile(folder.path() / "a.bgl"), "active");
-    EXPECT_EQ(ReadFile(folder.path() / "a.zq"), "inactive");
+    EXPECT_EQ(ReadBytes(folder.path() / "a.bgl"), "active");
+    EXPECT_EQ(ReadBytes(folder.path() / "a.zq"), "inactive");
 }
 
 TEST_P(NoReplaceRename, AMissingSourceIsReported) {

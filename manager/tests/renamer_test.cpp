@@ -6,16 +6,17 @@
 #include <set>
 #include <string>
 
-#include "manager/tests/temp_folder.h"
+#include "testkit/file_bytes.h"
+#include "testkit/temp_folder.h"
 
 namespace quorvel::manager {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::NamesIn;
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using testkit::NamesIn;
+using testkit::ReadBytes;
+using testkit::TempFolder;
+using testkit::WriteBytes;
 using Names = std::set<std::string>;
 
 class PlatformRenamer : public ::testing::Test {
@@ -30,14 +31,14 @@ class PlatformRenamer : public ::testing::Test {
 };
 
 TEST_F(PlatformRenamer, RenamesAFileFoundInAnyLetterCase) {
-    WriteFile(folder.path() / "Area_01.BGL", "scenery");
+    WriteBytes(folder.path() / "Area_01.BGL", "scenery");
     EXPECT_TRUE(Rename("area_01.bgl", "area_01.zq").ok());
     EXPECT_EQ(NamesIn(folder.path()), (Names{"area_01.zq"}));
-    EXPECT_EQ(ReadFile(folder.path() / "area_01.zq"), "scenery");
+    EXPECT_EQ(ReadBytes(folder.path() / "area_01.zq"), "scenery");
 }
 
 TEST_F(PlatformRenamer, RenamesBackWhatItRenamedEarlierInTheSameRun) {
-    WriteFile(folder.path() / "a.bgl", "scenery");
+    WriteBytes(folder.path() / "a.bgl", "scenery");
     EXPECT_TRUE(Rename("a.bgl", "a.zq").ok());
     EXPECT_TRUE(Rename("A.ZQ", "A.BGL").ok());
     EXPECT_EQ(NamesIn(folder.path()), (Names{"A.BGL"}));
@@ -46,19 +47,19 @@ TEST_F(PlatformRenamer, RenamesBackWhatItRenamedEarlierInTheSameRun) {
 TEST_F(PlatformRenamer, NeverReplacesATargetInAnyLetterCase) {
     for (const char* existing : {"a.zq", "A.ZQ", "a.Zq"}) {
         TempFolder own;
-        WriteFile(own.path() / "a.bgl", "active");
-        WriteFile(own.path() / existing, "inactive");
+        WriteBytes(own.path() / "a.bgl", "active");
+        WriteBytes(own.path() / existing, "inactive");
         const auto fresh = MakePlatformRenamer();
         const auto result =
             fresh->Rename((own.path() / "a.bgl").string(), (own.path() / "a.zq").string());
         EXPECT_EQ(result.error(), RenameError::TargetExists) << existing;
-        EXPECT_EQ(ReadFile(own.path() / "a.bgl"), "active");
-        EXPECT_EQ(ReadFile(own.path() / existing), "inactive");
+        EXPECT_EQ(ReadBytes(own.path() / "a.bgl"), "active");
+        EXPECT_EQ(ReadBytes(own.path() / existing), "inactive");
     }
 }
 
 TEST_F(PlatformRenamer, AMissingFileOrFolderFailsWithoutChangingAnything) {
-    WriteFile(folder.path() / "other.bgl", "x");
+    WriteBytes(folder.path() / "other.bgl", "x");
     EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::SourceMissing);
     const std::string missing = (folder.path() / "missing").string();
     EXPECT_FALSE(
@@ -76,7 +77,7 @@ TEST_F(PlatformRenamer, LeavesAFolderNamedLikeAFileAlone) {
 }
 
 TEST_F(PlatformRenamer, AFolderNamedLikeTheTargetCountsAsExisting) {
-    WriteFile(folder.path() / "a.bgl", "x");
+    WriteBytes(folder.path() / "a.bgl", "x");
     fs::create_directory(folder.path() / "A.ZQ");
     EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::TargetExists);
     EXPECT_TRUE(fs::is_regular_file(folder.path() / "a.bgl"));
@@ -85,23 +86,23 @@ TEST_F(PlatformRenamer, AFolderNamedLikeTheTargetCountsAsExisting) {
 TEST_F(PlatformRenamer, MatchesNamesAmongThousandsOfOthers) {
     constexpr int kOthers = 3000;
     for (int i = 0; i < kOthers; ++i) {
-        WriteFile(folder.path() / ("Texture_" + std::to_string(i) + ".bmp"), "");
+        WriteBytes(folder.path() / ("Texture_" + std::to_string(i) + ".bmp"), "");
     }
-    WriteFile(folder.path() / "Scenery_7.BGL", "seven");
-    WriteFile(folder.path() / "Scenery_8.bgl", "eight");
-    WriteFile(folder.path() / "SCENERY_8.ZQ", "eight off");
+    WriteBytes(folder.path() / "Scenery_7.BGL", "seven");
+    WriteBytes(folder.path() / "Scenery_8.bgl", "eight");
+    WriteBytes(folder.path() / "SCENERY_8.ZQ", "eight off");
     for (int i = 0; i < 50; ++i) {
         const std::string name = "texture_" + std::to_string(i);
         EXPECT_TRUE(Rename(name + ".BMP", name + ".zq").ok()) << name;
     }
     EXPECT_TRUE(Rename("scenery_7.bgl", "scenery_7.zq").ok());
     EXPECT_EQ(Rename("scenery_8.bgl", "scenery_8.zq").error(), RenameError::TargetExists);
-    EXPECT_EQ(ReadFile(folder.path() / "scenery_7.zq"), "seven");
+    EXPECT_EQ(ReadBytes(folder.path() / "scenery_7.zq"), "seven");
     EXPECT_EQ(NamesIn(folder.path()).size(), kOthers + 3u);
 }
 
 TEST_F(PlatformRenamer, ADoubledSeparatorNamesTheSameFolder) {
-    WriteFile(folder.path() / "a.bgl", "x");
+    WriteBytes(folder.path() / "a.bgl", "x");
     const std::string doubled = folder.path().string() +
                                 static_cast<char>(fs::path::preferred_separator) +
                                 static_cast<char>(fs::path::preferred_separator);

@@ -6,15 +6,16 @@
 
 #include "manager/core/manager_state.h"
 #include "manager/core/path_separator.h"
-#include "manager/tests/temp_folder.h"
 #include "settings/settings.h"
+#include "testkit/file_bytes.h"
+#include "testkit/temp_folder.h"
 
 namespace quorvel::manager {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using testkit::ReadBytes;
+using testkit::TempFolder;
+using testkit::WriteBytes;
 
 const std::size_t kBY = *AreaIndex("BY");
 const std::size_t kVD1 = *AreaIndex("VD1");
@@ -23,7 +24,7 @@ class ManagerSettings : public ::testing::Test {
   protected:
     ManagerSettings() { state.settingsFile = (folder.path() / "config.ini").string(); }
 
-    void WriteConfig(const std::string& text) { WriteFile(state.settingsFile, text); }
+    void WriteConfig(const std::string& text) { WriteBytes(state.settingsFile, text); }
     std::string Stored(const char* section, const char* key) const {
         return settings::ReadSetting(section, key, "", state.settingsFile);
     }
@@ -94,7 +95,7 @@ TEST_F(ManagerSettings, FoldersGainAFinalSeparatorInMemoryOnly) {
     EXPECT_EQ(state.AddonFolder[AddonNumber(kVD1)], sep + "addons" + sep + "vd1" + sep);
     EXPECT_EQ(state.AddonFolder[AddonNumber(*AreaIndex("VD2"))], sep);
     EXPECT_EQ(state.AddonFolder[AddonNumber(*AreaIndex("VDBremen"))], sep);
-    EXPECT_EQ(ReadFile(state.settingsFile), config);
+    EXPECT_EQ(ReadBytes(state.settingsFile), config);
 }
 
 TEST_F(ManagerSettings, OnlyExactlyDeIsGerman) {

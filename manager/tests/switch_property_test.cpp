@@ -15,15 +15,16 @@
 
 #include "manager/core/area_files.h"
 #include "manager/core/switch_scenery.h"
-#include "manager/tests/temp_folder.h"
+#include "testkit/file_bytes.h"
+#include "testkit/temp_folder.h"
 
 namespace quorvel::manager {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using testkit::ReadBytes;
+using testkit::TempFolder;
+using testkit::WriteBytes;
 
 constexpr std::size_t kSlots = 1 + kAddonCount;  // the product folder, then one per add-on
 
@@ -170,7 +171,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
             fs::create_directory(folder / name);
             folderNames[slot].insert(FoldCase(name));
         } else {
-            WriteFile(folder / name, (folder / name).string());
+            WriteBytes(folder / name, (folder / name).string());
         }
         Add(models[slot], name);
     };
@@ -196,7 +197,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
             const std::size_t slot = physical[SlotOf(area)];
             const std::string twin = InCase(active, 1, 0);
             if (models[slot].contains(FoldCase(twin)) && !Names(models[slot]).contains(twin)) {
-                WriteFile(FolderOf(root, slot) / twin, twin + "-twin");
+                WriteBytes(FolderOf(root, slot) / twin, twin + "-twin");
                 Add(models[slot], twin);
                 twinned.insert(slot);
             }
@@ -207,7 +208,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
     std::multiset<std::string> contentsBefore;
     for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
         if (entry.is_regular_file() && !entry.is_symlink()) {
-            contentsBefore.insert(ReadFile(entry.path()));
+            contentsBefore.insert(ReadBytes(entry.path()).value());
         }
     }
 
@@ -219,7 +220,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
     std::multiset<std::string> contentsAfter;
     for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
         if (entry.is_regular_file() && !entry.is_symlink()) {
-            contentsAfter.insert(ReadFile(entry.path()));
+            contentsAfter.insert(ReadBytes(entry.path()).value());
         }
     }
     RC_ASSERT(contentsAfter == contentsBefore);
@@ -245,7 +246,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
         const fs::path folder = FolderOf(root, slot);
         // Which of two twins is renamed is the file system's listing order.
         if (fs::is_directory(folder) && !twinned.contains(slot)) {
-            RC_ASSERT(testing::NamesIn(folder) == Names(model));
+            RC_ASSERT(testkit::NamesIn(folder) == Names(model));
         }
     }
 }

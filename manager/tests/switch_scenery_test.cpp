@@ -12,16 +12,17 @@
 
 #include "manager/core/area_files.h"
 #include "manager/core/path_separator.h"
-#include "manager/tests/temp_folder.h"
+#include "testkit/file_bytes.h"
+#include "testkit/temp_folder.h"
 
 namespace quorvel::manager {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::NamesIn;
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using testkit::NamesIn;
+using testkit::ReadBytes;
+using testkit::TempFolder;
+using testkit::WriteBytes;
 using Names = std::set<std::string>;
 
 const std::size_t kBY = *AreaIndex("BY");
@@ -34,7 +35,7 @@ std::size_t Addon(std::string_view key) {
 // overwritten or lost shows as a missing content.
 void MakeFiles(const fs::path& folder, const Names& names) {
     for (const std::string& name : names) {
-        WriteFile(folder / name, name);
+        WriteBytes(folder / name, name);
     }
 }
 
@@ -42,7 +43,7 @@ std::multiset<std::string> Contents(const fs::path& folder) {
     std::multiset<std::string> contents;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.is_regular_file()) {
-            contents.insert(ReadFile(entry.path()));
+            contents.insert(ReadBytes(entry.path()).value());
         }
     }
     return contents;
@@ -66,7 +67,7 @@ TEST_P(BavariaSwitch, RenamesWhatCanBeRenamedAndLosesNothing) {
     TempFolder product;
     MakeFiles(product.path(), c.before);
     ManagerState state;
-    state.ProductFolder = product.withSeparator();
+    state.ProductFolder = product.WithSeparator();
     state.AreaFlag[kBY] = c.flag;
     const auto contentsBefore = Contents(product.path());
 
@@ -111,15 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SwitchSceneryFiles, AFolderNamedLikeASceneryFileStaysAFolder) {
     TempFolder product;
     fs::create_directory(product.path() / "Bayern_01.bgl");
-    WriteFile(product.path() / "Bayern_01.bgl" / "inside.txt", "kept");
+    WriteBytes(product.path() / "Bayern_01.bgl" / "inside.txt", "kept");
     MakeFiles(product.path(), {"Bayern_02.bgl"});
     ManagerState state;
-    state.ProductFolder = product.withSeparator();
+    state.ProductFolder = product.WithSeparator();
 
     SwitchSceneryFiles(state);
 
     EXPECT_TRUE(fs::is_directory(product.path() / "Bayern_01.bgl"));
-    EXPECT_EQ(ReadFile(product.path() / "Bayern_01.bgl" / "inside.txt"), "kept");
+    EXPECT_EQ(ReadBytes(product.path() / "Bayern_01.bgl" / "inside.txt"), "kept");
     EXPECT_EQ(NamesIn(product.path()), (Names{"Bayern_01.bgl", "Bayern_02.zq"}));
 }
 
@@ -127,7 +128,7 @@ class AddonSwitch : public ::testing::Test {
   protected:
     AddonSwitch() {
         for (std::size_t i = 0; i < kAddonCount; ++i) {
-            state.AddonFolder[i] = folders[i].withSeparator();
+            state.AddonFolder[i] = folders[i].WithSeparator();
         }
     }
     const fs::path& FolderOf(std::string_view key) const { return folders[Addon(key)].path(); }

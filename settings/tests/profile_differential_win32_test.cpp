@@ -15,14 +15,15 @@
 #include <vector>
 
 #include "settings/profile_text.h"
-#include "settings/tests/temp_folder.h"
+#include "testkit/file_bytes.h"
+#include "testkit/temp_folder.h"
 
 namespace quorvel::settings {
 namespace {
 
-using test::ReadBytes;
-using test::TempFolder;
-using test::WriteBytes;
+using testkit::ReadBytes;
+using testkit::TempFolder;
+using testkit::WriteBytes;
 
 constexpr DWORD kDeclaredSize = 255;
 

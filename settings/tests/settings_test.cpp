@@ -6,14 +6,15 @@
 
 #include <random>
 
-#include "settings/tests/temp_folder.h"
+#include "testkit/file_bytes.h"
+#include "testkit/temp_folder.h"
 
 namespace quorvel::settings {
 namespace {
 
-using test::ReadBytes;
-using test::TempFolder;
-using test::WriteBytes;
+using testkit::ReadBytes;
+using testkit::TempFolder;
+using testkit::WriteBytes;
 
 class Settings : public testing::Test {
   protected:

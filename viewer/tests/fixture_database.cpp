@@ -1,8 +1,7 @@
 #include "viewer/tests/fixture_database.h"
 
-#include <atomic>
+#include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "viewer/core/object_database.h"
@@ -17,26 +16,12 @@ std::string ReadSchema() {
     return text.str();
 }
 
-std::filesystem::path NewFolder() {
-    static std::atomic<int> counter{0};
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("quorvel_viewer_" + std::to_string(std::random_device{}()) + "_" +
-                   std::to_string(counter++));
-    std::filesystem::create_directories(folder / "data");
-    return folder;
-}
-
 }  // namespace
 
-FixtureDatabase::FixtureDatabase()
-    : folder_(NewFolder()), file_(ObjectDatabaseFile(folder_.string())) {
+FixtureDatabase::FixtureDatabase() : file_(ObjectDatabaseFile(folder_.path().string())) {
+    std::filesystem::create_directory(folder_.path() / "data");
     SQLite::Database db(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(ReadSchema());
-}
-
-FixtureDatabase::~FixtureDatabase() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 void FixtureDatabase::Exec(const std::string& sql) {
@@ -45,7 +30,7 @@ void FixtureDatabase::Exec(const std::string& sql) {
 }
 
 void FixtureDatabase::OpenState(ViewerState& state) const {
-    state.ProgramFolder = folder_.string();
+    state.ProgramFolder = folder_.path().string();
     OpenObjectDatabase(state.ObjectDatabase, state.ProgramFolder);
 }
 

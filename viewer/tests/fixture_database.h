@@ -4,11 +4,11 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "testkit/temp_folder.h"
 #include "viewer/core/canvas.h"
 #include "viewer/core/viewer_state.h"
 
@@ -18,7 +18,6 @@ class FixtureDatabase {
   public:
     // An empty database with every table of the schema.
     FixtureDatabase();
-    ~FixtureDatabase();
     FixtureDatabase(const FixtureDatabase&) = delete;
     FixtureDatabase& operator=(const FixtureDatabase&) = delete;
 
@@ -29,7 +28,7 @@ class FixtureDatabase {
     void OpenState(ViewerState& state) const;
 
   private:
-    std::filesystem::path folder_;
+    testkit::TempFolder folder_;
     std::string file_;
 };
 

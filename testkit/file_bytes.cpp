@@ -1,0 +1,46 @@
+#include "testkit/file_bytes.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace quorvel::testkit {
+
+std::filesystem::path PathOfUtf8(std::string_view file) {
+    return std::filesystem::path(std::u8string(file.begin(), file.end()));
+}
+
+std::string Utf8Path(const std::filesystem::path& file) {
+    const std::u8string text = file.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> ReadBytes(const std::string& file) {
+    return ReadBytes(PathOfUtf8(file));
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void WriteBytes(const std::string& file, std::string_view bytes) {
+    WriteBytes(PathOfUtf8(file), bytes);
+}
+
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(Utf8Path(entry.path().filename()));
+    }
+    return names;
+}
+
+}  // namespace quorvel::testkit

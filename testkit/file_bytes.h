@@ -1,0 +1,26 @@
+#pragma once
+// Whole files as bytes, for tests that look at what the code under test
+// leaves on the disk. A file given as std::string is a UTF-8 path.
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace quorvel::testkit {
+
+std::filesystem::path PathOfUtf8(std::string_view file);
+std::string Utf8Path(const std::filesystem::path& file);
+
+// The bytes of a file, or nothing when it can't be read.
+std::optional<std::string> ReadBytes(const std::filesystem::path& file);
+std::optional<std::string> ReadBytes(const std::string& file);
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+void WriteBytes(const std::string& file, std::string_view bytes);
+
+// The names in a folder, in UTF-8, exactly as on disk.
+std::set<std::string> NamesIn(const std::filesystem::path& folder);
+
+}  // namespace quorvel::testkit
