@@ -35,8 +35,8 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
     MarkerPoolModel& pool = state.MarkerPool;
     for (; !rows.Eof(); rows.MoveNext()) {
         // Plain coordinates are read by the system's number format as they are.
-        const auto lat = ValueNumber(koord1.Read().value_or(FieldValue{}), state.DecimalSeparator);
-        const auto lon = ValueNumber(koord2.Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto lat = ValueNumber(koord1.ValueOrNull(), state.DecimalSeparator);
+        const auto lon = ValueNumber(koord2.ValueOrNull(), state.DecimalSeparator);
         if (!lat || !lon) {
             continue;
         }
@@ -44,7 +44,7 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
         const int n = NewMarkerSlot(pool);
         SetMarkerPicture(pool, n,
                          ObjectPicturePath(StateViewPicture(ReadTyp(typ, state.DecimalSeparator))));
-        const auto toolTip = ValueText(name.Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto toolTip = ValueText(name.ValueOrNull(), state.DecimalSeparator);
         PlaceMarker(pool, n, state.MapTop, state.MapLeft, toolTip.value_or(std::string()));
         state.Label2Caption = PlainNumberText(MarkerCount(pool));
     }
