@@ -1,10 +1,10 @@
 #include "viewer/core/picture_paths.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include "viewer/core/text_case.h"
 
 namespace quorvel::viewer {
 namespace {
@@ -20,13 +20,6 @@ const char* SetName(std::int16_t zoomLevel) {
         default:
             return nullptr;
     }
-}
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 }  // namespace
@@ -72,7 +65,7 @@ std::string FindFileIgnoringCase(const std::string& path) {
         const fs::path folder = found.empty() ? fs::path(".") : found;
         for (fs::directory_iterator it(folder, error), end; !error && it != end;
              it.increment(error)) {
-            if (SameNameIgnoringCase(it->path().filename().string(), part.string())) {
+            if (SameTextIgnoringCase(it->path().filename().string(), part.string())) {
                 found /= it->path().filename();
                 matched = true;
                 break;
