@@ -33,6 +33,7 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
     const Column typ(rows, "Typ");
     const Column name(rows, "Name");
     MarkerPoolModel& pool = state.MarkerPool;
+    bool placed = false;
     for (; !rows.Eof(); rows.MoveNext()) {
         // Plain coordinates are read by the system's number format as they are.
         const auto lat = ValueNumber(koord1.ValueOrNull(), state.DecimalSeparator);
@@ -46,6 +47,11 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
                          ObjectPicturePath(StateViewPicture(ReadTyp(typ, state.DecimalSeparator))));
         const auto toolTip = ValueText(name.ValueOrNull(), state.DecimalSeparator);
         PlaceMarker(pool, n, state.MapTop, state.MapLeft, toolTip.value_or(std::string()));
+        placed = true;
+    }
+    // The caption counts the whole pool, so it need only be written once the
+    // walk is over; a walk that placed nothing leaves it as it was.
+    if (placed) {
         state.Label2Caption = PlainNumberText(MarkerCount(pool));
     }
     state.LayerRecordset = Recordset{};
