@@ -289,7 +289,6 @@ void MainWindow::Timer2Tick() {
 }
 
 void MainWindow::ShowState(bool markersChanged) {
-    canvas_->ShowMap();
     if (markersChanged) {
         canvas_->MarkersChanged();
     }
