@@ -188,13 +188,11 @@ void MainWindow::SetLanguage(bool german) {
 }
 
 void MainWindow::LoadLegendPicture() {
-    const char* name = state_.NameColumn == "Name_d"   ? "/data/Legend_de.gif"
-                       : state_.NameColumn == "Name_e" ? "/data/Legend_en.gif"
-                                                       : nullptr;
-    if (name == nullptr) {
+    const std::string path = LegendPicturePath(state_.ProgramFolder, state_.NameColumn);
+    if (path.empty()) {
         return;
     }
-    const QPixmap picture = pictures_.Pixmap(state_.ProgramFolder + name);
+    const QPixmap picture = pictures_.Pixmap(path);
     if (!picture.isNull()) {
         controls_.Img_Legend->setPixmap(picture);
         controls_.Img_Legend->resize(picture.size());
