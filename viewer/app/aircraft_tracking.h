@@ -17,10 +17,10 @@ struct IconPlace {
     double Left = 0;
 };
 
-// Step 3 of the tick: both texts brought to the system's decimal separator,
-// read as numbers and projected. When either text can't be read the
-// projection isn't made and MapTop/MapLeft keep the last projection's values.
-// Gives MapTop and MapLeft.
+// Both texts brought to the system's decimal separator, read as numbers and
+// projected. When either text can't be read the projection isn't made and
+// MapTop/MapLeft keep the last projection's values, so the icon stays where
+// it was. Gives MapTop and MapLeft.
 IconPlace ProjectAircraft(ViewerState& state, const simlink::PositionTexts& texts);
 
 // The whole tick: both readers (one exchange each), then ProjectAircraft.

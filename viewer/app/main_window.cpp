@@ -9,8 +9,10 @@
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/menu_texts.h"
 #include "viewer/app/twips.h"
+#include "viewer/app/window_layout.h"
 #include "viewer/core/cipher.h"
 #include "viewer/core/encrypt.h"
+#include "viewer/core/layout.h"
 #include "viewer/core/map_layers.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
@@ -59,14 +61,7 @@ MainWindow::MainWindow(ViewerEnvironment environment)
 
     state_.ProgramFolder = environment_.ProgramFolder;
     canvas_ = new MapCanvas(state_, pictures_, controls_.Picture1);
-    controls_.Res = new QLabel(canvas_);
-    controls_.Res->setObjectName("Res");
-    controls_.Res->setGeometry(PxRect(3000, 7440, 2655, 255));
-    controls_.Res->hide();
-    controls_.lblDatafield = new QLabel(canvas_);
-    controls_.lblDatafield->setObjectName("lblDatafield");
-    controls_.lblDatafield->setGeometry(PxRect(3360, 6600, 2055, 375));
-    controls_.lblDatafield->hide();
+    BuildCanvasLabels(controls_, canvas_);
     flieger_ = BuildFlieger(canvas_);
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
@@ -193,13 +188,11 @@ void MainWindow::SetLanguage(bool german) {
 }
 
 void MainWindow::LoadLegendPicture() {
-    const char* name = state_.NameColumn == "Name_d"   ? "/data/Legend_de.gif"
-                       : state_.NameColumn == "Name_e" ? "/data/Legend_en.gif"
-                                                       : nullptr;
-    if (name == nullptr) {
+    const std::string path = LegendPicturePath(state_.ProgramFolder, state_.NameColumn);
+    if (path.empty()) {
         return;
     }
-    const QPixmap picture = pictures_.Pixmap(state_.ProgramFolder + name);
+    const QPixmap picture = pictures_.Pixmap(path);
     if (!picture.isNull()) {
         controls_.Img_Legend->setPixmap(picture);
         controls_.Img_Legend->resize(picture.size());
@@ -289,7 +282,6 @@ void MainWindow::Timer2Tick() {
 }
 
 void MainWindow::ShowState(bool markersChanged) {
-    canvas_->ShowMap();
     if (markersChanged) {
         canvas_->MarkersChanged();
     }
@@ -338,44 +330,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::LayoutFor(double width, double height) {
     const QRect info = controls_.PicInfo->geometry();
-    ApplyLayout(Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())}));
+    ApplyLayout(controls_,
+                Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())}));
     ShowScrollBars();
-}
-
-void MainWindow::ApplyLayout(const WindowLayout& l) {
-    const Controls& c = controls_;
-    // Each line is a step of its own: a value the toolkit would refuse is
-    // passed over and the others still apply.
-    const auto set = [](QWidget* widget, const std::optional<double>& left,
-                        const std::optional<double>& top, const std::optional<double>& width,
-                        const std::optional<double>& height) {
-        QRect g = widget->geometry();
-        if (left) {
-            g.moveLeft(Px(*left));
-        }
-        if (top) {
-            g.moveTop(Px(*top));
-        }
-        if (width) {
-            g.setWidth(Px(*width));
-        }
-        if (height) {
-            g.setHeight(Px(*height));
-        }
-        widget->setGeometry(g);
-    };
-    const std::optional<double> keep;
-    set(c.HScroll1, keep, l.HScroll1Top, l.HScroll1Width, keep);
-    set(c.VScroll1, l.VScroll1Left, keep, keep, l.VScroll1Height);
-    set(c.Picture1, keep, keep, l.Picture1Width, l.Picture1Height);
-    set(c.Img_Legend, l.ImgLegendLeft, l.ImgLegendTop, keep, keep);
-    set(c.Img_Legend2, l.ImgLegend2Left, l.ImgLegend2Top, keep, keep);
-    set(c.PicInfo, l.PicInfoLeft, l.PicInfoTop, keep, keep);
-    set(c.Label2, keep, l.Label2Top, keep, keep);
-    for (QLabel* label : {c.Label3, c.label4, c.Label5, c.Label6}) {
-        set(label, keep, l.StatusLabelsTop, keep, keep);
-    }
-    set(c.MenuLeiste, l.MenuLeisteLeft, l.MenuLeisteTop, keep, keep);
 }
 
 }  // namespace quorvel::viewer::app

@@ -15,7 +15,6 @@
 #include "viewer/app/window_controls.h"
 #include "viewer/app/window_menus.h"
 #include "viewer/core/database_layers.h"
-#include "viewer/core/layout.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
@@ -66,7 +65,6 @@ class MainWindow final : public QMainWindow {
     // Shows the state after a command; markersChanged when the pool was rebuilt.
     void ShowState(bool markersChanged);
     void ShowScrollBars();
-    void ApplyLayout(const WindowLayout& layout);
     QSize FrameSize() const;
     void SetOuterSize(QSize outer);
 

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "settings/program_folder.h"
+
 namespace quorvel::viewer::app {
 
 ViewerEnvironment ProgramEnvironment() {
     ViewerEnvironment environment;
-    environment.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    environment.ProgramFolder = settings::ProgramFolder();
     environment.MessageBox = [](QWidget* parent, const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Ok, parent);
         box.exec();

@@ -163,6 +163,13 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     return c;
 }
 
+void BuildCanvasLabels(Controls& controls, QWidget* canvas) {
+    controls.Res = Make<QLabel>(canvas, "Res", 3000, 7440, 2655, 255);
+    controls.Res->hide();
+    controls.lblDatafield = Make<QLabel>(canvas, "lblDatafield", 3360, 6600, 2055, 375);
+    controls.lblDatafield->hide();
+}
+
 QLabel* BuildFlieger(QWidget* canvas) {
     auto* flieger = Make<QLabel>(canvas, "Flieger", 2160, 3600, 315, 315);
     flieger->setPixmap(QPixmap(":/viewer/Flieger.png"));

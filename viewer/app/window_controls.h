@@ -62,6 +62,9 @@ QFont DesignFont(const QString& family, double points, bool bold);
 // the timers belong to owner. Nothing is connected here.
 Controls BuildControls(QWidget* client, QObject* owner);
 
+// The hidden labels Res and lblDatafield on the canvas.
+void BuildCanvasLabels(Controls& controls, QWidget* canvas);
+
 // The aircraft icon on the canvas, at its designed place, visible.
 QLabel* BuildFlieger(QWidget* canvas);
 

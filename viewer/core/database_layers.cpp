@@ -34,12 +34,11 @@ void DrawLayer(ViewerState& state, std::int16_t layerSwitch, std::string_view qu
 // Reads the row's position into MapTop/MapLeft; false when a coordinate
 // isn't a number.
 bool ProjectStoredPosition(ViewerState& state, const Column& latitude, const Column& longitude) {
-    const auto lat = CoordinateText(latitude.Read().value_or(FieldValue{}), state.DecimalSeparator);
+    const auto lat = CoordinateText(latitude.ValueOrNull(), state.DecimalSeparator);
     if (!lat) {
         return false;
     }
-    const auto lon =
-        CoordinateText(longitude.Read().value_or(FieldValue{}), state.DecimalSeparator);
+    const auto lon = CoordinateText(longitude.ValueOrNull(), state.DecimalSeparator);
     if (!lon) {
         return false;
     }
@@ -47,34 +46,60 @@ bool ProjectStoredPosition(ViewerState& state, const Column& latitude, const Col
     return true;
 }
 
-struct AirfieldRow {
-    std::optional<Column> koord1, koord2, typ, kennung, name;
+// What the start of a row of a table with plain positions decides: the walk
+// stops at a row it can't read, passes over a kind outside the layer's range
+// and otherwise draws the row as its kind.
+struct PlainRowStart {
+    bool stop = false;
+    std::optional<int> kind;
+};
+
+// The airfield and city tables: a plain position, a kind and a name.
+struct PlainRow {
+    std::optional<Column> koord1, koord2, typ, name;
 
     void Prepare(const Recordset& rows) {
         koord1.emplace(rows, "koord1");
         koord2.emplace(rows, "koord2");
         typ.emplace(rows, "Typ");
-        kennung.emplace(rows, "Kennung");
         name.emplace(rows, "Name");
     }
 
-    bool operator()(ViewerState& state) const {
+    // Projects the row's position (MapTop/MapLeft) and reads its kind.
+    PlainRowStart Start(ViewerState& state, int firstKind, int lastKind) const {
         if (!ProjectStoredPosition(state, *koord1, *koord2)) {
-            return false;
+            return {true, std::nullopt};
         }
         const TypValue kind = ReadTyp(*typ, state.DecimalSeparator);
         if (kind.kind == TypValue::Kind::Unreadable) {
-            return false;
+            return {true, std::nullopt};
         }
-        if (!kind.IsOneOf(11, 16)) {
-            return true;
+        if (!kind.IsOneOf(firstKind, lastKind)) {
+            return {};
+        }
+        return {false, static_cast<int>(kind.number)};
+    }
+};
+
+struct AirfieldRow : PlainRow {
+    std::optional<Column> kennung;
+
+    void Prepare(const Recordset& rows) {
+        PlainRow::Prepare(rows);
+        kennung.emplace(rows, "Kennung");
+    }
+
+    bool operator()(ViewerState& state) const {
+        const PlainRowStart row = Start(state, 11, 16);
+        if (!row.kind) {
+            return !row.stop;
         }
         MarkerPoolModel& pool = state.MarkerPool;
         const int n = NewMarkerSlot(pool);
-        SetMarkerPicture(pool, n, ObjectPicturePath(static_cast<int>(kind.number)));
+        SetMarkerPicture(pool, n, ObjectPicturePath(*row.kind));
         PlaceMarker(pool, n, state.MapTop, state.MapLeft);
-        const auto id = ValueText(kennung->Read().value_or(FieldValue{}), state.DecimalSeparator);
-        const auto label = ValueText(name->Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto id = ValueText(kennung->ValueOrNull(), state.DecimalSeparator);
+        const auto label = ValueText(name->ValueOrNull(), state.DecimalSeparator);
         if (!id || !label) {
             return false;
         }
@@ -120,39 +145,24 @@ struct ObjectRow {
         MarkerPoolModel& pool = state.MarkerPool;
         const int n = NewMarkerSlot(pool);
         SetMarkerPicture(pool, n, ObjectPicturePath(static_cast<int>(kind.number)));
-        const auto toolTip = ValueText(name->Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto toolTip = ValueText(name->ValueOrNull(), state.DecimalSeparator);
         PlaceMarker(pool, n, state.MapTop, state.MapLeft, toolTip.value_or(std::string()));
         return true;
     }
 };
 
-struct CityRow {
-    std::optional<Column> koord1, koord2, typ, name;
-
-    void Prepare(const Recordset& rows) {
-        koord1.emplace(rows, "koord1");
-        koord2.emplace(rows, "koord2");
-        typ.emplace(rows, "Typ");
-        name.emplace(rows, "Name");
-    }
-
+struct CityRow : PlainRow {
     static bool ShownAt(int typ, std::int16_t zoomLevel) {
         const int firstStep = typ - 16;  // 17 from step 1, 18 from 2, 19 only at 3
         return zoomLevel >= firstStep && zoomLevel <= 3;
     }
 
     bool operator()(ViewerState& state) const {
-        if (!ProjectStoredPosition(state, *koord1, *koord2)) {
-            return false;
+        const PlainRowStart row = Start(state, 17, 19);
+        if (!row.kind) {
+            return !row.stop;
         }
-        const TypValue kind = ReadTyp(*typ, state.DecimalSeparator);
-        if (kind.kind == TypValue::Kind::Unreadable) {
-            return false;
-        }
-        if (!kind.IsOneOf(17, 19)) {
-            return true;
-        }
-        const int cityTyp = static_cast<int>(kind.number);
+        const int cityTyp = *row.kind;
         MarkerPoolModel& pool = state.MarkerPool;
         const int n = NewMarkerSlot(pool);
         SetMarkerPicture(pool, n, ObjectPicturePath(cityTyp));
@@ -164,7 +174,7 @@ struct CityRow {
         const bool largest = cityTyp == 19;
         label.Top = state.MapTop + (largest ? 150 : 30);
         label.Left = state.MapLeft + (largest ? -300 : 230);
-        const auto caption = ValueText(name->Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto caption = ValueText(name->ValueOrNull(), state.DecimalSeparator);
         if (!caption) {
             return false;
         }

@@ -37,13 +37,13 @@ std::vector<PlainRow> ReadPlainRows(ViewerState& state) {
     const Column koord1(rows, "Koord1");
     const Column koord2(rows, "Koord2");
     for (; !rows.Eof(); rows.MoveNext()) {
-        const auto row = ValueNumber(id.Read().value_or(FieldValue{}), ".");
+        const auto row = ValueNumber(id.ValueOrNull(), ".");
         if (!row) {
             continue;
         }
         plain.push_back({static_cast<std::int64_t>(*row),
-                         ValueText(koord1.Read().value_or(FieldValue{}), state.DecimalSeparator),
-                         ValueText(koord2.Read().value_or(FieldValue{}), state.DecimalSeparator)});
+                         ValueText(koord1.ValueOrNull(), state.DecimalSeparator),
+                         ValueText(koord2.ValueOrNull(), state.DecimalSeparator)});
     }
     state.LayerRecordset = Recordset{};
     return plain;

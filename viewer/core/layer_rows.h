@@ -23,6 +23,9 @@ class Column {
         return recordset_.Value(*index_);
     }
 
+    // The row's value, read as null when the table lacks the column.
+    FieldValue ValueOrNull() const { return Read().value_or(FieldValue{}); }
+
   private:
     const Recordset& recordset_;
     std::optional<int> index_;

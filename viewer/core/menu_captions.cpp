@@ -62,7 +62,7 @@ void LoadMenuCaptions(ViewerState& state) {
         if (name == nullptr || *name != "mnu_Menu") {
             continue;
         }
-        const auto place = CaptionPlace(index.Read().value_or(FieldValue{}));
+        const auto place = CaptionPlace(index.ValueOrNull());
         const auto caption = text.Read();
         if (!place || !caption) {
             return;

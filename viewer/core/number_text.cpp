@@ -1,10 +1,10 @@
 #include "viewer/core/number_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <locale>
 
+#include "viewer/core/text_case.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -18,15 +18,11 @@ std::size_t Find(std::string_view text, std::string_view find, std::size_t from,
     if (compare == CompareMode::Binary) {
         return text.find(find, from);
     }
-    const auto sameLetter = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    };
     if (from > text.size()) {
         return std::string_view::npos;
     }
     const auto hit = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                 find.begin(), find.end(), sameLetter);
+                                 find.begin(), find.end(), SameLetterIgnoringCase);
     return hit == text.end() ? std::string_view::npos
                              : static_cast<std::size_t>(hit - text.begin());
 }

@@ -3,18 +3,10 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <algorithm>
-#include <cctype>
+#include "viewer/core/text_case.h"
 
 namespace quorvel::viewer {
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 void Bind(SQLite::Statement& statement, const std::vector<FieldValue>& parameters) {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
@@ -119,7 +111,7 @@ void Recordset::MoveNext() {
 
 std::optional<int> Recordset::FieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (SameName(columns_[i], name)) {
+        if (SameTextIgnoringCase(columns_[i], name)) {
             return static_cast<int>(i);
         }
     }

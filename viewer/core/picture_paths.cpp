@@ -1,10 +1,10 @@
 #include "viewer/core/picture_paths.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include "viewer/core/text_case.h"
 
 namespace quorvel::viewer {
 namespace {
@@ -20,13 +20,6 @@ const char* SetName(std::int16_t zoomLevel) {
         default:
             return nullptr;
     }
-}
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 }  // namespace
@@ -46,6 +39,13 @@ std::string MapPicturePath(const std::string& programFolder, std::int16_t zoomLe
 std::string WaterPicturePath(std::int16_t zoomLevel) {
     const char* set = SetName(zoomLevel);
     return set == nullptr ? std::string() : std::string("data/water_") + set + ".gif";
+}
+
+std::string LegendPicturePath(const std::string& programFolder, const std::string& nameColumn) {
+    const char* name = nameColumn == "Name_d"   ? "Legend_de.gif"
+                       : nameColumn == "Name_e" ? "Legend_en.gif"
+                                                : nullptr;
+    return name == nullptr ? std::string() : programFolder + "/data/" + name;
 }
 
 std::string ObjectPicturePath(int typ) {
@@ -72,7 +72,7 @@ std::string FindFileIgnoringCase(const std::string& path) {
         const fs::path folder = found.empty() ? fs::path(".") : found;
         for (fs::directory_iterator it(folder, error), end; !error && it != end;
              it.increment(error)) {
-            if (SameNameIgnoringCase(it->path().filename().string(), part.string())) {
+            if (SameTextIgnoringCase(it->path().filename().string(), part.string())) {
                 found /= it->path().filename();
                 matched = true;
                 break;

@@ -19,14 +19,13 @@ void LoadStateList(ViewerState& state) {
     const Column typNr(rows, "TypNr");
     for (; !rows.Eof(); rows.MoveNext()) {
         // A row that can't be read ends the list where it is.
-        const auto text = ValueText(name.Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto text = ValueText(name.ValueOrNull(), state.DecimalSeparator);
         if (!text) {
             return;
         }
         state.ComboLand.Entries.push_back({*text, 0});
         state.StateNames.push_back(*text);
-        const auto number =
-            ValueNumber(typNr.Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto number = ValueNumber(typNr.ValueOrNull(), state.DecimalSeparator);
         if (!number || std::nearbyint(*number) < std::numeric_limits<std::int32_t>::min() ||
             std::nearbyint(*number) > std::numeric_limits<std::int32_t>::max()) {
             return;

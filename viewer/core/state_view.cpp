@@ -33,10 +33,11 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
     const Column typ(rows, "Typ");
     const Column name(rows, "Name");
     MarkerPoolModel& pool = state.MarkerPool;
+    bool placed = false;
     for (; !rows.Eof(); rows.MoveNext()) {
         // Plain coordinates are read by the system's number format as they are.
-        const auto lat = ValueNumber(koord1.Read().value_or(FieldValue{}), state.DecimalSeparator);
-        const auto lon = ValueNumber(koord2.Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto lat = ValueNumber(koord1.ValueOrNull(), state.DecimalSeparator);
+        const auto lon = ValueNumber(koord2.ValueOrNull(), state.DecimalSeparator);
         if (!lat || !lon) {
             continue;
         }
@@ -44,8 +45,13 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
         const int n = NewMarkerSlot(pool);
         SetMarkerPicture(pool, n,
                          ObjectPicturePath(StateViewPicture(ReadTyp(typ, state.DecimalSeparator))));
-        const auto toolTip = ValueText(name.Read().value_or(FieldValue{}), state.DecimalSeparator);
+        const auto toolTip = ValueText(name.ValueOrNull(), state.DecimalSeparator);
         PlaceMarker(pool, n, state.MapTop, state.MapLeft, toolTip.value_or(std::string()));
+        placed = true;
+    }
+    // The caption counts the whole pool, so it need only be written once the
+    // walk is over; a walk that placed nothing leaves it as it was.
+    if (placed) {
         state.Label2Caption = PlainNumberText(MarkerCount(pool));
     }
     state.LayerRecordset = Recordset{};

@@ -15,7 +15,8 @@ void LoadMapOfStep(ViewerState& state, PictureLoader& pictures, std::int16_t zoo
     LoadCanvasPicture(state, pictures, MapPicturePath(state.ProgramFolder, zoomLevel, kind));
 }
 
-// Steps 3 and 4 of both zoom operations.
+// The markers were cleared for the new picture: the scroll bars fit its size
+// before the layers are drawn on it again.
 void FitAndRedraw(ViewerState& state) {
     UpdateScrollRanges(state);
     DrawLayers(state, RedrawOrder::B);

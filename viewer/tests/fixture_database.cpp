@@ -1,27 +1,15 @@
 #include "viewer/tests/fixture_database.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "testkit/file_bytes.h"
 #include "viewer/core/object_database.h"
 
 namespace quorvel::viewer::testing {
-namespace {
-
-std::string ReadSchema() {
-    std::ifstream file(QUORVEL_VIEWER_SCHEMA_SQL);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 FixtureDatabase::FixtureDatabase() : file_(ObjectDatabaseFile(folder_.path().string())) {
     std::filesystem::create_directory(folder_.path() / "data");
     SQLite::Database db(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec(ReadSchema());
+    db.exec(testkit::ReadBytes(std::string(QUORVEL_VIEWER_SCHEMA_SQL)).value_or(""));
 }
 
 void FixtureDatabase::Exec(const std::string& sql) {

@@ -135,6 +135,12 @@ TEST(PicturePaths, MapsOfEveryStep) {
     EXPECT_EQ(ObjectPicturePath(17), "data/Object_17.gif");
 }
 
+TEST(PicturePaths, LegendOfTheNameColumnsLanguage) {
+    EXPECT_EQ(LegendPicturePath("/p", "Name_d"), "/p/data/Legend_de.gif");
+    EXPECT_EQ(LegendPicturePath("/p", "Name_e"), "/p/data/Legend_en.gif");
+    EXPECT_EQ(LegendPicturePath("/p", "Name"), "");
+}
+
 TEST(PicturePaths, FileFoundWithoutRegardToLetterCase) {
     testing::FixtureDatabase database;  // a folder with data/objects.jpg
     const std::string folder =

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "testkit/temp_folder.h"
 #include "viewer/app/main_window.h"
 
 namespace quorvel::viewer::app::testing {
@@ -15,12 +16,9 @@ class ProgramFolder {
   public:
     // withDatabase false: data/ has every picture but no objects.jpg.
     explicit ProgramFolder(bool withDatabase = true);
-    ~ProgramFolder();
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-    std::string Path() const { return folder_.string(); }
-    std::string ConfigFile() const { return (folder_ / "config.ini").string(); }
+    std::string Path() const { return folder_.path().string(); }
+    std::string ConfigFile() const { return (folder_.path() / "config.ini").string(); }
     void WriteConfig(const std::string& text) const;
     std::string ReadConfig() const;
     // Runs SQL on the folder's object database.
@@ -35,7 +33,7 @@ class ProgramFolder {
     int endings = 0;  // calls of the end of the program
 
   private:
-    std::filesystem::path folder_;
+    testkit::TempFolder folder_;
 };
 
 // The cipher text of a plain coordinate text under the package's key.
