@@ -20,8 +20,8 @@
 #include "manager/app/twips.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/folder_chooser.h"
-#include "manager/core/path_separator.h"
 #include "manager/core/switch_scenery.h"
+#include "settings/program_folder.h"
 
 // The built-in pictures live in a static library, whose resources are
 // registered only on request.
@@ -159,7 +159,7 @@ void MainWindow::BuildBottomBar(QWidget& client) {
 
 // Start-up; a step that fails is passed over.
 void MainWindow::Load() {
-    imagesFolder_ = ImagesFolderFor(ToUtf8(setup_.programFolder), PathSeparator());
+    imagesFolder_ = ImagesFolderFor(ToUtf8(setup_.programFolder), settings::PathSeparator());
     LoadSettings(state_);
     ShowLoadedSettings(state_, *this);
     RefreshAreaPictures(state_, *this, imagesFolder_);

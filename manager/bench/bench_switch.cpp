@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "manager/core/area_files.h"
-#include "manager/core/path_separator.h"
 #include "manager/core/switch_scenery.h"
+#include "settings/program_folder.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Rename {
 // The folders of the package and the six add-ons, each with its scenery files
 // switched on and unrelatedPerFolder other files.
 ManagerState MakeFolders(const fs::path& root, int unrelatedPerFolder) {
-    const char sep = PathSeparator();
+    const char sep = quorvel::settings::PathSeparator();
     ManagerState state;
     for (std::size_t slot = 0; slot < kFolders; ++slot) {
         const fs::path folder = root / ("folder" + std::to_string(slot));
@@ -61,7 +61,7 @@ ManagerState MakeFolders(const fs::path& root, int unrelatedPerFolder) {
 // The 890 renames that switch everything off, with the paths the switching
 // forms itself.
 std::vector<Rename> SwitchOffRenames(const ManagerState& state) {
-    const char sep = PathSeparator();
+    const char sep = quorvel::settings::PathSeparator();
     std::vector<Rename> renames;
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const std::string prefix =

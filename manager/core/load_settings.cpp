@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "manager/core/manager_state.h"
-#include "manager/core/path_separator.h"
+#include "settings/program_folder.h"
 
 namespace quorvel::manager {
 namespace {
@@ -27,7 +27,7 @@ std::optional<std::int16_t> ToInt16(std::string_view text) {
 }
 
 std::string WithFinalSeparator(std::string folder) {
-    const char sep = PathSeparator();
+    const char sep = settings::PathSeparator();
     if (folder.empty() || folder.back() != sep) {
         folder += sep;
     }
