@@ -20,6 +20,7 @@
 #include "manager/core/area_files.h"
 #include "manager/core/switch_scenery.h"
 #include "settings/program_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace {
 
@@ -99,9 +100,9 @@ double Least(const std::vector<double>& values) {
 
 // The median times of the switching and of the plain loop, in seconds.
 std::pair<double, double> Measure(int unrelatedPerFolder) {
-    const fs::path root = fs::temp_directory_path() / "quorvel-bench-switch";
-    fs::remove_all(root);
-    const ManagerState state = MakeFolders(root, unrelatedPerFolder);
+    // A folder of its own: benchmarks of other checkouts may run beside this one.
+    const quorvel::testkit::TempFolder root;
+    const ManagerState state = MakeFolders(root.path(), unrelatedPerFolder);
     const std::vector<Rename> renames = SwitchOffRenames(state);
 
     std::vector<double> switching;
@@ -117,7 +118,6 @@ std::pair<double, double> Measure(int unrelatedPerFolder) {
         plain.push_back(Seconds([&] { RenameAll(renames, false); }));
         RenameAll(renames, true);
     }
-    fs::remove_all(root);
     std::printf("  least: switch %.2f ms, plain loop %.2f ms\n", Least(switching) * 1e3,
                 Least(plain) * 1e3);
     return {Median(switching), Median(plain)};
