@@ -23,10 +23,16 @@ endmacro()
 
 # One test executable per subsystem, each case its own CTest entry.
 # Windows builds run under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
+# OWN_MAIN: the sources bring their own main(), which sets up what every case
+# needs before the cases run.
 function(quorvel_add_test_executable name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+    set(gtest GTest::gtest_main)
+    if(ARG_OWN_MAIN)
+        set(gtest GTest::gtest)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${gtest} GTest::gmock)
     quorvel_warnings(${name})
     if(CMAKE_CROSSCOMPILING)
         target_link_options(${name} PRIVATE -static)

@@ -13,12 +13,16 @@ std::string FolderOfExecutable(std::string_view executable, char separator) {
     return std::string(executable.substr(0, root ? last + 1 : last));
 }
 
-std::string ConfigPathInFolder(std::string_view folder, char separator) {
+std::string WithFinalSeparator(std::string_view folder, char separator) {
     std::string path(folder);
     if (path.empty() || path.back() != separator) {
         path += separator;
     }
-    return path + "config.ini";
+    return path;
+}
+
+std::string ConfigPathInFolder(std::string_view folder, char separator) {
+    return WithFinalSeparator(folder, separator) + "config.ini";
 }
 
 ConfigPathCache::ConfigPathCache(FolderSource programFolder, char separator)

@@ -1,5 +1,6 @@
 #pragma once
-// The path of config.ini beside the running program, worked out once.
+// Folder paths of the running program and the path of config.ini beside it,
+// worked out once.
 
 #include <functional>
 #include <mutex>
@@ -11,6 +12,10 @@ namespace quorvel::settings {
 // The folder of an executable's full path; it ends in separator only when it
 // is a root: "/" or a drive's "D:\".
 std::string FolderOfExecutable(std::string_view executable, char separator);
+
+// folder with separator at its end; one already there is not doubled, and
+// the empty folder becomes the root.
+std::string WithFinalSeparator(std::string_view folder, char separator);
 
 // config.ini in folder, which ends in separator only when it is a root.
 std::string ConfigPathInFolder(std::string_view folder, char separator);

@@ -9,32 +9,20 @@
 #include <cerrno>
 
 namespace quorvel::settings {
+
+Descriptor::~Descriptor() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+bool Descriptor::Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+}
+
 namespace {
-
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    // Closes now, reporting whether the close succeeded (a deferred write
-    // error surfaces here).
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -106,18 +94,10 @@ std::string FolderOf(const std::string& path) {
 
 FolderLock::FolderLock(const std::string& folder)
     : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0) {
+    while (fd_.get() >= 0 && flock(fd_.get(), LOCK_EX) != 0) {
         if (errno != EINTR) {
-            close(fd_);
-            fd_ = -1;
+            fd_.Close();
         }
-    }
-}
-
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) {
-        // Closing the last descriptor releases the lock.
-        close(fd_);
     }
 }
 

@@ -17,20 +17,34 @@ FileText ReadWholeFile(const std::string& path);
 // The folder that holds path ("." for a bare name).
 std::string FolderOf(const std::string& path);
 
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    // Closes now, reporting whether the close succeeded (a deferred write
+    // error surfaces here).
+    bool Close();
+
+  private:
+    int fd_;
+};
+
 // An exclusive lock on a folder, held from construction to destruction. All
 // writers of a file lock its folder rather than the file, which a write
-// replaces by another.
+// replaces by another. Closing the descriptor releases the lock.
 class FolderLock {
   public:
     explicit FolderLock(const std::string& folder);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
 
-    bool locked() const { return fd_ >= 0; }
+    bool locked() const { return fd_.get() >= 0; }
 
   private:
-    int fd_ = -1;
+    Descriptor fd_;
 };
 
 // False for an existing file that may not be written: no write permission

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace quorvel::testkit {
 
@@ -29,6 +30,11 @@ std::optional<std::string> ReadBytes(const std::string& file) {
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    // A test whose starting files are not what it believes proves nothing.
+    if (!out) {
+        throw std::runtime_error("cannot write " + Utf8Path(file));
+    }
 }
 
 void WriteBytes(const std::string& file, std::string_view bytes) {

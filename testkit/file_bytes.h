@@ -17,6 +17,7 @@ std::string Utf8Path(const std::filesystem::path& file);
 std::optional<std::string> ReadBytes(const std::filesystem::path& file);
 std::optional<std::string> ReadBytes(const std::string& file);
 
+// Throws std::runtime_error when the file can't be written.
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 void WriteBytes(const std::string& file, std::string_view bytes);
 

@@ -1,13 +1,11 @@
 #include "manager/app/images_folder.h"
 
+#include "settings/config_path.h"
+
 namespace quorvel::manager {
 
 std::string ImagesFolderFor(std::string_view programFolder, char sep) {
-    std::string folder(programFolder);
-    if (folder.empty() || folder.back() != sep) {
-        folder += sep;
-    }
-    return folder + "Images" + sep;
+    return settings::WithFinalSeparator(programFolder, sep) + "Images" + sep;
 }
 
 }  // namespace quorvel::manager

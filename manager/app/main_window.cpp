@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStyle>
 
 #include "manager/app/about_page.h"
 #include "manager/app/addon_page.h"
@@ -20,8 +19,8 @@
 #include "manager/app/twips.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/folder_chooser.h"
-#include "manager/core/path_separator.h"
 #include "manager/core/switch_scenery.h"
+#include "settings/program_folder.h"
 
 // The built-in pictures live in a static library, whose resources are
 // registered only on request.
@@ -84,8 +83,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     // The client area keeps its size: no control follows a change of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(frame1_, &StateMapPage::stateClicked, this, &MainWindow::ToggleState);
-    connect(frame2_, &AddonPage::addonClicked, this, &MainWindow::ToggleAddon);
+    connect(frame1_, &StateMapPage::stateClicked, this, &MainWindow::ToggleArea);
+    connect(frame2_, &AddonPage::addonClicked, this, &MainWindow::ToggleArea);
     connect(frame2_, &AddonPage::chooserClicked, this, &MainWindow::ChooseFolder);
 
     Load();
@@ -159,7 +158,7 @@ void MainWindow::BuildBottomBar(QWidget& client) {
 
 // Start-up; a step that fails is passed over.
 void MainWindow::Load() {
-    imagesFolder_ = ImagesFolderFor(ToUtf8(setup_.programFolder), PathSeparator());
+    imagesFolder_ = ImagesFolderFor(ToUtf8(setup_.programFolder), settings::PathSeparator());
     LoadSettings(state_);
     ShowLoadedSettings(state_, *this);
     RefreshAreaPictures(state_, *this, imagesFolder_);
@@ -174,24 +173,9 @@ void MainWindow::ShowCentred() {
     move(screen.center() - rect().center());
 }
 
-void MainWindow::ToggleState(std::size_t area) {
-    const AreaRow& row = AreaCatalogue[area];
-    const bool turnOn = state_.AreaFlag[area] != 1;
-    if (auto* map = findChild<QLabel*>(ToQString(row.mapImage))) {
-        LoadPicture(*map, ToQString(MapPictureFile(imagesFolder_, area, turnOn)));
-    }
-    if (auto* indicator = findChild<QLabel*>(ToQString(row.indicator))) {
-        LoadPicture(*indicator, ToQString(IndicatorFile(imagesFolder_, turnOn)));
-    }
+void MainWindow::ToggleArea(std::size_t area) {
+    ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 1);
     // A refused write leaves the flag switched in memory; the next save follows it.
-    (void)SwitchArea(state_, area);
-}
-
-void MainWindow::ToggleAddon(std::size_t area) {
-    const bool turnOn = state_.AreaFlag[area] != 1;
-    if (auto* indicator = findChild<QLabel*>(ToQString(AreaCatalogue[area].indicator))) {
-        LoadPicture(*indicator, ToQString(IndicatorFile(imagesFolder_, turnOn)));
-    }
     (void)SwitchArea(state_, area);
 }
 
@@ -224,7 +208,7 @@ void MainWindow::Save() {
 }
 
 void MainWindow::SaveAndClose() {
-    SwitchSceneryFiles(state_);
+    Save();
     close();
 }
 

@@ -44,8 +44,7 @@ class MainWindow : public QMainWindow {
     void BuildBottomBar(QWidget& client);
     void Load();
 
-    void ToggleState(std::size_t area);
-    void ToggleAddon(std::size_t area);
+    void ToggleArea(std::size_t area);
     void ChooseFolder(std::size_t area);
     void ChooseLanguage(const char* code);
     void Save();

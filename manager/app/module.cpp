@@ -44,15 +44,18 @@ std::string IndicatorFile(std::string_view imagesFolder, bool on) {
     return std::string(imagesFolder) + (on ? "yes.gif" : "no.gif");
 }
 
+void ShowAreaPictures(QWidget& window, std::string_view imagesFolder, std::size_t area, bool on) {
+    const AreaRow& row = AreaCatalogue[area];
+    if (row.kind == AreaKind::State) {
+        LoadInto(window, row.mapImage, MapPictureFile(imagesFolder, area, on));
+    }
+    LoadInto(window, row.indicator, IndicatorFile(imagesFolder, on));
+}
+
 void RefreshAreaPictures(const ManagerState& state, QWidget& window,
                          std::string_view imagesFolder) {
     for (std::size_t area = 0; area < kAreaCount; ++area) {
-        const AreaRow& row = AreaCatalogue[area];
-        const bool on = state.AreaFlag[area] != 0;
-        if (row.kind == AreaKind::State) {
-            LoadInto(window, row.mapImage, MapPictureFile(imagesFolder, area, on));
-        }
-        LoadInto(window, row.indicator, IndicatorFile(imagesFolder, on));
+        ShowAreaPictures(window, imagesFolder, area, state.AreaFlag[area] != 0);
     }
 }
 

@@ -14,6 +14,9 @@ namespace quorvel::manager {
 // 0 shows the area as on. A picture that can't be loaded is passed over.
 void RefreshAreaPictures(const ManagerState& state, QWidget& window, std::string_view imagesFolder);
 
+// The map picture (states only) and the indicator of one area, shown on or off.
+void ShowAreaPictures(QWidget& window, std::string_view imagesFolder, std::size_t area, bool on);
+
 // The captions of the menu bar and the bottom bar for state.LanguageCode.
 void ApplyCaptions(const ManagerState& state, QWidget& window);
 

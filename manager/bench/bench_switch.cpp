@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "manager/core/area_files.h"
-#include "manager/core/path_separator.h"
 #include "manager/core/switch_scenery.h"
+#include "settings/program_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct Rename {
 // The folders of the package and the six add-ons, each with its scenery files
 // switched on and unrelatedPerFolder other files.
 ManagerState MakeFolders(const fs::path& root, int unrelatedPerFolder) {
-    const char sep = PathSeparator();
+    const char sep = quorvel::settings::PathSeparator();
     ManagerState state;
     for (std::size_t slot = 0; slot < kFolders; ++slot) {
         const fs::path folder = root / ("folder" + std::to_string(slot));
@@ -61,7 +62,7 @@ ManagerState MakeFolders(const fs::path& root, int unrelatedPerFolder) {
 // The 890 renames that switch everything off, with the paths the switching
 // forms itself.
 std::vector<Rename> SwitchOffRenames(const ManagerState& state) {
-    const char sep = PathSeparator();
+    const char sep = quorvel::settings::PathSeparator();
     std::vector<Rename> renames;
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const std::string prefix =
@@ -99,9 +100,9 @@ double Least(const std::vector<double>& values) {
 
 // The median times of the switching and of the plain loop, in seconds.
 std::pair<double, double> Measure(int unrelatedPerFolder) {
-    const fs::path root = fs::temp_directory_path() / "quorvel-bench-switch";
-    fs::remove_all(root);
-    const ManagerState state = MakeFolders(root, unrelatedPerFolder);
+    // A folder of its own: benchmarks of other checkouts may run beside this one.
+    const quorvel::testkit::TempFolder root;
+    const ManagerState state = MakeFolders(root.path(), unrelatedPerFolder);
     const std::vector<Rename> renames = SwitchOffRenames(state);
 
     std::vector<double> switching;
@@ -117,7 +118,6 @@ std::pair<double, double> Measure(int unrelatedPerFolder) {
         plain.push_back(Seconds([&] { RenameAll(renames, false); }));
         RenameAll(renames, true);
     }
-    fs::remove_all(root);
     std::printf("  least: switch %.2f ms, plain loop %.2f ms\n", Least(switching) * 1e3,
                 Least(plain) * 1e3);
     return {Median(switching), Median(plain)};

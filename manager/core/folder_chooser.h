@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "manager/core/path_separator.h"
+#include "settings/program_folder.h"
 
 namespace quorvel::manager {
 
@@ -15,6 +15,6 @@ std::string_view ChooserTitle(std::string_view languageCode);
 // The chosen folder brought into the form of a scenery folder, ending in
 // sep + "Scenery" + sep; letter case counts, so ".../scenery" gains a
 // further "Scenery" folder.
-std::string SceneryFolderFor(std::string_view chosen, char sep = PathSeparator());
+std::string SceneryFolderFor(std::string_view chosen, char sep = settings::PathSeparator());
 
 }  // namespace quorvel::manager

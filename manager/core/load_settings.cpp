@@ -2,7 +2,8 @@
 #include <optional>
 
 #include "manager/core/manager_state.h"
-#include "manager/core/path_separator.h"
+#include "settings/config_path.h"
+#include "settings/program_folder.h"
 
 namespace quorvel::manager {
 namespace {
@@ -26,12 +27,8 @@ std::optional<std::int16_t> ToInt16(std::string_view text) {
     return value;
 }
 
-std::string WithFinalSeparator(std::string folder) {
-    const char sep = PathSeparator();
-    if (folder.empty() || folder.back() != sep) {
-        folder += sep;
-    }
-    return folder;
+std::string WithFinalSeparator(std::string_view folder) {
+    return settings::WithFinalSeparator(folder, settings::PathSeparator());
 }
 
 }  // namespace

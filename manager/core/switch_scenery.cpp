@@ -1,7 +1,7 @@
 #include "manager/core/switch_scenery.h"
 
 #include "manager/core/area_files.h"
-#include "manager/core/path_separator.h"
+#include "settings/program_folder.h"
 
 namespace quorvel::manager {
 namespace {
@@ -16,7 +16,7 @@ bool NeverSet(const std::string& folder, char sep) {
 }  // namespace
 
 void SwitchSceneryFiles(const ManagerState& state, Renamer& renamer) {
-    const char sep = PathSeparator();
+    const char sep = settings::PathSeparator();
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const bool isState = !IsAddon(area);
         const std::string& folder =

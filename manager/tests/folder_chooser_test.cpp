@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"/srv/MyScenery", '/', "/srv/MyScenery/Scenery/"}));
 
 TEST(SceneryFolder, UsesThePlatformSeparatorByDefault) {
-    const char sep = PathSeparator();
+    const char sep = settings::PathSeparator();
     const std::string chosen = std::string("a") + sep + "b";
     EXPECT_EQ(SceneryFolderFor(chosen), chosen + sep + "Scenery" + sep);
 }

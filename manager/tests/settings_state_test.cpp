@@ -5,7 +5,7 @@
 #include <string>
 
 #include "manager/core/manager_state.h"
-#include "manager/core/path_separator.h"
+#include "settings/program_folder.h"
 #include "settings/settings.h"
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
@@ -31,7 +31,7 @@ class ManagerSettings : public ::testing::Test {
 
     TempFolder folder;
     ManagerState state;
-    const std::string sep = std::string(1, PathSeparator());
+    const std::string sep = std::string(1, settings::PathSeparator());
 };
 
 TEST_F(ManagerSettings, MissingFileLeavesEveryAreaOffEveryFolderASeparatorAndEnglish) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "manager/core/area_files.h"
-#include "manager/core/path_separator.h"
+#include "settings/program_folder.h"
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
 
@@ -192,7 +192,7 @@ class RecordingRenamer final : public Renamer {
 };
 
 TEST(SwitchSceneryFiles, TriesEveryEntryOnceInCatalogueOrderWithTheFlagsDirection) {
-    const char sep = PathSeparator();
+    const char sep = settings::PathSeparator();
     ManagerState state;
     state.ProductFolder = std::string("p") + sep;
     for (std::size_t i = 0; i < kAddonCount; ++i) {
@@ -225,7 +225,7 @@ TEST(SwitchSceneryFiles, TriesEveryEntryOnceInCatalogueOrderWithTheFlagsDirectio
 }
 
 TEST(SwitchSceneryFiles, AFolderThatWasNeverSetNamesNoFile) {
-    const char sep = PathSeparator();
+    const char sep = settings::PathSeparator();
     ManagerState state;
     state.ProductFolder = std::string(1, sep);
     for (std::string& folder : state.AddonFolder) {

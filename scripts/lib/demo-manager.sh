@@ -20,22 +20,7 @@ manager_demo_install() {
     dest=$(cd "$dest" && pwd)
     cp "$bin/QuorvelManager" "$dest/manager/"
     cp -r "$images" "$dest/manager/Images"
-    "$bin/quorvel_demo_scenery" "$dest/scenery"
-
-    local ini="$dest/manager/config.ini" key
-    {
-        printf '[CONFIG]\r\n'
-        for key in BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH \
-                   VD1 VD2 VD3 VD4 Havelflug VDBremen; do
-            printf '%s=1\r\n' "$key"
-        done
-        printf 'Language=%s\r\n' "$language"
-        printf '[PATH]\r\n'
-        printf 'Quorvel=%s\r\n' "$dest/scenery/Quorvel/Scenery/"
-        for key in VD1 VD2 VD3 VD4 Havelflug VDBremen; do
-            printf '%s=%s\r\n' "$key" "$dest/scenery/$key/Scenery/"
-        done
-    } >"$ini"
+    "$bin/quorvel_demo_scenery" "$dest/scenery" "$dest/manager/config.ini" "$language"
 }
 
 demo_manager_main() {

@@ -1,17 +1,22 @@
 # Starts a private Xvfb and exports its DISPLAY; stop_xvfb ends it.
+# Xvfb picks a free display number itself (-displayfd) and reports it once
+# it accepts clients: a number chosen here could be taken by a server of a
+# parallel run between the choice and the start.
 start_xvfb() {
-    local n
-    for n in $(seq 90 120); do
-        [ -e "/tmp/.X${n}-lock" ] && continue
-        Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
+    local ready
+    ready=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        if [ -s "$ready" ]; then
+            export DISPLAY=":$(head -n1 "$ready")"
+            rm -f "$ready"
+            return 0
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$ready"
     echo "could not start Xvfb" >&2
     return 1
 }

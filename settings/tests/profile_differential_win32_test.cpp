@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/profile_store.h"
 #include "settings/profile_text.h"
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
@@ -25,26 +26,21 @@ using testkit::ReadBytes;
 using testkit::TempFolder;
 using testkit::WriteBytes;
 
-constexpr DWORD kDeclaredSize = 255;
-
+// The platform's side is the store's own kernel32 calls.
 std::string PlatformRead(const std::string& file, const std::string& section,
                          const std::string& key, const std::string& defaultValue) {
-    std::array<char, 256> buffer{};
-    const DWORD count = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
-                                                 buffer.data(), kDeclaredSize, file.c_str());
-    return std::string(buffer.data(), count);
+    return ReadProfileEntry(section, key, defaultValue, file);
 }
 
 bool PlatformWrite(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value) {
-    return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) !=
-           0;
+    return WriteProfileEntry(section, key, value, file);
 }
 
 std::string OwnRead(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& defaultValue) {
     return LookUpProfileValue(ReadBytes(file).value_or(""), section, key, defaultValue,
-                              kDeclaredSize);
+                              kReadBufferSize);
 }
 
 void OwnWrite(const std::string& file, const std::string& section, const std::string& key,

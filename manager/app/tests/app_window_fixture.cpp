@@ -1,24 +1,19 @@
 #include "app_window_fixture.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QPixmap>
 #include <QTest>
-#include <fstream>
 
 #include "manager/core/area_files.h"
 #include "manager/core/catalogue.h"
 #include "settings/settings.h"
+#include "testkit/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace quorvel::manager::testing {
 
 namespace {
-
-void Touch(const fs::path& file) {
-    std::ofstream(file).put('\0');
-}
 
 QImage Normalised(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -27,10 +22,6 @@ QImage Normalised(const QImage& image) {
 }  // namespace
 
 ManagerWindowTest::ManagerWindowTest() {
-    root_ = fs::temp_directory_path() /
-            ("quorvel-manager-app-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     program_ = root_ / "Manager";
     product_ = root_ / "Quorvel" / "Scenery";
     config_ = program_ / "config.ini";
@@ -45,16 +36,10 @@ ManagerWindowTest::ManagerWindowTest() {
             addonFolders_.push_back(folder);
         }
         for (const FileEntry& entry : AreaFileList(area)) {
-            Touch(folder / (entry.baseName + std::string(entry.activeExtension)));
+            testkit::WriteBytes(folder / (entry.baseName + std::string(entry.activeExtension)),
+                                std::string_view("\0", 1));
         }
     }
-}
-
-ManagerWindowTest::~ManagerWindowTest() {
-    window_.reset();
-    std::error_code ignored;
-    fs::permissions(program_, fs::perms::owner_all, ignored);
-    fs::remove_all(root_, ignored);
 }
 
 void ManagerWindowTest::WriteConfig(

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "manager/app/main_window.h"
+#include "testkit/temp_folder.h"
 
 namespace quorvel::manager::testing {
 
 class ManagerWindowTest : public ::testing::Test {
   protected:
     ManagerWindowTest();
-    ~ManagerWindowTest() override;
 
     // Writes config.ini: CONFIG and PATH entries as given, PATH Quorvel and
     // every add-on folder pointing into the scenery folders.
@@ -45,7 +45,9 @@ class ManagerWindowTest : public ::testing::Test {
     bool Exists(const std::filesystem::path& file) const;
     std::filesystem::path StateFile(const std::string& name) const;
 
-    std::filesystem::path root_;
+    // Declared first, so removed last: the window goes before its folder.
+    testkit::TempFolder temp_;
+    std::filesystem::path root_ = temp_.path();
     std::filesystem::path program_;
     std::filesystem::path product_;
     std::filesystem::path config_;

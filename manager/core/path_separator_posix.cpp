@@ -1,9 +1,0 @@
-#include "manager/core/path_separator.h"
-
-namespace quorvel::manager {
-
-char PathSeparator() {
-    return '/';
-}
-
-}  // namespace quorvel::manager
