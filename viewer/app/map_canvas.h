@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "viewer/app/marker_grid.h"
+#include "viewer/core/marker_grid.h"
 
 namespace quorvel::viewer {
 struct ViewerState;

@@ -63,41 +63,4 @@ void PlaceMarker(MarkerPoolModel& pool, int index, double top, double left,
     marker.ToolTip = toolTip;
 }
 
-namespace {
-
-bool Overlaps(const TwipRect& area, double left, double top, TwipSize size) {
-    return left <= area.Left + area.Width && left + size.Width >= area.Left &&
-           top <= area.Top + area.Height && top + size.Height >= area.Top;
-}
-
-}  // namespace
-
-void ForEachVisibleMarkerIn(const MarkerPoolModel& pool, const TwipRect& area,
-                            const PictureSizeOf& sizeOf, TwipSize labelSize,
-                            const std::function<void(int n, const Marker&)>& visit) {
-    // Sizes are asked once per picture, not once per marker.
-    std::vector<std::optional<TwipSize>> sizes;
-    const auto pictureSize = [&](std::uint32_t id) {
-        if (id >= sizes.size()) {
-            sizes.resize(id + 1);
-        }
-        if (!sizes[id]) {
-            const std::string& path = pool.PicturePath(id);
-            sizes[id] = path.empty() ? TwipSize{} : sizeOf(path).value_or(TwipSize{});
-        }
-        return *sizes[id];
-    };
-    const auto& markers = pool.Markers();
-    for (std::size_t i = 0; i < markers.size(); ++i) {
-        const Marker& marker = markers[i];
-        const bool picture =
-            marker.Visible && Overlaps(area, marker.Left, marker.Top, pictureSize(marker.Picture));
-        const bool label =
-            marker.Label.Visible && Overlaps(area, marker.Label.Left, marker.Label.Top, labelSize);
-        if (picture || label) {
-            visit(static_cast<int>(i) + 1, marker);
-        }
-    }
-}
-
 }  // namespace quorvel::viewer

@@ -87,11 +87,4 @@ void PlaceMarker(MarkerPoolModel& pool, int index, double top, double left,
 // The size of a picture file in twips, or nothing when it can't be loaded.
 using PictureSizeOf = std::function<std::optional<TwipSize>(const std::string& path)>;
 
-// Calls visit for every visible marker or visible label that overlaps area, in
-// drawing order (picture sizes from sizeOf; a marker whose picture can't be
-// sized is taken as a point). Lets the window paint only its viewport.
-void ForEachVisibleMarkerIn(const MarkerPoolModel& pool, const TwipRect& area,
-                            const PictureSizeOf& sizeOf, TwipSize labelSize,
-                            const std::function<void(int n, const Marker&)>& visit);
-
 }  // namespace quorvel::viewer

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace quorvel::viewer {
 namespace {
 
@@ -56,41 +54,6 @@ TEST(MarkerPool, PlaceMakesTheMarkerVisibleWithItsToolTip) {
     EXPECT_EQ(pool.At(n).Top, 120);
     EXPECT_EQ(pool.At(n).Left, -75);
     EXPECT_EQ(pool.At(n).ToolTip, "EDDF Frankfurt");
-}
-
-TEST(MarkerPool, AreaQueryFindsOverlappingVisibleMarkersInDrawingOrder) {
-    MarkerPoolModel pool;
-    const auto add = [&](double top, double left, const char* picture) {
-        const int n = NewMarkerSlot(pool);
-        SetMarkerPicture(pool, n, picture);
-        PlaceMarker(pool, n, top, left);
-        return n;
-    };
-    const int inside = add(100, 100, "small.gif");
-    add(5000, 5000, "small.gif");                  // far away
-    const int wide = add(2000, 0, "line.gif");     // starts left of the area, reaches in
-    const int overlay = add(0, 0, "overlay.gif");  // covers everything
-    const int hidden = NewMarkerSlot(pool);        // never placed
-    SetMarkerPicture(pool, hidden, "small.gif");
-    const int labelled = NewMarkerSlot(pool);  // picture not shown, label is
-    pool.At(labelled).Label = {"Bonn", 150, 150, true};
-
-    int asked = 0;
-    const PictureSizeOf sizes = [&](const std::string& path) -> std::optional<TwipSize> {
-        ++asked;
-        if (path == "line.gif") {
-            return TwipSize{9000, 15};
-        }
-        if (path == "overlay.gif") {
-            return TwipSize{9000, 8000};
-        }
-        return TwipSize{150, 150};
-    };
-    std::vector<int> found;
-    ForEachVisibleMarkerIn(pool, TwipRect{50, 50, 3000, 3000}, sizes, TwipSize{2055, 375},
-                           [&](int n, const Marker&) { found.push_back(n); });
-    EXPECT_EQ(found, (std::vector<int>{inside, wide, overlay, labelled}));
-    EXPECT_EQ(asked, 3);  // once per picture
 }
 
 }  // namespace

@@ -1,23 +1,24 @@
 #pragma once
 // A spatial index of the marker pool, built once per redraw: the canvas asks
 // it which markers lie in the part it repaints and which marker lies on top
-// under the pointer, without walking every marker.
+// under the pointer, without walking every marker. Places are twips.
 
 #include <vector>
 
 #include "viewer/core/marker_pool.h"
 
-namespace quorvel::viewer::app {
+namespace quorvel::viewer {
 
 class MarkerGrid {
   public:
     // Indexes the visible markers and labels of pool on a canvas of the given
-    // size; sizeOf gives a picture's size (asked once per picture).
+    // size; sizeOf gives a picture's size (asked once per picture). A picture
+    // that can't be sized covers nothing; its marker's label still counts.
     MarkerGrid(const MarkerPoolModel& pool, const PictureSizeOf& sizeOf, TwipSize canvas,
                double cellTwips = 1500);
 
-    // The numbers of the markers whose picture or label overlaps area, in
-    // drawing order (the topmost last).
+    // The numbers of the markers whose visible picture or label overlaps area
+    // on the canvas, in drawing order (the topmost last).
     std::vector<int> In(const TwipRect& area) const;
 
     // The topmost marker whose picture or label holds the point; 0 when none.
@@ -27,13 +28,20 @@ class MarkerGrid {
     TwipSize PictureSize(const Marker& marker) const;
 
   private:
+    // Half-open: a box holds its left and top edges, not its right and bottom.
     struct Box {
         double left, top, right, bottom;
         bool Holds(double x, double y) const {
             return x >= left && x < right && y >= top && y < bottom;
         }
+        bool Overlaps(const Box& other) const {
+            return left < other.right && other.left < right && top < other.bottom &&
+                   other.top < bottom;
+        }
     };
 
+    Box PictureBox(const Marker& marker) const;
+    static Box LabelBox(const MarkerLabel& label);
     void Insert(int n, const Box& box);
     int Column(double x) const;
     int Row(double y) const;
@@ -46,4 +54,4 @@ class MarkerGrid {
     std::vector<std::vector<int>> cells_;
 };
 
-}  // namespace quorvel::viewer::app
+}  // namespace quorvel::viewer

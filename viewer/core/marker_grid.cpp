@@ -1,9 +1,9 @@
-#include "viewer/app/marker_grid.h"
+#include "viewer/core/marker_grid.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quorvel::viewer::app {
+namespace quorvel::viewer {
 
 MarkerGrid::MarkerGrid(const MarkerPoolModel& pool, const PictureSizeOf& sizeOf, TwipSize canvas,
                        double cellTwips)
@@ -24,13 +24,10 @@ MarkerGrid::MarkerGrid(const MarkerPoolModel& pool, const PictureSizeOf& sizeOf,
                 const std::string& path = pool.PicturePath(marker.Picture);
                 size = path.empty() ? TwipSize{} : sizeOf(path).value_or(TwipSize{});
             }
-            Insert(n,
-                   {marker.Left, marker.Top, marker.Left + size.Width, marker.Top + size.Height});
+            Insert(n, PictureBox(marker));
         }
         if (marker.Label.Visible) {
-            const MarkerLabel& label = marker.Label;
-            Insert(n, {label.Left, label.Top, label.Left + kMarkerLabelSize.Width,
-                       label.Top + kMarkerLabelSize.Height});
+            Insert(n, LabelBox(marker.Label));
         }
     }
 }
@@ -71,7 +68,24 @@ std::vector<int> MarkerGrid::In(const TwipRect& area) const {
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
+    // A cell reaches past area: keep only what really overlaps it.
+    const Box wanted{area.Left, area.Top, right, bottom};
+    std::erase_if(found, [&](int n) {
+        const Marker& marker = pool_.At(n);
+        return !(marker.Visible && PictureBox(marker).Overlaps(wanted)) &&
+               !(marker.Label.Visible && LabelBox(marker.Label).Overlaps(wanted));
+    });
     return found;
+}
+
+MarkerGrid::Box MarkerGrid::PictureBox(const Marker& marker) const {
+    const TwipSize size = PictureSize(marker);
+    return {marker.Left, marker.Top, marker.Left + size.Width, marker.Top + size.Height};
+}
+
+MarkerGrid::Box MarkerGrid::LabelBox(const MarkerLabel& label) {
+    return {label.Left, label.Top, label.Left + kMarkerLabelSize.Width,
+            label.Top + kMarkerLabelSize.Height};
 }
 
 TwipSize MarkerGrid::PictureSize(const Marker& marker) const {
@@ -84,17 +98,12 @@ int MarkerGrid::At(double x, double y) const {
     const auto& cell = cells_[static_cast<std::size_t>(Row(y) * columns_ + Column(x))];
     for (auto it = cell.rbegin(); it != cell.rend(); ++it) {
         const Marker& marker = pool_.At(*it);
-        const TwipSize size = PictureSize(marker);
-        const Box picture{marker.Left, marker.Top, marker.Left + size.Width,
-                          marker.Top + size.Height};
-        const MarkerLabel& label = marker.Label;
-        const Box text{label.Left, label.Top, label.Left + kMarkerLabelSize.Width,
-                       label.Top + kMarkerLabelSize.Height};
-        if ((marker.Visible && picture.Holds(x, y)) || (label.Visible && text.Holds(x, y))) {
+        if ((marker.Visible && PictureBox(marker).Holds(x, y)) ||
+            (marker.Label.Visible && LabelBox(marker.Label).Holds(x, y))) {
             return *it;
         }
     }
     return 0;
 }
 
-}  // namespace quorvel::viewer::app
+}  // namespace quorvel::viewer

@@ -1,12 +1,14 @@
 // The spatial index of the marker pool against a walk over every marker.
 
-#include "viewer/app/marker_grid.h"
+#include "viewer/core/marker_grid.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
-namespace quorvel::viewer::app {
+namespace quorvel::viewer {
 namespace {
 
 std::optional<TwipSize> Sizes(const std::string& path) {
@@ -51,14 +53,53 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
             const bool wanted =
                 (m.Visible && Overlaps(area, m.Left, m.Top, grid.PictureSize(m))) ||
                 (m.Label.Visible && Overlaps(area, m.Label.Left, m.Label.Top, kMarkerLabelSize));
-            // On the canvas the index must not miss one; it may offer more.
+            // On the canvas the index must not miss one, and it never offers
+            // one that doesn't overlap.
             const bool onCanvas =
                 wanted && area.Left + area.Width > 0 && area.Top + area.Height > 0;
             if (onCanvas) {
                 EXPECT_TRUE(std::binary_search(found.begin(), found.end(), n)) << n;
             }
+            if (!wanted) {
+                EXPECT_FALSE(std::binary_search(found.begin(), found.end(), n)) << n;
+            }
         }
     }
+}
+
+TEST(MarkerGrid, InFindsOverlappingVisibleMarkersInDrawingOrder) {
+    MarkerPoolModel pool;
+    const auto add = [&](double top, double left, const char* picture) {
+        const int n = NewMarkerSlot(pool);
+        SetMarkerPicture(pool, n, picture);
+        PlaceMarker(pool, n, top, left);
+        return n;
+    };
+    const int inside = add(100, 100, "small.gif");
+    add(5000, 5000, "small.gif");                  // far away
+    add(3100, 3100, "small.gif");                  // near, in a cell the area reaches into
+    const int wide = add(2000, 0, "line.gif");     // starts left of the area, reaches in
+    const int overlay = add(0, 0, "overlay.gif");  // covers everything
+    const int hidden = NewMarkerSlot(pool);        // never placed
+    SetMarkerPicture(pool, hidden, "small.gif");
+    const int labelled = NewMarkerSlot(pool);  // picture not shown, label is
+    pool.At(labelled).Label = {"Bonn", 150, 150, true};
+
+    int asked = 0;
+    const PictureSizeOf sizes = [&](const std::string& path) -> std::optional<TwipSize> {
+        ++asked;
+        if (path == "line.gif") {
+            return TwipSize{9000, 15};
+        }
+        if (path == "overlay.gif") {
+            return TwipSize{9000, 8000};
+        }
+        return TwipSize{150, 150};
+    };
+    const MarkerGrid grid(pool, sizes, TwipSize{9000, 8000});
+    EXPECT_EQ(grid.In(TwipRect{50, 50, 3000, 3000}),
+              (std::vector<int>{inside, wide, overlay, labelled}));
+    EXPECT_EQ(asked, 3);  // once per picture
 }
 
 TEST(MarkerGrid, AtGivesTheTopmostPictureOrLabel) {
@@ -88,4 +129,4 @@ TEST(MarkerGrid, AtGivesTheTopmostPictureOrLabel) {
 }
 
 }  // namespace
-}  // namespace quorvel::viewer::app
+}  // namespace quorvel::viewer
