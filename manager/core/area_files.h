@@ -3,6 +3,7 @@
 // switched. A file is active under base name + its active extension and
 // inactive under base name + ".zq".
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 namespace quorvel::manager {
 
 inline constexpr std::string_view kInactiveExtension = ".zq";
+// Every name of a scenery file ends in one of these, in some letter case.
+inline constexpr std::array<std::string_view, 2> kSceneryEndings{".bgl", kInactiveExtension};
 
 struct FileEntry {
     std::string baseName;

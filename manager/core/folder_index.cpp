@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace quorvel::manager {
 namespace {
@@ -59,12 +60,31 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-FolderIndex::FolderIndex(const std::string& folder)
+FolderIndex::FolderIndex(const std::string& folder, std::vector<std::string> endings)
     : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      endings_(std::move(endings)),
       slots_(kFirstTableSize, 0) {
+    for (std::string& ending : endings_) {
+        std::transform(ending.begin(), ending.end(), ending.begin(), Folded);
+    }
     if (isOpen()) {
         Read();
     }
+}
+
+bool FolderIndex::Keeps(std::string_view name) const {
+    return endings_.empty() || std::any_of(endings_.begin(), endings_.end(), [&](const auto& e) {
+               return name.size() >= e.size() &&
+                      SameIgnoringCase(name.substr(name.size() - e.size()), e);
+           });
+}
+
+void FolderIndex::ReadAll() {
+    endings_.clear();
+    names_.clear();
+    records_.clear();
+    slots_.assign(kFirstTableSize, 0);
+    Read();
 }
 
 void FolderIndex::Read() {
@@ -81,17 +101,23 @@ void FolderIndex::Read() {
         folder_ = UniqueFd();
         return;
     }
+    // The copy shares its position with the folder's own descriptor, left at
+    // the end by an earlier reading.
+    ::rewinddir(listing.get());
     // A folder's size on disk hints at how many names it holds; growing
     // the tables step by step instead costs more than the listing itself.
+    // Of a folder read for some endings only, few names are usually kept.
     struct stat info {};
-    if (::fstat(fd(), &info) == 0 && info.st_size > 0) {
+    if (endings_.empty() && ::fstat(fd(), &info) == 0 && info.st_size > 0) {
         Reserve(static_cast<std::size_t>(std::min<off_t>(info.st_size, kMostReserved)) /
                 kDiskBytesPerName);
     }
     while (const dirent* entry = ::readdir(listing.get())) {
         const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") {
-            Added(name, IsFolder(fd(), *entry));
+        // Most names of a big folder are passed over here, before any
+        // hashing or copying.
+        if (name != "." && name != ".." && Keeps(name)) {
+            Append(name, IsFolder(fd(), *entry));
         }
     }
 }
@@ -112,7 +138,10 @@ void FolderIndex::ForEachMatch(std::string_view name, Visit visit) const {
     }
 }
 
-std::optional<FolderIndex::Entry> FolderIndex::Find(std::string_view name) const {
+std::optional<FolderIndex::Entry> FolderIndex::Find(std::string_view name) {
+    if (!Keeps(name)) {
+        ReadAll();
+    }
     std::optional<Entry> found;
     ForEachMatch(name, [&](std::uint32_t number) {
         found = Entry{NameOf(records_[number]), records_[number].isFolder};
@@ -122,6 +151,12 @@ std::optional<FolderIndex::Entry> FolderIndex::Find(std::string_view name) const
 }
 
 void FolderIndex::Added(std::string_view name, bool isFolder) {
+    if (Keeps(name)) {
+        Append(name, isFolder);
+    }
+}
+
+void FolderIndex::Append(std::string_view name, bool isFolder) {
     records_.push_back({static_cast<std::uint32_t>(names_.size()),
                         static_cast<std::uint16_t>(name.size()), isFolder, false});
     names_.append(name);

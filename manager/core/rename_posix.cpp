@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "manager/core/folder_index.h"
 #include "manager/core/rename_no_replace.h"
@@ -49,6 +50,9 @@ RenameError ErrorOf(int error) {
 // what is known of it.
 class PosixRenamer final : public Renamer {
   public:
+    explicit PosixRenamer(std::span<const std::string_view> endings)
+        : endings_(endings.begin(), endings.end()) {}
+
     RenameResult Rename(const std::string& from, const std::string& to) override {
         const SplitPath source = Split(from);
         const SplitPath target = Split(to);
@@ -76,11 +80,12 @@ class PosixRenamer final : public Renamer {
         if (source->isFolder) {
             return RenameError::Refused;
         }
+        // Copied first: looking up the target may read the folder anew.
+        const std::string actual(source->name);
         const bool sameName = SameIgnoringCase(from, to);
         if (!sameName && index.Find(to)) {
             return RenameError::TargetExists;
         }
-        const std::string actual(source->name);
         const int error = RenameNoReplace(index.fd(), actual.c_str(), to.c_str());
         if (error == 0) {
             index.Removed(actual);
@@ -108,19 +113,20 @@ class PosixRenamer final : public Renamer {
         }
         auto& index = byIdentity_[{info.st_dev, info.st_ino}];
         if (!index) {
-            index = std::make_unique<FolderIndex>(folder);
+            index = std::make_unique<FolderIndex>(folder, endings_);
         }
         return index->isOpen() ? index.get() : nullptr;
     }
 
+    std::vector<std::string> endings_;
     std::unordered_map<std::string, FolderIndex*> bySpelling_;
     std::map<std::pair<dev_t, ino_t>, std::unique_ptr<FolderIndex>> byIdentity_;
 };
 
 }  // namespace
 
-std::unique_ptr<Renamer> MakePlatformRenamer() {
-    return std::make_unique<PosixRenamer>();
+std::unique_ptr<Renamer> MakePlatformRenamer(std::span<const std::string_view> endings) {
+    return std::make_unique<PosixRenamer>(endings);
 }
 
 }  // namespace quorvel::manager

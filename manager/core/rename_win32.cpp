@@ -60,7 +60,8 @@ class Win32Renamer final : public Renamer {
 
 }  // namespace
 
-std::unique_ptr<Renamer> MakePlatformRenamer() {
+// Windows matches letter case itself and reads no folder ahead.
+std::unique_ptr<Renamer> MakePlatformRenamer(std::span<const std::string_view> /*endings*/) {
     return std::make_unique<Win32Renamer>();
 }
 

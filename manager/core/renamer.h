@@ -4,7 +4,9 @@
 // and a rename never replaces a file that exists, in any letter case.
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace quorvel::manager {
 
@@ -34,6 +36,12 @@ class Renamer {
 
 // The platform's renamer. It may remember what it learnt of a folder for its
 // own lifetime, so make a fresh one for every run of the switching.
-std::unique_ptr<Renamer> MakePlatformRenamer();
+//
+// endings are those (in any letter case) of the names it will mostly be
+// asked about. A renamer that reads folders ahead reads only those names
+// first and the rest of a folder when asked about another name there: what
+// any rename does is the same whatever endings are given, only its speed
+// differs.
+std::unique_ptr<Renamer> MakePlatformRenamer(std::span<const std::string_view> endings = {});
 
 }  // namespace quorvel::manager

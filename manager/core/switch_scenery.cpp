@@ -39,7 +39,7 @@ void SwitchSceneryFiles(const ManagerState& state, Renamer& renamer) {
 }
 
 void SwitchSceneryFiles(const ManagerState& state) {
-    const auto renamer = MakePlatformRenamer();
+    const auto renamer = MakePlatformRenamer(kSceneryEndings);
     SwitchSceneryFiles(state, *renamer);
 }
 

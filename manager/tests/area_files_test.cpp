@@ -102,6 +102,21 @@ TEST(AreaFileList, AllAreasTogetherHold890Entries) {
     EXPECT_EQ(total, 890u);
 }
 
+// The renamer is told these endings to read ahead; a name outside them is
+// still found, but only by reading the whole folder.
+TEST(AreaFileList, EveryActiveAndInactiveNameEndsInASceneryEnding) {
+    const auto endsInOne = [](std::string_view extension) {
+        return std::count(kSceneryEndings.begin(), kSceneryEndings.end(),
+                          Lower(std::string(extension))) == 1;
+    };
+    EXPECT_TRUE(endsInOne(kInactiveExtension));
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        for (const FileEntry& entry : AreaFileList(area)) {
+            EXPECT_TRUE(endsInOne(entry.activeExtension)) << entry.baseName;
+        }
+    }
+}
+
 TEST(AreaFileList, StateListsAreBaseNameWith01And02AndEffects) {
     for (std::size_t area = 0; area < kStateCount; ++area) {
         const std::string base(AreaCatalogue[area].baseName);

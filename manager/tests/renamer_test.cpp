@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
@@ -19,7 +22,16 @@ using testkit::TempFolder;
 using testkit::WriteBytes;
 using Names = std::set<std::string>;
 
-class PlatformRenamer : public ::testing::Test {
+constexpr std::array<std::string_view, 2> kScenery{".bgl", ".zq"};
+
+// Every case runs with a renamer told nothing and with one told the scenery
+// endings: what a rename does must not depend on it.
+struct Told {
+    const char* name;
+    std::span<const std::string_view> endings;
+};
+
+class PlatformRenamer : public ::testing::TestWithParam<Told> {
   protected:
     std::string PathOf(const std::string& name) const { return (folder.path() / name).string(); }
     RenameResult Rename(const std::string& from, const std::string& to) {
@@ -27,29 +39,29 @@ class PlatformRenamer : public ::testing::Test {
     }
 
     TempFolder folder;
-    std::unique_ptr<Renamer> renamer = MakePlatformRenamer();
+    std::unique_ptr<Renamer> renamer = MakePlatformRenamer(GetParam().endings);
 };
 
-TEST_F(PlatformRenamer, RenamesAFileFoundInAnyLetterCase) {
+TEST_P(PlatformRenamer, RenamesAFileFoundInAnyLetterCase) {
     WriteBytes(folder.path() / "Area_01.BGL", "scenery");
     EXPECT_TRUE(Rename("area_01.bgl", "area_01.zq").ok());
     EXPECT_EQ(NamesIn(folder.path()), (Names{"area_01.zq"}));
     EXPECT_EQ(ReadBytes(folder.path() / "area_01.zq"), "scenery");
 }
 
-TEST_F(PlatformRenamer, RenamesBackWhatItRenamedEarlierInTheSameRun) {
+TEST_P(PlatformRenamer, RenamesBackWhatItRenamedEarlierInTheSameRun) {
     WriteBytes(folder.path() / "a.bgl", "scenery");
     EXPECT_TRUE(Rename("a.bgl", "a.zq").ok());
     EXPECT_TRUE(Rename("A.ZQ", "A.BGL").ok());
     EXPECT_EQ(NamesIn(folder.path()), (Names{"A.BGL"}));
 }
 
-TEST_F(PlatformRenamer, NeverReplacesATargetInAnyLetterCase) {
+TEST_P(PlatformRenamer, NeverReplacesATargetInAnyLetterCase) {
     for (const char* existing : {"a.zq", "A.ZQ", "a.Zq"}) {
         TempFolder own;
         WriteBytes(own.path() / "a.bgl", "active");
         WriteBytes(own.path() / existing, "inactive");
-        const auto fresh = MakePlatformRenamer();
+        const auto fresh = MakePlatformRenamer(GetParam().endings);
         const auto result =
             fresh->Rename((own.path() / "a.bgl").string(), (own.path() / "a.zq").string());
         EXPECT_EQ(result.error(), RenameError::TargetExists) << existing;
@@ -58,7 +70,7 @@ TEST_F(PlatformRenamer, NeverReplacesATargetInAnyLetterCase) {
     }
 }
 
-TEST_F(PlatformRenamer, AMissingFileOrFolderFailsWithoutChangingAnything) {
+TEST_P(PlatformRenamer, AMissingFileOrFolderFailsWithoutChangingAnything) {
     WriteBytes(folder.path() / "other.bgl", "x");
     EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::SourceMissing);
     const std::string missing = (folder.path() / "missing").string();
@@ -69,21 +81,21 @@ TEST_F(PlatformRenamer, AMissingFileOrFolderFailsWithoutChangingAnything) {
     EXPECT_EQ(NamesIn(folder.path()), (Names{"other.bgl"}));
 }
 
-TEST_F(PlatformRenamer, LeavesAFolderNamedLikeAFileAlone) {
+TEST_P(PlatformRenamer, LeavesAFolderNamedLikeAFileAlone) {
     fs::create_directory(folder.path() / "a.bgl");
     EXPECT_FALSE(Rename("a.bgl", "a.zq").ok());
     EXPECT_TRUE(fs::is_directory(folder.path() / "a.bgl"));
     EXPECT_FALSE(fs::exists(folder.path() / "a.zq"));
 }
 
-TEST_F(PlatformRenamer, AFolderNamedLikeTheTargetCountsAsExisting) {
+TEST_P(PlatformRenamer, AFolderNamedLikeTheTargetCountsAsExisting) {
     WriteBytes(folder.path() / "a.bgl", "x");
     fs::create_directory(folder.path() / "A.ZQ");
     EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::TargetExists);
     EXPECT_TRUE(fs::is_regular_file(folder.path() / "a.bgl"));
 }
 
-TEST_F(PlatformRenamer, MatchesNamesAmongThousandsOfOthers) {
+TEST_P(PlatformRenamer, MatchesNamesAmongThousandsOfOthers) {
     constexpr int kOthers = 3000;
     for (int i = 0; i < kOthers; ++i) {
         WriteBytes(folder.path() / ("Texture_" + std::to_string(i) + ".bmp"), "");
@@ -101,7 +113,7 @@ TEST_F(PlatformRenamer, MatchesNamesAmongThousandsOfOthers) {
     EXPECT_EQ(NamesIn(folder.path()).size(), kOthers + 3u);
 }
 
-TEST_F(PlatformRenamer, ADoubledSeparatorNamesTheSameFolder) {
+TEST_P(PlatformRenamer, ADoubledSeparatorNamesTheSameFolder) {
     WriteBytes(folder.path() / "a.bgl", "x");
     const std::string doubled = folder.path().string() +
                                 static_cast<char>(fs::path::preferred_separator) +
@@ -109,6 +121,44 @@ TEST_F(PlatformRenamer, ADoubledSeparatorNamesTheSameFolder) {
     EXPECT_TRUE(renamer->Rename(doubled + "a.bgl", doubled + "a.zq").ok());
     EXPECT_EQ(NamesIn(folder.path()), (Names{"a.zq"}));
 }
+
+// Names that merely resemble scenery names, in other letter cases: a
+// renamer reading scenery names ahead must neither take them for the file
+// asked for nor miss the real one among them.
+TEST_P(PlatformRenamer, NamesResemblingSceneryNamesAreNotTakenForThem) {
+    for (const char* other : {"a.bgl.bak", "A.BGLX", "a.bg", "A.ZQQ", "a.zq.old", "abgl", "azq"}) {
+        WriteBytes(folder.path() / other, other);
+    }
+    WriteBytes(folder.path() / "azq.Bgl", "scenery");
+    EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::SourceMissing);
+    EXPECT_TRUE(Rename("AZQ.BGL", "A.ZQ").ok());
+    EXPECT_EQ(ReadBytes(folder.path() / "A.ZQ"), "scenery");
+    EXPECT_EQ(NamesIn(folder.path()).size(), 8u);
+}
+
+// A name of another ending is still matched in any letter case, never
+// replaced, and renames made before it was asked about stay known.
+TEST_P(PlatformRenamer, NamesOfOtherEndingsBehaveLikeSceneryNames) {
+    WriteBytes(folder.path() / "a.bgl", "scenery");
+    WriteBytes(folder.path() / "A.TXT", "notes");
+    WriteBytes(folder.path() / "Readme.Doc", "readme");
+    EXPECT_TRUE(Rename("a.bgl", "a.zq").ok());
+    EXPECT_EQ(Rename("a.zq", "a.txt").error(), RenameError::TargetExists);
+    EXPECT_EQ(Rename("a.txt", "A.ZQ").error(), RenameError::TargetExists);
+    EXPECT_TRUE(Rename("README.DOC", "readme.old").ok());
+    EXPECT_TRUE(Rename("A.ZQ", "a.bgl").ok());
+    EXPECT_EQ(Rename("readme.doc", "readme.new").error(), RenameError::SourceMissing);
+    EXPECT_EQ(NamesIn(folder.path()), (Names{"A.TXT", "a.bgl", "readme.old"}));
+    EXPECT_EQ(ReadBytes(folder.path() / "a.bgl"), "scenery");
+    EXPECT_EQ(ReadBytes(folder.path() / "A.TXT"), "notes");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyEndings, PlatformRenamer,
+                         ::testing::Values(Told{"TellingNothing", {}},
+                                           Told{"TellingSceneryEndings", kScenery}),
+                         [](const ::testing::TestParamInfo<Told>& told) {
+                             return std::string(told.param.name);
+                         });
 
 }  // namespace
 }  // namespace quorvel::manager

@@ -212,7 +212,9 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
         }
     }
 
-    const auto platform = MakePlatformRenamer();
+    // Told the scenery endings, as by the switching itself, or nothing.
+    const bool told = *rc::gen::arbitrary<bool>();
+    const auto platform = told ? MakePlatformRenamer(kSceneryEndings) : MakePlatformRenamer();
     RefusingRenamer renamer(*platform, refused);
     SwitchSceneryFiles(state, renamer);
 
