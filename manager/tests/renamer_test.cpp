@@ -143,12 +143,13 @@ TEST_P(PlatformRenamer, NamesOfOtherEndingsBehaveLikeSceneryNames) {
     WriteBytes(folder.path() / "A.TXT", "notes");
     WriteBytes(folder.path() / "Readme.Doc", "readme");
     EXPECT_TRUE(Rename("a.bgl", "a.zq").ok());
-    EXPECT_EQ(Rename("a.zq", "a.txt").error(), RenameError::TargetExists);
-    EXPECT_EQ(Rename("a.txt", "A.ZQ").error(), RenameError::TargetExists);
-    EXPECT_TRUE(Rename("README.DOC", "readme.old").ok());
-    EXPECT_TRUE(Rename("A.ZQ", "a.bgl").ok());
-    EXPECT_EQ(Rename("readme.doc", "readme.new").error(), RenameError::SourceMissing);
-    EXPECT_EQ(NamesIn(folder.path()), (Names{"A.TXT", "a.bgl", "readme.old"}));
+    EXPECT_TRUE(Rename("A.ZQ", "a.old").ok());
+    EXPECT_EQ(Rename("a.old", "a.txt").error(), RenameError::TargetExists);
+    EXPECT_EQ(Rename("a.txt", "A.OLD").error(), RenameError::TargetExists);
+    EXPECT_TRUE(Rename("README.DOC", "readme.new").ok());
+    EXPECT_EQ(Rename("readme.doc", "readme.zq").error(), RenameError::SourceMissing);
+    EXPECT_TRUE(Rename("A.OLD", "a.bgl").ok());
+    EXPECT_EQ(NamesIn(folder.path()), (Names{"A.TXT", "a.bgl", "readme.new"}));
     EXPECT_EQ(ReadBytes(folder.path() / "a.bgl"), "scenery");
     EXPECT_EQ(ReadBytes(folder.path() / "A.TXT"), "notes");
 }
