@@ -60,6 +60,13 @@ struct ReadTarget {
     std::uint32_t size = 0;
 };
 
+// LinkState: the link of one program for its whole run.
+// What it owns: the transport, and while the link is open the atom, the
+// mapping and the view of the request area.
+// What fails: nothing on construction; OpenLink and the rest report by their
+// results.
+// Destructor: CloseLink — the view before the mapping it was made from, then
+// the atom; never throws.
 struct LinkState {
     LinkState();
     explicit LinkState(std::unique_ptr<Transport> transport, LinkTiming timing = {});
