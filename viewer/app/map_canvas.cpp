@@ -127,8 +127,16 @@ void MapCanvas::PaintMissing(const QRegion& region) {
     if (missing.isEmpty()) {
         return;
     }
+    // One pass over the markers for the whole region, then into the tiles:
+    // a marker or label across a tile's edge is drawn once, not per tile.
     const QRect bounds = missing.boundingRect();
-    const std::vector<int> markers = Grid().In(InTwips(bounds));
+    QImage fresh(bounds.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&fresh);
+        painter.translate(-bounds.topLeft());
+        painter.setClipRegion(missing);
+        PaintLayers(painter, bounds, Grid().In(InTwips(bounds)));
+    }
     ForEachSquare(bounds, rect(), [&](int column, int row, const QRect& square) {
         const QRegion part = missing & square;
         if (part.isEmpty()) {
@@ -136,9 +144,8 @@ void MapCanvas::PaintMissing(const QRegion& region) {
         }
         Tile& tile = TileAt(column, row);
         QPainter painter(&tile.image);
-        painter.translate(-square.topLeft());
-        painter.setClipRegion(part);
-        PaintLayers(painter, part.boundingRect(), markers);
+        painter.setClipRegion(part.translated(-square.topLeft()));
+        painter.drawImage(bounds.topLeft() - square.topLeft(), fresh);
         tile.painted += part;
     });
 }

@@ -55,7 +55,7 @@ inline PairedTimes MedianPair(int runs, const std::function<void()>& measured,
 // larger sizes) and gives its ratio at 100,000, the size of the targets.
 inline double RatioAtEveryScale(const std::function<double(int objects, int runs)>& measure) {
     double ratioAt100k = 0;
-    for (const auto [objects, runs] : {std::pair{10000, 9}, {100000, 7}, {1000000, 3}}) {
+    for (const auto& [objects, runs] : {std::pair{10000, 9}, {100000, 7}, {1000000, 3}}) {
         const double ratio = measure(objects, runs);
         if (objects == 100000) {
             ratioAt100k = ratio;
