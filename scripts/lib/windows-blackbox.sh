@@ -39,10 +39,12 @@ check_complete() {
 
 main() {
     local zip=$1 bin=$2 artifacts=$3
-    local install
     [ -f "$zip" ] || fail "no zip at $zip"
+    local install
     install=$(mktemp -d "$WINEPREFIX/drive_c/Quorvel-XXXXXX")
-    trap 'rm -rf "$install"' EXIT
+    # Expanded now: the trap runs after main's variables are gone.
+    # shellcheck disable=SC2064
+    trap "rm -rf '$install'" EXIT
     unpack "$zip" "$install"
     check_complete "$install"
     export QUORVEL_WINE="$repo/cmake/wine-run" QUORVEL_INSTALL="$install" QUORVEL_ARTIFACTS="$artifacts"

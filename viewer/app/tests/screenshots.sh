@@ -69,7 +69,7 @@ start_viewer() {
         sleep 0.1
         win=$(xdotool search --onlyvisible --name '^Quorvel MapViewer$' 2>/dev/null | head -1) || continue
         [ -n "$win" ] || continue
-        eval "$(xdotool getwindowgeometry --shell "$win")"
+        eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)"
         [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 800 ] && break
     done
     [ "$WIDTH" = 600 ] || { echo "the main window did not appear"; exit 1; }
