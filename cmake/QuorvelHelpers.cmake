@@ -52,6 +52,16 @@ macro(quorvel_find_gtest)
     include(GoogleTest)
 endmacro()
 
+# SQLiteCpp over SQLite: Debian's packages on the host; in the Windows cross
+# build compiled from Debian's sources (cmake/windows-sqlite.cmake).
+macro(quorvel_find_sqlitecpp)
+    if(CMAKE_CROSSCOMPILING)
+        include(${PROJECT_SOURCE_DIR}/cmake/windows-sqlite.cmake)
+    else()
+        find_package(SQLiteCpp REQUIRED)
+    endif()
+endmacro()
+
 # One test executable per subsystem, each case its own CTest entry.
 # Windows builds run under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
 # OWN_MAIN: the sources bring their own main(), which sets up what every case

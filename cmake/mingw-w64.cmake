@@ -1,19 +1,19 @@
-# Cross build for 64-bit Windows with Debian's mingw-w64 (posix thread model,
-# for std::thread and std::mutex). Tests run under Wine.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Cross build for 64-bit Windows with Debian's mingw-w64. Tests run under Wine.
+# The compilers come from the file the cached Qt for Windows was built with,
+# so both sides of the link agree.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-compilers.cmake)
 
 # Static runtime: Wine then needs no MinGW DLLs beside the executables.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
+
+# Qt for Windows sits in a per-machine cache outside the checkout, at a path
+# only scripts/lib/windows-deps.sh knows; the scripts pass it in. moc, rcc and
+# uic are the host's own, of the same Qt version.
+set(QUORVEL_QT_WINDOWS_PREFIX "" CACHE PATH "Qt 6 for mingw-w64 (scripts/lib/windows-deps.sh qt)")
+if(QUORVEL_QT_WINDOWS_PREFIX)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${QUORVEL_QT_WINDOWS_PREFIX})
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()

@@ -7,7 +7,8 @@
 #                         files, all switched on (.bgl)
 #
 # Click a state, save, and watch its files in build/demo/scenery/Quorvel/Scenery
-# turn from .bgl into .zq. Sourcing this file only defines manager_demo_install.
+# turn from .bgl into .zq. Sourcing this file only defines manager_demo_install
+# and manager_demo_scenery.
 set -euo pipefail
 
 # manager_demo_install DEST BIN_DIR IMAGES_DIR LANGUAGE
@@ -20,7 +21,27 @@ manager_demo_install() {
     dest=$(cd "$dest" && pwd)
     cp "$bin/QuorvelManager" "$dest/manager/"
     cp -r "$images" "$dest/manager/Images"
-    "$bin/quorvel_demo_scenery" "$dest/scenery" "$dest/manager/config.ini" "$language"
+    manager_demo_scenery "$dest/scenery" "$dest/manager/config.ini" "$language" "$bin"
+}
+
+# manager_demo_scenery ROOT CONFIG LANGUAGE BIN_DIR
+# The demo's scenery folders under ROOT and the manager's settings in CONFIG,
+# made by the demo tool of BIN_DIR. A Windows build's tool runs under the
+# Wine of $QUORVEL_WINE and gets the paths as Wine shows them (Z: is /).
+manager_demo_scenery() {
+    local root=$1 config=$2 language=$3 bin=$4
+    if [ -n "${QUORVEL_WINE:-}" ]; then
+        "$QUORVEL_WINE" "$bin/quorvel_demo_scenery.exe" "$(wine_path "$root")" \
+            "$(wine_path "$config")" "$language"
+    else
+        "$bin/quorvel_demo_scenery" "$root" "$config" "$language"
+    fi
+}
+
+# The Windows form of an absolute POSIX path, on Wine's drive Z:.
+wine_path() {
+    local path=$1
+    echo "Z:${path//\//\\}"
 }
 
 demo_manager_main() {

@@ -2,7 +2,9 @@
 # The Windows libraries of the cross build, made from Debian's source
 # packages and cached once per machine, outside the checkout:
 #   $QUORVEL_CACHE/qt-6.4.2-<hash of the configure options>/   Qt 6 for mingw-w64
-#   $QUORVEL_CACHE/src/sqlite3-3.40.1/, .../sqlitecpp-3.2.1/       their sources
+#   $QUORVEL_CACHE/sqlite3-3.40.1/     SQLite's amalgamation and its notice
+#   $QUORVEL_CACHE/sqlitecpp-3.2.1/    SQLiteCpp's source
+#   $QUORVEL_CACHE/src/<package>/      the verified Debian source packages
 # A cache entry counts only once its ".complete" marker exists; the marker is
 # written last, by a rename, so a killed build is never taken for a finished
 # one and is built again from scratch. Sourcing this file defines functions only.
@@ -100,6 +102,86 @@ orig_tarball() {
     echo "$(dirname "$dsc")/$name"
 }
 
+# unpack_debian_source DSC DEST
+# The source with Debian's patches applied: the host's libraries carry them
+# (security fixes among them), so the Windows build does too. The files were
+# checked against the .dsc by fetch_verified_source. dpkg-source leaves a
+# copy of the tarball beside DEST: give it a folder of its own.
+unpack_debian_source() {
+    local dsc=$1 dest=$2
+    rm -rf "$dest"
+    mkdir -p "$(dirname "$dest")"
+    dpkg-source --no-check -x "$dsc" "$dest" >/dev/null 2>&1 ||
+        windows_deps_fail "could not unpack $(basename "$dsc") with Debian's patches" || return 1
+}
+
+# patched_source PACKAGE VERSION DEST
+# PACKAGE's Debian source, downloaded, verified and unpacked with its patches.
+patched_source() {
+    local package=$1 version=$2 dest=$3
+    ensure_deb_src || return 1
+    local dsc
+    dsc=$(fetch_verified_source "$package" "$version" "$QUORVEL_CACHE/src/$package") || return 1
+    unpack_debian_source "$dsc" "$dest"
+}
+
+# cache_ready DIR: true if DIR is a finished cache entry; otherwise removes
+# whatever a killed run left of it.
+cache_ready() {
+    local dir=$1
+    [ -f "$dir/.complete" ] && return 0
+    rm -rf "$dir" "$dir.build"
+    return 1
+}
+
+# prepare_sqlite
+# SQLite's amalgamation (sqlite3.c, sqlite3.h), generated from Debian's source
+# with the host's tools (tclsh), and its public-domain notice. The cross
+# compiler builds it in the project. Prints the folder.
+prepare_sqlite() {
+    local dest="$QUORVEL_CACHE/sqlite3-$SQLITE_VERSION"
+    if ! cache_ready "$dest"; then
+        patched_source sqlite3 "$SQLITE_VERSION" "$dest.build/src" || return 1
+        mkdir -p "$dest.build/out" "$dest"
+        (cd "$dest.build/out" && ../src/configure --disable-tcl && make sqlite3.c) \
+            >"$dest.build/build.log" 2>&1 ||
+            windows_deps_fail "SQLite's amalgamation failed; see $dest.build/build.log" || return 1
+        cp "$dest.build/out/sqlite3.c" "$dest.build/out/sqlite3.h" "$dest/"
+        # The notice is the header's opening comment, up to its rule of stars.
+        sed -n '1,/^\*\*\*\*/p' "$dest/sqlite3.h" >"$dest/NOTICE.txt"
+        rm -rf "$dest.build"
+        mark_complete "$dest"
+    fi
+    echo "$dest"
+}
+
+# prepare_sqlitecpp
+# SQLiteCpp's source as Debian ships it. Its own copy of SQLite is not used.
+# Prints the folder.
+prepare_sqlitecpp() {
+    local dest="$QUORVEL_CACHE/sqlitecpp-$SQLITECPP_VERSION"
+    if ! cache_ready "$dest"; then
+        patched_source sqlitecpp "$SQLITECPP_VERSION" "$dest.build/src" || return 1
+        mv "$dest.build/src" "$dest"
+        rm -rf "$dest.build"
+        mark_complete "$dest"
+    fi
+    echo "$dest"
+}
+
+# windows_cmake_args TOOLCHAIN
+# The cache variables that point the windows preset at the cached libraries,
+# one a line; builds whatever is missing first.
+windows_cmake_args() {
+    local toolchain=$1
+    local qt sqlite sqlitecpp
+    qt=$(build_qt_windows "$toolchain") || return 1
+    sqlite=$(prepare_sqlite) || return 1
+    sqlitecpp=$(prepare_sqlitecpp) || return 1
+    printf '%s\n' "-DQUORVEL_QT_WINDOWS_PREFIX=$qt" "-DQUORVEL_SQLITE_SOURCE_DIR=$sqlite" \
+        "-DQUORVEL_SQLITECPP_SOURCE_DIR=$sqlitecpp"
+}
+
 qt_windows_prefix() {
     local toolchain=$1
     local hash
@@ -152,13 +234,20 @@ if ! declare -F as_root >/dev/null; then
     }
 fi
 
-# Run directly: scripts/lib/windows-deps.sh qt   builds (or finds) Qt for
-# Windows and prints its prefix.
+# Run directly:
+#   scripts/lib/windows-deps.sh qt          builds (or finds) Qt for Windows, prints its prefix
+#   scripts/lib/windows-deps.sh sqlite      the same for SQLite's amalgamation
+#   scripts/lib/windows-deps.sh sqlitecpp   the same for SQLiteCpp's source
+#   scripts/lib/windows-deps.sh cmake-args  all three, as cache variables of the windows preset
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
     set -euo pipefail
     repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+    toolchain="$repo/cmake/mingw-w64-compilers.cmake"
     case "${1:-}" in
-        qt) build_qt_windows "$repo/cmake/mingw-w64-compilers.cmake" ;;
-        *) echo "usage: $0 qt" >&2; exit 2 ;;
+        qt) build_qt_windows "$toolchain" ;;
+        sqlite) prepare_sqlite ;;
+        sqlitecpp) prepare_sqlitecpp ;;
+        cmake-args) windows_cmake_args "$toolchain" ;;
+        *) echo "usage: $0 qt|sqlite|sqlitecpp|cmake-args" >&2; exit 2 ;;
     esac
 fi

@@ -25,3 +25,20 @@ stop_xvfb() {
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
     XVFB_PID=
 }
+
+# find_window TITLE: the id of a visible window whose title matches the
+# pattern TITLE, waiting up to a minute. xdotool's own --sync wait gives up
+# with an X error when some other window goes while it looks, as Wine's
+# short-lived windows at a program's start do.
+find_window() {
+    local title=$1 id _
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}

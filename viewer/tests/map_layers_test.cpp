@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "viewer/core/database_layers.h"
 #include "viewer/core/language.h"
 #include "viewer/core/picture_paths.h"
 #include "viewer/core/redraw.h"
@@ -167,7 +170,12 @@ TEST(PicturePaths, FileFoundWithoutRegardToLetterCase) {
     testing::FixtureDatabase database;  // a folder with data/objects.jpg
     const std::string folder =
         database.File().substr(0, database.File().size() - std::string("objects.jpg").size());
-    EXPECT_EQ(FindFileIgnoringCase(folder + "OBJECTS.JPG"), folder + "objects.jpg");
+    // The same file, not the same text: a Windows file system finds the name
+    // in any letter case itself and keeps the case asked for.
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::equivalent(FindFileIgnoringCase(folder + "OBJECTS.JPG"),
+                                            folder + "objects.jpg", error))
+        << error.message();
     EXPECT_EQ(FindFileIgnoringCase(folder + "missing.jpg"), folder + "missing.jpg");
 }
 

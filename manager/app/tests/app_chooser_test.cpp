@@ -25,9 +25,12 @@ TEST_F(ManagerWindowTest, ChosenFolderIsStoredAsASceneryFolder) {
     for (const ChooserCase& c : cases) {
         folderAnswer_ = QString::fromLatin1(c.chosen);
         ClickCentreOf("Command4");
-        EXPECT_EQ(Stored("PATH", "VD4"), c.stored) << c.chosen;
-        EXPECT_EQ(TextBox("txtVD4").text(), c.stored) << c.chosen;
-        EXPECT_EQ(window_->State().AddonFolder[3], c.stored) << c.chosen;
+        // The dialog answers with '/' as Qt does; the store holds the
+        // platform's separator.
+        const std::string stored = Native(c.stored);
+        EXPECT_EQ(Stored("PATH", "VD4"), stored) << c.chosen;
+        EXPECT_EQ(TextBox("txtVD4").text().toStdString(), stored) << c.chosen;
+        EXPECT_EQ(window_->State().AddonFolder[3], stored) << c.chosen;
     }
 }
 
@@ -53,8 +56,8 @@ TEST_F(ManagerWindowTest, CancelReloadsEverythingAndDropsHandEdits) {
     ASSERT_TRUE(settings::WriteSetting("CONFIG", "BY", "0", config_.string()).ok());
     folderAnswer_.reset();
     ClickCentreOf("Command2");
-    EXPECT_EQ(box.text().toStdString(), addonFolders_[1].string() + "/");
-    EXPECT_EQ(Stored("PATH", "VD2"), addonFolders_[1].string() + "/");
+    EXPECT_EQ(box.text().toStdString(), StoredFolder(addonFolders_[1]));
+    EXPECT_EQ(Stored("PATH", "VD2"), StoredFolder(addonFolders_[1]));
     EXPECT_EQ(window_->State().AreaFlag[1], 0);
     // Loading doesn't refresh the pictures.
     EXPECT_TRUE(ShowsImage("ImgBY", "Bayern.gif"));
@@ -69,9 +72,9 @@ TEST_F(ManagerWindowTest, RefusedStoreLosesTheChoice) {
     std::filesystem::create_directory(config_);
     folderAnswer_ = QString::fromLatin1("/elsewhere");
     ClickCentreOf("Command3");
-    EXPECT_EQ(TextBox("txtVD3").text().toStdString(), "/")
+    EXPECT_EQ(TextBox("txtVD3").text().toStdString(), Native("/"))
         << "the box shows what config.ini holds: nothing";
-    EXPECT_EQ(window_->State().AddonFolder[2], "/");
+    EXPECT_EQ(window_->State().AddonFolder[2], Native("/"));
 }
 
 }  // namespace

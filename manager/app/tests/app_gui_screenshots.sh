@@ -3,12 +3,17 @@
 # languages for a person to look at, and one real click and save with the
 # scenery files checked on disk.
 #   app_gui_screenshots.sh BIN_DIR IMAGES_DIR ARTIFACTS_DIR
+# With QUORVEL_WINE (a Wine launcher) set, it drives the Windows program of
+# the install folder QUORVEL_INSTALL, as a user unpacked it, and names its
+# screenshots windows-*.png; BIN_DIR is then the Windows build's, for the demo
+# scenery tool.
 # Exits 77 (skipped) without a display or without xdotool and ImageMagick.
 set -euo pipefail
 
 bin=$1 images=$2 artifacts=${QUORVEL_ARTIFACTS:-$3}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/lib/demo-manager.sh"
+source "$here/../../../scripts/lib/xvfb.sh"
 
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
     echo "no X display, xdotool or ImageMagick: skipped"
@@ -29,14 +34,23 @@ fail() {
     exit 1
 }
 
-manager_demo_install "$work" "$bin" "$images" en
-ini="$work/manager/config.ini"
+if [ -n "${QUORVEL_WINE:-}" ]; then
+    install=$QUORVEL_INSTALL
+    manager_demo_scenery "$work/scenery" "$install/config.ini" en "$bin"
+    launch=("$QUORVEL_WINE" "$install/QuorvelManager.exe")
+    shot_prefix=windows-
+else
+    manager_demo_install "$work" "$bin" "$images" en
+    install=$work/manager
+    launch=("$install/QuorvelManager")
+    shot_prefix=
+fi
+ini="$install/config.ini"
 scenery="$work/scenery/Quorvel/Scenery"
 
-"$work/manager/QuorvelManager" 2>"$work/stderr.log" &
+"${launch[@]}" 2>"$work/stderr.log" &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel Manager$' | head -1)
-[ -n "$wid" ] || fail "the window did not show"
+wid=$(find_window '^Quorvel Manager$') || fail "the window did not show"
 sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"  # X Y WIDTH HEIGHT
@@ -60,10 +74,15 @@ keys() {
     sleep 0.5
 }
 shot() {
-    import -window "$wid" "$artifacts/$1.png"
-    echo "screenshot $artifacts/$1.png"
+    import -window "$wid" "$artifacts/$shot_prefix$1.png"
+    echo "screenshot $artifacts/$shot_prefix$1.png"
 }
-config_value() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p" | head -1; }
+# A key of section CONFIG: the package's config.ini holds the viewer's
+# Language in section Sprache as well.
+config_value() {
+    tr -d '\r' <"$ini" | awk -v key="$1" '/^\[/ { in_config = ($0 == "[CONFIG]") }
+        in_config && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }'
+}
 # Waits up to five seconds for a command to succeed: the window answers
 # events in its own time.
 wait_for() {

@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QPixmap>
 #include <QTest>
+#include <algorithm>
 
 #include "manager/core/area_files.h"
 #include "manager/core/catalogue.h"
+#include "settings/config_path.h"
+#include "settings/program_folder.h"
 #include "settings/settings.h"
 #include "testkit/file_bytes.h"
 
@@ -51,8 +54,7 @@ void ManagerWindowTest::WriteConfig(
     ASSERT_TRUE(settings::WriteSetting("PATH", "Quorvel", product_.string(), file).ok());
     for (std::size_t i = 0; i < kAddonCount; ++i) {
         const std::string key(AreaCatalogue[kStateCount + i].key);
-        ASSERT_TRUE(
-            settings::WriteSetting("PATH", key, addonFolders_[i].string() + "/", file).ok());
+        ASSERT_TRUE(settings::WriteSetting("PATH", key, StoredFolder(addonFolders_[i]), file).ok());
     }
 }
 
@@ -135,6 +137,15 @@ bool ManagerWindowTest::Exists(const fs::path& file) const {
 
 fs::path ManagerWindowTest::StateFile(const std::string& name) const {
     return product_ / name;
+}
+
+std::string ManagerWindowTest::StoredFolder(const fs::path& folder) {
+    return settings::WithFinalSeparator(folder.string(), settings::PathSeparator());
+}
+
+std::string ManagerWindowTest::Native(std::string path) {
+    std::replace(path.begin(), path.end(), '/', settings::PathSeparator());
+    return path;
 }
 
 }  // namespace quorvel::manager::app::testing

@@ -45,6 +45,11 @@ class ManagerWindowTest : public ::testing::Test {
     bool Exists(const std::filesystem::path& file) const;
     std::filesystem::path StateFile(const std::string& name) const;
 
+    // A folder as the store keeps it: with the platform's separator at its end.
+    static std::string StoredFolder(const std::filesystem::path& folder);
+    // path with each '/' as the platform's separator.
+    static std::string Native(std::string path);
+
     // Declared first, so removed last: the window goes before its folder.
     testkit::TempFolder temp_;
     std::filesystem::path root_ = temp_.path();

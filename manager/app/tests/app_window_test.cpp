@@ -49,7 +49,7 @@ TEST_F(ManagerWindowTest, StartUpShowsTheStoredFlags) {
     EXPECT_TRUE(Control("Frame1").isVisible());
     EXPECT_FALSE(Control("Frame2").isVisible());
     EXPECT_FALSE(Control("Frame3").isVisible());
-    EXPECT_EQ(TextBox("txtVD3").text().toStdString(), addonFolders_[2].string() + "/");
+    EXPECT_EQ(TextBox("txtVD3").text().toStdString(), StoredFolder(addonFolders_[2]));
 }
 
 TEST_F(ManagerWindowTest, ClickOnOverlappingStatesGoesToTheTopmost) {
@@ -97,8 +97,9 @@ TEST_F(ManagerWindowTest, PicturesAreReadFromTheirFilesAtEveryUse) {
     ASSERT_TRUE(ShowsImage("Image1", "no.gif"));
     // A picture file replaced while the program runs shows at its next use.
     const auto images = program_ / "Images";
-    std::filesystem::copy_file(images / "yes.gif", images / "no.gif",
-                               std::filesystem::copy_options::overwrite_existing);
+    // Removed first: MinGW's copy_file refuses to overwrite a file.
+    std::filesystem::remove(images / "no.gif");
+    std::filesystem::copy_file(images / "yes.gif", images / "no.gif");
     ClickCentreOf("ImgBY");
     EXPECT_TRUE(ShowsImage("Image2", "yes.gif"));
 }

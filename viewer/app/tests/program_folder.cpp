@@ -14,7 +14,7 @@ ProgramFolder::ProgramFolder(bool withDatabase) {
     fs::create_directories(folder_.path() / "data");
     for (const auto& entry : fs::directory_iterator(QUORVEL_PACKAGE_DATA)) {
         if (entry.path().filename() != "objects.jpg") {
-            fs::create_symlink(entry.path(), folder_.path() / "data" / entry.path().filename());
+            fs::copy_file(entry.path(), folder_.path() / "data" / entry.path().filename());
         }
     }
     WriteConfig("[Sprache]\nLanguage=English\n\n[Daten]\nSchluessel=RJ0937\n");

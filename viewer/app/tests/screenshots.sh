@@ -6,9 +6,15 @@
 #   viewer-zoom3.png     the same at zoom step 3
 #   viewer-german.png    German texts, the view menu open
 #   viewer-aircraft.png  the aircraft of the stand-in simulator over the map
+#   viewer-flying-1.png, viewer-flying-2.png
+#                        the aircraft of a flying stand-in, two moments apart
 # Usage: screenshots.sh VIEWER_EXE SIM_EXE PACKAGE_FOLDER DEFAULT_ARTIFACTS
+# With QUORVEL_WINE (a Wine launcher) set, it drives the Windows programs: the
+# viewer of the install folder QUORVEL_INSTALL, as a user unpacked it, and
+# the stand-in SIM_EXE; the screenshots are named windows-viewer-*.png.
 # Exits 77 (skipped) without a display or xdotool.
 set -euo pipefail
+source "$(dirname "$0")/../../../scripts/lib/xvfb.sh"
 viewer_exe=$1 sim_exe=$2 package=$3
 artifacts=${QUORVEL_ARTIFACTS:-$4}
 
@@ -16,12 +22,24 @@ artifacts=${QUORVEL_ARTIFACTS:-$4}
 command -v xdotool >/dev/null && command -v import >/dev/null || { echo "no xdotool"; exit 77; }
 mkdir -p "$artifacts"
 
-work=$(mktemp -d)
+scratch=$(mktemp -d)
 # The simulator link meets the stand-in in a session folder of this run only.
-export XDG_RUNTIME_DIR="$work/runtime"
+export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-cp "$viewer_exe" "$work/"
-ln -s "$package/data" "$work/data"
+if [ -n "${QUORVEL_WINE:-}" ]; then
+    work=$QUORVEL_INSTALL
+    viewer=("$QUORVEL_WINE" ./QuorvelMapViewer.exe)
+    sim=("$QUORVEL_WINE" "$sim_exe")
+    shot_prefix=windows-
+else
+    work=$scratch/install
+    mkdir -p "$work"
+    cp "$viewer_exe" "$work/"
+    ln -s "$package/data" "$work/data"
+    viewer=(./QuorvelMapViewer)
+    sim=("$sim_exe")
+    shot_prefix=
+fi
 viewer_pid= sim_pid=
 cleanup() {
     local pid
@@ -29,7 +47,7 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$work"
+    rm -rf "$scratch"
 }
 trap cleanup EXIT
 
@@ -40,27 +58,31 @@ config() {
 # Starts the viewer, closes the message box of its start-up with Return and
 # leaves the window's id in $win and its place in $X, $Y.
 start_viewer() {
-    (cd "$work" && exec ./QuorvelMapViewer) &
+    (cd "$work" && exec "${viewer[@]}") &
     viewer_pid=$!
     local box
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel MapViewer$' | head -1)
+    box=$(find_window '^Quorvel MapViewer$') || { echo "the viewer did not show"; exit 1; }
     xdotool windowfocus --sync "$box" 2>/dev/null || true
     xdotool key Return
     WIDTH=0
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         sleep 0.1
-        win=$(xdotool search --onlyvisible --name '^Quorvel MapViewer$' | head -1) || continue
+        win=$(xdotool search --onlyvisible --name '^Quorvel MapViewer$' 2>/dev/null | head -1) || continue
         [ -n "$win" ] || continue
-        eval "$(xdotool getwindowgeometry --shell "$win")"
+        eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)"
         [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 800 ] && break
     done
     [ "$WIDTH" = 600 ] || { echo "the main window did not appear"; exit 1; }
     sleep 0.5
 }
 
+stop_process() {
+    kill "$1"
+    wait "$1" 2>/dev/null || true
+}
+
 stop_viewer() {
-    kill "$viewer_pid"
-    wait "$viewer_pid" 2>/dev/null || true
+    stop_process "$viewer_pid"
     viewer_pid=
 }
 
@@ -73,9 +95,34 @@ button() {
 shot() {
     xdotool mousemove $((X + 590)) $((Y + 790))
     sleep 0.6
-    import -window root -crop "600x800+$X+$Y" +repage "$artifacts/$1"
-    [ -s "$artifacts/$1" ] || { echo "no screenshot $1"; exit 1; }
-    echo "saved $artifacts/$1"
+    grab "$1"
+}
+
+grab() {
+    local file="$artifacts/$shot_prefix$1"
+    import -window root -crop "600x800+$X+$Y" +repage "$file"
+    [ -s "$file" ] || { echo "no screenshot $file"; exit 1; }
+    echo "saved $file"
+}
+
+start_sim() {
+    "${sim[@]}" "$@" &
+    sim_pid=$!
+    sleep 0.5
+}
+
+stop_sim() {
+    stop_process "$sim_pid"
+    sim_pid=
+}
+
+# Fails unless the two screenshots differ in some pixel. The files alone
+# would differ anyway: ImageMagick stamps each with its time.
+differ() {
+    local pixels
+    pixels=$(compare -metric AE "$artifacts/$shot_prefix$1" "$artifacts/$shot_prefix$2" null: 2>&1 || true)
+    [[ "$pixels" =~ ^[0-9.e+]+$ ]] || { echo "cannot compare $1 and $2: $pixels"; exit 1; }
+    [ "$pixels" != 0 ] || { echo "$3"; exit 1; }
 }
 
 config English
@@ -102,21 +149,29 @@ config Deutsch
 start_viewer
 xdotool mousemove $((X + 230)) $((Y + 10)) click 1
 sleep 0.8
-import -window root -crop "600x800+$X+$Y" +repage "$artifacts/viewer-german.png"
-echo "saved $artifacts/viewer-german.png"
+grab viewer-german.png
 xdotool key Escape
 stop_viewer
 
-"$sim_exe" --at 51.2,10.4 &
-sim_pid=$!
-sleep 0.5
+start_sim --at 51.2,10.4
 config English
 start_viewer
 sleep 1.5
 shot viewer-aircraft.png
+stop_viewer
+stop_sim
+
+# Fast enough to cross several pixels of the map between two reads.
+start_sim --speed 20000
+start_viewer
+sleep 1.5
+shot viewer-flying-1.png
+sleep 2
+shot viewer-flying-2.png
 
 # Each command has changed what the window shows.
-cmp -s "$artifacts/viewer-plain.png" "$artifacts/viewer-layers.png" && { echo "layers not shown"; exit 1; }
-cmp -s "$artifacts/viewer-layers.png" "$artifacts/viewer-zoom3.png" && { echo "zoom not shown"; exit 1; }
-cmp -s "$artifacts/viewer-plain.png" "$artifacts/viewer-aircraft.png" && { echo "no aircraft"; exit 1; }
+differ viewer-plain.png viewer-layers.png "layers not shown"
+differ viewer-layers.png viewer-zoom3.png "zoom not shown"
+differ viewer-plain.png viewer-aircraft.png "no aircraft"
+differ viewer-flying-1.png viewer-flying-2.png "the aircraft did not move"
 exit 0

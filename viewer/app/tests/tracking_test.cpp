@@ -3,15 +3,15 @@
 // simulator's aircraft.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <memory>
 
+#include "simlink/core/records.h"
+#include "simlink/tests/child_process.h"
 #include "twips/twips.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/map_canvas.h"
@@ -82,30 +82,23 @@ TEST_F(TrackingTest, WithoutASimulatorTheIconLeavesTheMap) {
     EXPECT_FALSE(simlink::LinkOpen(window->Link()));
 }
 
-// The stand-in simulator in a session folder of the test's own.
+// The stand-in simulator in a session folder of the test's own, killed when
+// the object goes.
 class StandIn {
   public:
-    StandIn(const std::string& session, const char* at) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            execl(QUORVEL_SIM_EXE, QUORVEL_SIM_EXE, "--session", session.c_str(), "--at", at,
-                  "--quit-after", "60", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        // Its window is there once its socket is.
-        for (int i = 0; i < 100 && !std::filesystem::exists(session + "/window.UIPCMAIN"); ++i) {
+    StandIn(const std::string& session, const char* at)
+        : process_(simlink::testing::StartChild(
+              QUORVEL_SIM_EXE, {"--session", session, "--at", at, "--quit-after", "60"})) {
+        const auto transport = simlink::MakePlatformTransport(session);
+        for (int i = 0;
+             i < 100 && process_ && transport->FindTopWindow(simlink::kPrimaryWindowClass) == 0;
+             ++i) {
             QTest::qWait(50);
         }
     }
-    ~StandIn() {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    StandIn(const StandIn&) = delete;
-    StandIn& operator=(const StandIn&) = delete;
 
   private:
-    pid_t pid_;
+    std::unique_ptr<simlink::testing::ChildProcess> process_;
 };
 
 TEST_F(TrackingTest, TheIconFollowsTheStandInSimulatorsAircraft) {

@@ -63,8 +63,14 @@ class WindowTest : public ::testing::Test {
     }
 
     void Start() {
+        Load();
+        Show();
+    }
+    void Load() {
         window = folder.Window();
         window->Load();
+    }
+    void Show() {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -97,7 +103,12 @@ class WindowTest : public ::testing::Test {
 
 TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     SetUpRows();
-    Start();
+    Load();
+    // The aircraft icon stands at its designed place until the first tick of
+    // Timer2 moves it, which a slow start (under Wine) reaches while showing.
+    EXPECT_EQ(Child("Flieger")->geometry(), PxRect(2160, 3600, 315, 315));
+    EXPECT_TRUE(Child("Flieger")->isVisibleTo(window.get()));
+    Show();
     const ViewerState& state = window->State();
     EXPECT_EQ(folder.messageBoxes, 1);
     EXPECT_EQ(folder.lastMessage.toStdString(), state.DecimalSeparator);
@@ -127,7 +138,6 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
         {"cmdFSConnect", 3840, 10, 315, 315, true},
         {"Command1", 4440, 0, 1575, 375, false},
         {"ComboLand", 240, 600, 4575, 315, false},
-        {"Flieger", 2160, 3600, 315, 315, true},
         {"Res", 3000, 7440, 2655, 255, false},
         {"lblDatafield", 3360, 6600, 2055, 375, false},
         {"Img_Legend2", 1000, 9930, 7560, 435, false},
