@@ -23,11 +23,17 @@ std::wstring Wide(const std::string& text) {
 RenameError ErrorOf(DWORD error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
             return RenameError::SourceMissing;
+        case ERROR_PATH_NOT_FOUND:
+            return RenameError::FolderMissing;
         case ERROR_ALREADY_EXISTS:
         case ERROR_FILE_EXISTS:
             return RenameError::TargetExists;
+        // The simulator opens the scenery files it has loaded without
+        // sharing them for deletion, which a rename needs.
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return RenameError::InUse;
         default:
             return RenameError::Refused;
     }
