@@ -11,13 +11,16 @@
 #include "manager/app/about_page.h"
 #include "manager/app/addon_page.h"
 #include "manager/app/click_label.h"
+#include "manager/app/disk_marks.h"
 #include "manager/app/images_folder.h"
 #include "manager/app/module.h"
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
+#include "manager/app/save_status.h"
 #include "manager/app/state_map_page.h"
 #include "manager/app/twips.h"
 #include "manager/app/window_layout.h"
+#include "manager/core/area_folder.h"
 #include "manager/core/folder_chooser.h"
 #include "manager/core/switch_scenery.h"
 #include "settings/program_folder.h"
@@ -79,6 +82,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     frame3_ = new AboutPage(client);
     frame2_->hide();
     frame3_->hide();
+    lblStatus_ = PlaceSaveStatus(*client);
+    PlaceDiskMarks(*frame1_, *frame2_);
     BuildMenus();
     // The client area keeps its size: no control follows a change of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -86,6 +91,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     connect(frame1_, &StateMapPage::stateClicked, this, &MainWindow::ToggleArea);
     connect(frame2_, &AddonPage::addonClicked, this, &MainWindow::ToggleArea);
     connect(frame2_, &AddonPage::chooserClicked, this, &MainWindow::ChooseFolder);
+    connect(lblStatus_, &ClickLabel::clicked, this, &MainWindow::ShowSwitchList);
 
     Load();
 }
@@ -162,6 +168,7 @@ void MainWindow::Load() {
     LoadSettings(state_);
     ShowLoadedSettings(state_, *this);
     RefreshAreaPictures(state_, *this, imagesFolder_);
+    CheckDisk();
     ApplyCaptions(state_, *this);
     frame1_->move(ToPixels(kPage).topLeft());
     frame3_->StartTimer();
@@ -181,7 +188,9 @@ void MainWindow::ToggleArea(std::size_t area) {
 
 void MainWindow::ChooseFolder(std::size_t area) {
     const QString title = ToQString(ChooserTitle(state_.LanguageCode));
-    const std::optional<QString> chosen = setup_.pickFolder(*this, title);
+    const std::optional<std::string> current = AreaFolderPrefix(state_, area);
+    const std::optional<QString> chosen =
+        setup_.pickFolder(*this, title, current ? ToQString(*current) : QString());
     auto* box = findChild<QLineEdit*>(ToQString(AreaCatalogue[area].textBox));
     if (chosen && box) {
         const std::string path = ToUtf8(QDir::toNativeSeparators(*chosen));
@@ -192,6 +201,8 @@ void MainWindow::ChooseFolder(std::size_t area) {
         LoadSettings(state_);
     }
     ShowLoadedSettings(state_, *this);
+    // Another folder holds other files.
+    CheckDisk();
 }
 
 void MainWindow::ChooseLanguage(const char* code) {
@@ -201,15 +212,33 @@ void MainWindow::ChooseLanguage(const char* code) {
     langDe_->setChecked(IsGerman(state_));
     langEn_->setChecked(!IsGerman(state_));
     ApplyCaptions(state_, *this);
+    ShowDiskMarks(state_, onDisk_, *this);
+    if (lastSave_) {
+        ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
+    }
 }
 
 void MainWindow::Save() {
-    SwitchSceneryFiles(state_);
+    lastSave_ = SwitchSceneryFiles(state_);
+    ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
+    CheckDisk();
 }
 
 void MainWindow::SaveAndClose() {
-    Save();
+    (void)SwitchSceneryFiles(state_);
     close();
+}
+
+// Each folder is read once; what was found shows until the next check.
+void MainWindow::CheckDisk() {
+    onDisk_ = CheckSceneryOnDisk(state_);
+    ShowDiskMarks(state_, onDisk_, *this);
+}
+
+void MainWindow::ShowSwitchList() {
+    if (lastSave_) {
+        manager::ShowSwitchList(*this, *lastSave_, IsGerman(state_));
+    }
 }
 
 void MainWindow::ShowStateMap() {

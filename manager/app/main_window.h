@@ -4,10 +4,13 @@
 
 #include <QMainWindow>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "manager/app/folder_dialog.h"
+#include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
+#include "manager/core/switch_report.h"
 
 class QAction;
 class QLabel;
@@ -49,6 +52,8 @@ class MainWindow : public QMainWindow {
     void ChooseLanguage(const char* code);
     void Save();
     void SaveAndClose();
+    void CheckDisk();
+    void ShowSwitchList();
     void ShowStateMap();
     void ShowAddons();
     void ShowAbout();
@@ -62,6 +67,10 @@ class MainWindow : public QMainWindow {
     AboutPage* frame3_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
+    ClickLabel* lblStatus_ = nullptr;
+    // What the last save did, for the status line and its list of files.
+    std::optional<SwitchReport> lastSave_;
+    SceneryOnDisk onDisk_{};
     QAction* langDe_ = nullptr;
     QAction* langEn_ = nullptr;
 };

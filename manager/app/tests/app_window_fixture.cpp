@@ -64,8 +64,9 @@ MainWindow& ManagerWindowTest::Open() {
     MainWindowSetup setup;
     setup.programFolder = QString::fromStdString(program_.string());
     setup.settingsFile = config_.string();
-    setup.pickFolder = [this](QWidget&, const QString& title) {
+    setup.pickFolder = [this](QWidget&, const QString& title, const QString& start) {
         dialogTitles_.push_back(title);
+        dialogStarts_.push_back(start);
         return folderAnswer_;
     };
     window_ = std::make_unique<MainWindow>(std::move(setup));
