@@ -40,14 +40,15 @@ void PlaceDiskMarks(QWidget& statePage, QWidget& addonPage) {
     }
 }
 
-void ShowDiskMarks(const ManagerState& state, const SceneryOnDisk& disk, QWidget& window) {
+void ShowDiskMarks(const CheckedFlags& flags, const SceneryOnDisk& disk, bool german,
+                   QWidget& window) {
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         auto* mark = window.findChild<QLabel*>(MarkName(area));
         if (mark == nullptr) {
             continue;
         }
-        const std::int16_t flag = state.AreaFlag[area];
-        mark->setToolTip(ToQString(DiskMarkText(area, disk[area], flag, IsGerman(state))));
+        const std::int16_t flag = flags[area];
+        mark->setToolTip(ToQString(DiskMarkText(area, disk[area], flag, german)));
         mark->setVisible(DisagreesWithFlag(disk[area], flag));
     }
 }

@@ -2,8 +2,11 @@
 // A small mark beside each area's indicator, shown where the scenery files on
 // disk disagree with the area's flag, with what was found as its tooltip.
 
+#include <array>
+#include <cstdint>
+
+#include "manager/core/catalogue.h"
 #include "manager/core/disk_state.h"
-#include "manager/core/manager_state.h"
 
 class QWidget;
 
@@ -13,8 +16,13 @@ namespace quorvel::manager {
 // addonPage.
 void PlaceDiskMarks(QWidget& statePage, QWidget& addonPage);
 
-// Shows or hides every area's mark and words its tooltip in the language of
-// state.
-void ShowDiskMarks(const ManagerState& state, const SceneryOnDisk& disk, QWidget& window);
+// The flags as they were when the disk was looked at: a mark tells of that
+// look until the next one, whatever was clicked since.
+using CheckedFlags = std::array<std::int16_t, kAreaCount>;
+
+// Shows or hides every area's mark and words its tooltip, in German when
+// german.
+void ShowDiskMarks(const CheckedFlags& flags, const SceneryOnDisk& disk, bool german,
+                   QWidget& window);
 
 }  // namespace quorvel::manager

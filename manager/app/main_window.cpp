@@ -11,7 +11,6 @@
 #include "manager/app/about_page.h"
 #include "manager/app/addon_page.h"
 #include "manager/app/click_label.h"
-#include "manager/app/disk_marks.h"
 #include "manager/app/images_folder.h"
 #include "manager/app/module.h"
 #include "manager/app/picture.h"
@@ -212,7 +211,7 @@ void MainWindow::ChooseLanguage(const char* code) {
     langDe_->setChecked(IsGerman(state_));
     langEn_->setChecked(!IsGerman(state_));
     ApplyCaptions(state_, *this);
-    ShowDiskMarks(state_, onDisk_, *this);
+    ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
     if (lastSave_) {
         ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     }
@@ -232,7 +231,8 @@ void MainWindow::SaveAndClose() {
 // Each folder is read once; what was found shows until the next check.
 void MainWindow::CheckDisk() {
     onDisk_ = CheckSceneryOnDisk(state_);
-    ShowDiskMarks(state_, onDisk_, *this);
+    checkedFlags_ = state_.AreaFlag;
+    ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
 }
 
 void MainWindow::ShowSwitchList() {

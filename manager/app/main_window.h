@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "manager/app/disk_marks.h"
 #include "manager/app/folder_dialog.h"
 #include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
@@ -71,6 +72,7 @@ class MainWindow : public QMainWindow {
     // What the last save did, for the status line and its list of files.
     std::optional<SwitchReport> lastSave_;
     SceneryOnDisk onDisk_{};
+    CheckedFlags checkedFlags_{};
     QAction* langDe_ = nullptr;
     QAction* langEn_ = nullptr;
 };

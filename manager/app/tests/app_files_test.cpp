@@ -131,7 +131,9 @@ TEST_F(DiskMarkTest, ASaveRedrawsTheMarksFromWhatItLeftOnDisk) {
     Open();
     EXPECT_TRUE(Marked("BY"));
     EXPECT_TRUE(Marked("BE"));
-    ClickCentreOf("ImgBW");  // a click alone changes no mark
+    ClickCentreOf("ImgBW");  // a click alone changes no mark,
+    EXPECT_FALSE(Marked("BW"));
+    Trigger("mnu_Lang_de");  // nor does a language change after it
     EXPECT_FALSE(Marked("BW"));
 
     ClickCentreOf("ImgSave");
@@ -139,12 +141,12 @@ TEST_F(DiskMarkTest, ASaveRedrawsTheMarksFromWhatItLeftOnDisk) {
     EXPECT_FALSE(Marked("BW")) << "switched off by the save";
     EXPECT_TRUE(Marked("BE")) << "both names still lie there";
     EXPECT_EQ(Mark("BE").toolTip(),
-              "Switched on; on disk: 3 active, 1 inactive, 0 not found (of 3 files)");
-
-    Trigger("mnu_Lang_de");
-    EXPECT_EQ(Mark("BE").toolTip(),
               "Eingeschaltet; auf der Platte: 3 aktiv, 1 inaktiv, 0 nicht gefunden (von 3 "
               "Dateien)");
+
+    Trigger("mnu_Lang_en");
+    EXPECT_EQ(Mark("BE").toolTip(),
+              "Switched on; on disk: 3 active, 1 inactive, 0 not found (of 3 files)");
 }
 
 TEST_F(DiskMarkTest, AChosenFolderIsLookedAtAtOnce) {
