@@ -4,11 +4,10 @@
 #include <QString>
 
 #include "manager/app/qt_text.h"
-#include "manager/app/twips.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/disk_texts.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 namespace {
 
@@ -53,4 +52,4 @@ void ShowDiskMarks(const CheckedFlags& flags, const SceneryOnDisk& disk, bool ge
     }
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

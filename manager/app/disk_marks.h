@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 // Places the hidden marks of the states on statePage and of the add-ons on
 // addonPage.
@@ -25,4 +25,4 @@ using CheckedFlags = std::array<std::int16_t, kAreaCount>;
 void ShowDiskMarks(const CheckedFlags& flags, const SceneryOnDisk& disk, bool german,
                    QWidget& window);
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

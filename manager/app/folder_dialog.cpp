@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 std::optional<QString> PickFolderNatively(QWidget& owner, const QString& title,
                                           const QString& start) {
@@ -20,4 +20,4 @@ std::optional<QString> PickFolderNatively(QWidget& owner, const QString& title,
     return chosen;
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 // Asks the user for a folder in a dialog modal to owner with this title,
 // opening at start (empty: the desktop); file-system folders only. Gives the
@@ -20,4 +20,4 @@ using FolderPicker = std::function<std::optional<QString>(QWidget& owner, const 
 std::optional<QString> PickFolderNatively(QWidget& owner, const QString& title,
                                           const QString& start);
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

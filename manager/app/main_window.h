@@ -8,7 +8,7 @@
 #include <string>
 
 #include "manager/app/disk_marks.h"
-#include "manager/app/folder_dialog.h"
+#include "manager/app/manager_environment.h"
 #include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
 #include "manager/core/switch_report.h"
@@ -16,26 +16,22 @@
 class QAction;
 class QLabel;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 class AboutPage;
 class AddonPage;
 class ClickLabel;
 class StateMapPage;
 
-struct MainWindowSetup {
-    // The program's folder as the platform reports it, with native separators.
-    QString programFolder;
-    // The settings file; empty means config.ini beside the program.
-    std::string settingsFile;
-    FolderPicker pickFolder = PickFolderNatively;
-};
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // Builds the window and runs its start-up.
-    explicit MainWindow(MainWindowSetup setup, QWidget* parent = nullptr);
+    // Builds the window; Load runs its start-up.
+    explicit MainWindow(ManagerEnvironment environment, QWidget* parent = nullptr);
+
+    // The start-up sequence; runs once before the window is first shown.
+    // A step that fails is passed over.
+    void Load();
 
     const ManagerState& State() const { return state_; }
     const std::string& ImagesFolder() const { return imagesFolder_; }
@@ -46,7 +42,6 @@ class MainWindow : public QMainWindow {
   private:
     void BuildMenus();
     void BuildBottomBar(QWidget& client);
-    void Load();
 
     void ToggleArea(std::size_t area);
     void ChooseFolder(std::size_t area);
@@ -59,13 +54,14 @@ class MainWindow : public QMainWindow {
     void ShowAddons();
     void ShowAbout();
 
-    MainWindowSetup setup_;
+    ManagerEnvironment environment_;
     ManagerState state_;
     std::string imagesFolder_;
 
-    StateMapPage* frame1_;
-    AddonPage* frame2_;
-    AboutPage* frame3_;
+    // The pages Frame1, Frame2 and Frame3, sharing one place.
+    StateMapPage* stateMapPage_;
+    AddonPage* addonPage_;
+    AboutPage* aboutPage_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
     ClickLabel* lblStatus_ = nullptr;
@@ -77,4 +73,4 @@ class MainWindow : public QMainWindow {
     QAction* langEn_ = nullptr;
 };
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

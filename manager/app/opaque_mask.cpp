@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 OpaqueMask OpaqueMaskOf(const QImage& picture) {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
@@ -18,4 +18,4 @@ OpaqueMask OpaqueMaskOf(const QImage& picture) {
     return mask;
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -6,8 +6,8 @@
 
 class QImage;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 OpaqueMask OpaqueMaskOf(const QImage& picture);
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -7,11 +7,10 @@
 
 #include "manager/app/click_label.h"
 #include "manager/app/qt_text.h"
-#include "manager/app/twips.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/disk_texts.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 namespace {
 
@@ -63,4 +62,4 @@ void ShowSwitchList(QWidget& owner, const SwitchReport& report, bool german) {
     list->raise();
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 class ClickLabel;
 
@@ -22,4 +22,4 @@ void ShowSaveStatus(ClickLabel& status, const SwitchReport& report, bool german)
 // the first use and shown again afterwards.
 void ShowSwitchList(QWidget& owner, const SwitchReport& report, bool german);
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

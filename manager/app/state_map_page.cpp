@@ -12,9 +12,9 @@
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
-#include "manager/app/twips.h"
+#include "manager/app/window_layout.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 namespace {
 
@@ -23,6 +23,10 @@ QLabel* NewPicture(QWidget* parent, std::string_view name, const QRect& place,
     auto* picture = new QLabel(parent);
     PlacePicture(*picture, name, place, builtIn);
     return picture;
+}
+
+int WholeTwips(int pixels) {
+    return static_cast<int>(Twips(pixels));
 }
 
 }  // namespace
@@ -61,14 +65,14 @@ std::optional<std::size_t> StateMapPage::StateAt(QPoint point) const {
     outlines.reserve(kStateCount);
     for (std::size_t area = 0; area < kStateCount; ++area) {
         const QRect r = maps_[area]->geometry();
-        outlines.push_back({r.left() * kTwipsPerPixel, r.top() * kTwipsPerPixel,
-                            r.width() * kTwipsPerPixel, r.height() * kTwipsPerPixel,
-                            kStatePlaces[area].stack,
+        outlines.push_back({WholeTwips(r.left()), WholeTwips(r.top()), WholeTwips(r.width()),
+                            WholeTwips(r.height()), kStatePlaces[area].stack,
                             OpaqueMaskOf(maps_[area]->pixmap().toImage())});
     }
     // The middle of the pixel under the pointer.
-    return OutlineAt(outlines, point.x() * kTwipsPerPixel + kTwipsPerPixel / 2,
-                     point.y() * kTwipsPerPixel + kTwipsPerPixel / 2);
+    const int halfPixel = WholeTwips(1) / 2;
+    return OutlineAt(outlines, WholeTwips(point.x()) + halfPixel,
+                     WholeTwips(point.y()) + halfPixel);
 }
 
 // A click is a left press and release on the same picture.
@@ -89,4 +93,4 @@ void StateMapPage::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

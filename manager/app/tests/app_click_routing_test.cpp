@@ -8,7 +8,7 @@
 #include "manager/core/catalogue.h"
 #include "manager/core/outline_hit.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 namespace {
 
 // Every picture opaque over its whole rectangle, one mask pixel per pixel.
@@ -21,7 +21,7 @@ std::vector<StackedOutline> SolidStatesInTwips() {
     std::vector<StackedOutline> outlines;
     for (const StatePlace& p : kStatePlaces) {
         outlines.push_back({p.map.left, p.map.top, p.map.width, p.map.height, p.stack,
-                            Solid(p.map.width / kTwipsPerPixel, p.map.height / kTwipsPerPixel)});
+                            Solid(Px(p.map.width), Px(p.map.height))});
     }
     return outlines;
 }
@@ -81,4 +81,4 @@ TEST(AppImagesFolder, FollowsTheProgramFolder) {
 }
 
 }  // namespace
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -14,7 +14,7 @@
 #include "manager/core/catalogue.h"
 #include "testkit/file_bytes.h"
 
-namespace quorvel::manager::testing {
+namespace quorvel::manager::app::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -186,4 +186,4 @@ TEST_F(ManagerWindowTest, AboutPageTellsThePackagesRealFacts) {
 }
 
 }  // namespace
-}  // namespace quorvel::manager::testing
+}  // namespace quorvel::manager::app::testing

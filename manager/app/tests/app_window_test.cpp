@@ -10,7 +10,7 @@
 #include "app_window_fixture.h"
 #include "manager/core/catalogue.h"
 
-namespace quorvel::manager::testing {
+namespace quorvel::manager::app::testing {
 namespace {
 
 struct PlaceCase {
@@ -351,4 +351,4 @@ TEST_F(ManagerWindowTest, CloseBoxEndsWithoutSwitchingFiles) {
 }
 
 }  // namespace
-}  // namespace quorvel::manager::testing
+}  // namespace quorvel::manager::app::testing
