@@ -10,7 +10,7 @@ namespace quorvel::manager {
 namespace {
 
 struct Words {
-    RenameError outcome;
+    SwitchOutcome outcome;
     std::string_view shortEn;
     std::string_view shortDe;
     std::string_view headingEn;
@@ -29,7 +29,7 @@ constexpr std::array<Words, 5> kOutcomes{{
     {RenameError::Refused, "refused", "verweigert",
      "Refused by the system (no permission, or not a file)",
      "Vom System verweigert (keine Berechtigung, oder keine Datei)"},
-    {RenameError::None, "", "", "Switched", "Umgeschaltet"},
+    {kRenamed, "", "", "Switched", "Umgeschaltet"},
 }};
 
 std::string Number(std::size_t n) {
@@ -58,7 +58,7 @@ std::string SaveStatusText(const SwitchReport& report, bool german) {
         return german ? "Kein Scenery-Ordner eingestellt: nichts umgeschaltet"
                       : "No scenery folder set: nothing switched";
     }
-    const std::size_t switched = CountOf(report, RenameError::None);
+    const std::size_t switched = CountOf(report, kRenamed);
     const std::size_t failed = FailedCount(report);
     if (failed == 0) {
         return FilesSwitched(switched, german);

@@ -4,11 +4,11 @@
 
 namespace quorvel::manager {
 
-bool IsFailure(RenameError outcome) {
-    return outcome != RenameError::None && outcome != RenameError::SourceMissing;
+bool IsFailure(SwitchOutcome outcome) {
+    return outcome && *outcome != RenameError::SourceMissing;
 }
 
-std::size_t CountOf(const SwitchReport& report, RenameError outcome) {
+std::size_t CountOf(const SwitchReport& report, SwitchOutcome outcome) {
     return static_cast<std::size_t>(
         std::count_if(report.files.begin(), report.files.end(),
                       [outcome](const FileSwitch& file) { return file.outcome == outcome; }));

@@ -25,7 +25,10 @@ SwitchReport SwitchSceneryFiles(const ManagerState& state, Renamer& renamer) {
                 report.files.emplace_back(FileSwitch{area, std::move(from), std::move(to), {}});
             // A rename that fails leaves the file as it was, to be tried again
             // by the next run.
-            file.outcome = renamer.Rename(file.from, file.to).error();
+            const RenameResult result = renamer.Rename(file.from, file.to);
+            if (!result.ok()) {
+                file.outcome = result.error().code;
+            }
         }
     }
     return report;

@@ -10,7 +10,7 @@ namespace {
 
 const std::size_t kBY = *AreaIndex("BY");
 
-SwitchReport ReportOf(const std::vector<RenameError>& outcomes) {
+SwitchReport ReportOf(const std::vector<SwitchOutcome>& outcomes) {
     SwitchReport report;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const std::string n = std::to_string(i);
@@ -20,10 +20,11 @@ SwitchReport ReportOf(const std::vector<RenameError>& outcomes) {
 }
 
 using E = RenameError;
+constexpr SwitchOutcome kR = kRenamed;
 
 struct StatusCase {
     const char* what;
-    std::vector<RenameError> outcomes;
+    std::vector<SwitchOutcome> outcomes;
     const char* english;
     const char* german;
 };
@@ -38,13 +39,10 @@ TEST(SaveStatusText, CountsWhatChangedAndWhyTheRestCouldNot) {
          {E::SourceMissing, E::SourceMissing},
          "Nothing to switch",
          "Nichts umzuschalten"},
-        {"one file", {E::SourceMissing, E::None}, "1 file switched", "1 Datei umgeschaltet"},
-        {"several files",
-         {E::None, E::None, E::SourceMissing},
-         "2 files switched",
-         "2 Dateien umgeschaltet"},
+        {"one file", {E::SourceMissing, kR}, "1 file switched", "1 Datei umgeschaltet"},
+        {"several files", {kR, kR, E::SourceMissing}, "2 files switched", "2 Dateien umgeschaltet"},
         {"reasons in a fixed order, whatever order the files came in",
-         {E::TargetExists, E::None, E::InUse, E::SourceMissing, E::TargetExists},
+         {E::TargetExists, kR, E::InUse, E::SourceMissing, E::TargetExists},
          "1 switched, 3 not: 1 in use, 2 name exists",
          "1 umgeschaltet, 3 nicht: 1 in Benutzung, 2 Name existiert"},
         {"every reason",
@@ -62,7 +60,7 @@ TEST(SaveStatusText, CountsWhatChangedAndWhyTheRestCouldNot) {
 
 TEST(SwitchListText, ListsFailuresFirstAndNeverTheFilesLeftAlone) {
     const SwitchReport report =
-        ReportOf({E::None, E::SourceMissing, E::InUse, E::TargetExists, E::InUse});
+        ReportOf({kR, E::SourceMissing, E::InUse, E::TargetExists, E::InUse});
     EXPECT_EQ(SwitchListText(report, false),
               "In use by another program, such as the running simulator (2):\n"
               "  /p//f2.bgl  ->  f2.zq\n"

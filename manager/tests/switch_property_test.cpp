@@ -51,7 +51,7 @@ class RefusingRenamer final : public Renamer {
     RenameResult Rename(const std::string& from, const std::string& to) override {
         for (const std::string& folder : refused_) {
             if (from.starts_with(folder)) {
-                return RenameError::Refused;
+                return base::Error{RenameError::Refused};
             }
         }
         return real_.Rename(from, to);
@@ -91,8 +91,8 @@ void Add(Model& model, const std::string& name) {
 // The rule the switching follows: a file is renamed when its old name exists
 // (in any letter case) as a file and its new name doesn't (in any case).
 // Gives what the report must say of the rename.
-RenameError ApplyRule(Model& model, const std::set<std::string>& folders, const std::string& from,
-                      const std::string& to) {
+SwitchOutcome ApplyRule(Model& model, const std::set<std::string>& folders, const std::string& from,
+                        const std::string& to) {
     const auto source = model.find(FoldCase(from));
     if (source == model.end()) {
         return RenameError::SourceMissing;
@@ -105,19 +105,17 @@ RenameError ApplyRule(Model& model, const std::set<std::string>& folders, const 
     }
     model.erase(source);
     Add(model, to);
-    return RenameError::None;
+    return kRenamed;
 }
 
-// What the report must say of a file in a folder the model doesn't follow.
-std::optional<RenameError> OutcomeIn(FolderKind kind) {
-    switch (kind) {
-        case FolderKind::Missing:
-            return RenameError::FolderMissing;
-        case FolderKind::Refused:
-            return RenameError::Refused;
-        default:
-            return std::nullopt;
-    }
+// The model follows the files of real folders only; of the others the
+// report must say why nothing was renamed.
+bool ModelFollows(FolderKind kind) {
+    return kind == FolderKind::Own || kind == FolderKind::SharedWithEarlier;
+}
+
+SwitchOutcome OutcomeIn(FolderKind kind) {
+    return kind == FolderKind::Missing ? RenameError::FolderMissing : RenameError::Refused;
 }
 
 std::set<std::string> Names(const Model& model) {
@@ -269,9 +267,9 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
             }
             RC_ASSERT(file.from.ends_with(from));
             RC_ASSERT(file.to.ends_with(to));
-            const std::optional<RenameError> passedOver = OutcomeIn(kinds[slot]);
-            const RenameError expected =
-                passedOver ? *passedOver : ApplyRule(model, folderNames[physical[slot]], from, to);
+            const SwitchOutcome expected =
+                ModelFollows(kinds[slot]) ? ApplyRule(model, folderNames[physical[slot]], from, to)
+                                          : OutcomeIn(kinds[slot]);
             // Which of two twins is renamed is the file system's listing
             // order, and with it what the later entries find.
             if (!twinned.contains(physical[slot])) {

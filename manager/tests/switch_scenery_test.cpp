@@ -186,7 +186,7 @@ class RecordingRenamer final : public Renamer {
   public:
     RenameResult Rename(const std::string& from, const std::string& to) override {
         calls.emplace_back(from, to);
-        return RenameError::SourceMissing;
+        return base::Error{RenameError::SourceMissing};
     }
     std::vector<std::pair<std::string, std::string>> calls;
 };
@@ -245,16 +245,20 @@ TEST(SwitchSceneryFiles, AFolderThatWasNeverSetNamesNoFile) {
 // would when the simulator holds some files open.
 class ScriptedRenamer final : public Renamer {
   public:
-    explicit ScriptedRenamer(std::vector<RenameError> script) : script_(std::move(script)) {}
+    explicit ScriptedRenamer(std::vector<SwitchOutcome> script) : script_(std::move(script)) {}
     RenameResult Rename(const std::string& from, const std::string& to) override {
         calls.emplace_back(from, to);
-        return calls.size() <= script_.size() ? script_[calls.size() - 1]
-                                              : RenameError::SourceMissing;
+        const SwitchOutcome next =
+            calls.size() <= script_.size() ? script_[calls.size() - 1] : RenameError::SourceMissing;
+        if (!next) {
+            return {};
+        }
+        return base::Error{*next, "scripted"};
     }
     std::vector<std::pair<std::string, std::string>> calls;
 
   private:
-    std::vector<RenameError> script_;
+    std::vector<SwitchOutcome> script_;
 };
 
 TEST(SwitchReport, TellsOfEveryRenameAskedForWhatTheRenamerAnswered) {
@@ -262,10 +266,13 @@ TEST(SwitchReport, TellsOfEveryRenameAskedForWhatTheRenamerAnswered) {
     ManagerState state;
     state.ProductFolder = std::string("p") + sep;
     state.AreaFlag[kBY] = 1;
-    const std::vector<RenameError> script{RenameError::None,          RenameError::InUse,
-                                          RenameError::TargetExists,  RenameError::FolderMissing,
-                                          RenameError::SourceMissing, RenameError::Refused,
-                                          RenameError::InUse};
+    const std::vector<SwitchOutcome> script{kRenamed,
+                                            RenameError::InUse,
+                                            RenameError::TargetExists,
+                                            RenameError::FolderMissing,
+                                            RenameError::SourceMissing,
+                                            RenameError::Refused,
+                                            RenameError::InUse};
     ScriptedRenamer renamer(script);
 
     const SwitchReport report = SwitchSceneryFiles(state, renamer);
@@ -279,7 +286,7 @@ TEST(SwitchReport, TellsOfEveryRenameAskedForWhatTheRenamerAnswered) {
         EXPECT_EQ(file.outcome, i < script.size() ? script[i] : RenameError::SourceMissing) << i;
     }
     EXPECT_EQ(report.files[3].from, std::string("p") + sep + sep + "Bayern_01.zq");
-    EXPECT_EQ(CountOf(report, RenameError::None), 1u);
+    EXPECT_EQ(CountOf(report, kRenamed), 1u);
     EXPECT_EQ(CountOf(report, RenameError::InUse), 2u);
     EXPECT_EQ(CountOf(report, RenameError::SourceMissing), report.files.size() - 6)
         << "a file already in the form asked for is no failure";
@@ -303,17 +310,17 @@ TEST(SwitchReport, TellsOnDiskWhichFilesChangedAndWhichCouldNot) {
 
     const SwitchReport report = SwitchSceneryFiles(state);
 
-    std::map<std::string, RenameError> byName;
+    std::map<std::string, SwitchOutcome> byName;
     for (const FileSwitch& file : report.files) {
         if (file.area == kBY || file.area == *AreaIndex("VD4")) {
             byName[fs::path(file.from).filename().string()] = file.outcome;
         }
     }
-    EXPECT_EQ(byName["Bayern_01.bgl"], RenameError::TargetExists);
-    EXPECT_EQ(byName["Bayern_02.bgl"], RenameError::None);
-    EXPECT_EQ(byName["Bayern_effects.bgl"], RenameError::SourceMissing);
-    EXPECT_EQ(byName["404-109.bgl"], RenameError::None);
-    EXPECT_EQ(CountOf(report, RenameError::None), 2u);
+    EXPECT_EQ(byName.at("Bayern_01.bgl"), RenameError::TargetExists);
+    EXPECT_EQ(byName.at("Bayern_02.bgl"), kRenamed);
+    EXPECT_EQ(byName.at("Bayern_effects.bgl"), RenameError::SourceMissing);
+    EXPECT_EQ(byName.at("404-109.bgl"), kRenamed);
+    EXPECT_EQ(CountOf(report, kRenamed), 2u);
     EXPECT_EQ(CountOf(report, RenameError::TargetExists), 1u);
     EXPECT_EQ(CountOf(report, RenameError::FolderMissing), AreaFileList(*AreaIndex("VD1")).size());
     EXPECT_EQ(report.files.size(), 3u * kStateCount + AreaFileList(*AreaIndex("VD1")).size() +

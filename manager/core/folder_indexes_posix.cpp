@@ -1,6 +1,6 @@
-#include "manager/core/folder_indexes.h"
-
 #include <sys/stat.h>
+
+#include "manager/core/folder_indexes.h"
 
 namespace quorvel::manager {
 
