@@ -10,11 +10,14 @@ class QWidget;
 
 namespace quorvel::manager::app {
 
-// Asks the user for a folder in a dialog modal to owner with this title;
-// file-system folders only. Gives the folder's full path, nothing on cancel.
-using FolderPicker = std::function<std::optional<QString>(QWidget& owner, const QString& title)>;
+// Asks the user for a folder in a dialog modal to owner with this title,
+// opening at start (empty: the desktop); file-system folders only. Gives the
+// folder's full path, nothing on cancel.
+using FolderPicker = std::function<std::optional<QString>(QWidget& owner, const QString& title,
+                                                          const QString& start)>;
 
 // The platform's own folder dialog where it has one.
-std::optional<QString> PickFolderNatively(QWidget& owner, const QString& title);
+std::optional<QString> PickFolderNatively(QWidget& owner, const QString& title,
+                                          const QString& start);
 
 }  // namespace quorvel::manager::app

@@ -15,8 +15,10 @@
 #include "manager/app/module.h"
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
+#include "manager/app/save_status.h"
 #include "manager/app/state_map_page.h"
 #include "manager/app/window_layout.h"
+#include "manager/core/area_folder.h"
 #include "manager/core/folder_chooser.h"
 #include "manager/core/load_settings.h"
 #include "manager/core/setting_writes.h"
@@ -80,6 +82,8 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     aboutPage_ = new AboutPage(client);
     addonPage_->hide();
     aboutPage_->hide();
+    lblStatus_ = PlaceSaveStatus(*client);
+    PlaceDiskMarks(*stateMapPage_, *addonPage_);
     BuildMenus();
     // The client area keeps its size: no control follows a change of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -87,6 +91,7 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     connect(stateMapPage_, &StateMapPage::stateClicked, this, &MainWindow::ToggleArea);
     connect(addonPage_, &AddonPage::addonClicked, this, &MainWindow::ToggleArea);
     connect(addonPage_, &AddonPage::chooserClicked, this, &MainWindow::ChooseFolder);
+    connect(lblStatus_, &ClickLabel::clicked, this, &MainWindow::ShowSwitchList);
 }
 
 void MainWindow::BuildMenus() {
@@ -160,6 +165,7 @@ void MainWindow::Load() {
     LoadSettings(state_);
     ShowLoadedSettings(state_, *this);
     RefreshAreaPictures(state_, *this, imagesFolder_);
+    CheckDisk();
     ApplyCaptions(state_, *this);
     stateMapPage_->move(ToPixels(kPage).topLeft());
     aboutPage_->StartTimer();
@@ -179,7 +185,9 @@ void MainWindow::ToggleArea(std::size_t area) {
 
 void MainWindow::ChooseFolder(std::size_t area) {
     const QString title = ToQString(ChooserTitle(state_.LanguageCode));
-    const std::optional<QString> chosen = environment_.PickFolder(*this, title);
+    const std::optional<std::string> current = AreaFolderPrefix(state_, area);
+    const std::optional<QString> chosen =
+        environment_.PickFolder(*this, title, current ? ToQString(*current) : QString());
     auto* box = findChild<QLineEdit*>(ToQString(AreaCatalogue[area].textBox));
     if (chosen && box) {
         const std::string path = ToUtf8(QDir::toNativeSeparators(*chosen));
@@ -190,6 +198,8 @@ void MainWindow::ChooseFolder(std::size_t area) {
         LoadSettings(state_);
     }
     ShowLoadedSettings(state_, *this);
+    // Another folder holds other files.
+    CheckDisk();
 }
 
 void MainWindow::ChooseLanguage(const char* code) {
@@ -199,15 +209,34 @@ void MainWindow::ChooseLanguage(const char* code) {
     langDe_->setChecked(IsGerman(state_));
     langEn_->setChecked(!IsGerman(state_));
     ApplyCaptions(state_, *this);
+    ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
+    if (lastSave_) {
+        ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
+    }
 }
 
 void MainWindow::Save() {
-    SwitchSceneryFiles(state_);
+    lastSave_ = SwitchSceneryFiles(state_);
+    ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
+    CheckDisk();
 }
 
 void MainWindow::SaveAndClose() {
-    Save();
+    (void)SwitchSceneryFiles(state_);
     close();
+}
+
+// Each folder is read once; what was found shows until the next check.
+void MainWindow::CheckDisk() {
+    onDisk_ = CheckSceneryOnDisk(state_);
+    checkedFlags_ = state_.AreaFlag;
+    ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
+}
+
+void MainWindow::ShowSwitchList() {
+    if (lastSave_) {
+        app::ShowSwitchList(*this, *lastSave_, IsGerman(state_));
+    }
 }
 
 void MainWindow::ShowStateMap() {

@@ -4,10 +4,14 @@
 
 #include <QMainWindow>
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "manager/app/disk_marks.h"
 #include "manager/app/manager_environment.h"
+#include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
+#include "manager/core/switch_report.h"
 
 class QAction;
 class QLabel;
@@ -44,6 +48,8 @@ class MainWindow : public QMainWindow {
     void ChooseLanguage(const char* code);
     void Save();
     void SaveAndClose();
+    void CheckDisk();
+    void ShowSwitchList();
     void ShowStateMap();
     void ShowAddons();
     void ShowAbout();
@@ -58,6 +64,11 @@ class MainWindow : public QMainWindow {
     AboutPage* aboutPage_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
+    ClickLabel* lblStatus_ = nullptr;
+    // What the last save did, for the status line and its list of files.
+    std::optional<SwitchReport> lastSave_;
+    SceneryOnDisk onDisk_{};
+    CheckedFlags checkedFlags_{};
     QAction* langDe_ = nullptr;
     QAction* langEn_ = nullptr;
 };

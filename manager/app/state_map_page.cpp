@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <algorithm>
 #include <numeric>
 #include <utility>
+#include <vector>
 
-#include "manager/app/click_routing.h"
+#include "manager/app/opaque_mask.h"
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
@@ -21,6 +23,10 @@ QLabel* NewPicture(QWidget* parent, std::string_view name, const QRect& place,
     auto* picture = new QLabel(parent);
     PlacePicture(*picture, name, place, builtIn);
     return picture;
+}
+
+int WholeTwips(int pixels) {
+    return static_cast<int>(Twips(pixels));
 }
 
 }  // namespace
@@ -38,7 +44,7 @@ StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
         const AreaRow& row = AreaCatalogue[area];
         maps_[area] = NewPicture(this, row.mapImage, ToPixels(kStatePlaces[area].map),
                                  QStringLiteral(":/pictures/map_%1.png").arg(ToQString(row.key)));
-        // The page routes the clicks itself, by the stack of rectangles.
+        // The page routes the clicks itself, by the stack of outlines.
         maps_[area]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -53,14 +59,20 @@ StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
 }
 
 std::optional<std::size_t> StateMapPage::StateAt(QPoint point) const {
-    // The pictures' current rectangles: a picture takes the size of the file
-    // loaded into it.
-    std::array<StackedRect, kStateCount> rects{};
+    // The pictures as they show now: a picture takes the size and outline of
+    // the file loaded into it.
+    std::vector<StackedOutline> outlines;
+    outlines.reserve(kStateCount);
     for (std::size_t area = 0; area < kStateCount; ++area) {
         const QRect r = maps_[area]->geometry();
-        rects[area] = {r.left(), r.top(), r.width(), r.height(), kStatePlaces[area].stack};
+        outlines.push_back({WholeTwips(r.left()), WholeTwips(r.top()), WholeTwips(r.width()),
+                            WholeTwips(r.height()), kStatePlaces[area].stack,
+                            OpaqueMaskOf(maps_[area]->pixmap().toImage())});
     }
-    return TopmostAt(rects, point.x(), point.y());
+    // The middle of the pixel under the pointer.
+    const int halfPixel = WholeTwips(1) / 2;
+    return OutlineAt(outlines, WholeTwips(point.x()) + halfPixel,
+                     WholeTwips(point.y()) + halfPixel);
 }
 
 // A click is a left press and release on the same picture.

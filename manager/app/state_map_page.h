@@ -1,7 +1,7 @@
 #pragma once
 // The state map page (Frame1): the 16 stacked map pictures, the list of state
 // names and the 16 indicators. A click on the map goes to the topmost picture
-// whose rectangle holds the pointer.
+// whose outline holds the pointer, and outside every outline to none.
 
 #include <QFrame>
 #include <array>

@@ -32,6 +32,8 @@ inline constexpr TwipsRect kLblClose{6000, 5850, 975, 255};
 inline constexpr TwipsRect kImgSave{4440, 5750, 1155, 375};
 inline constexpr TwipsRect kImgClose{5930, 5745, 1155, 375};
 inline constexpr TwipsRect kMenuLeiste{0, 5640, 10350, 630};
+// The status line of the last save, on the bar left of the save button.
+inline constexpr TwipsRect kLblStatus{120, 5850, 4200, 255};
 
 // State map page: each state's map picture with its place in the stack of
 // overlapping pictures (1 lies on top), and the Top of its indicator.
@@ -64,6 +66,13 @@ inline constexpr int kStateIndicatorLeft = 7005;
 inline constexpr int kIndicatorWidth = 165;
 inline constexpr int kIndicatorHeight = 105;
 inline constexpr TwipsRect kStateNames{4245, 915, 2610, 3840};  // Image17
+
+// The marks of files on disk that disagree with the flag, right of the
+// indicators: of the states at the page's right edge, of the add-ons past
+// the end of their toggle labels.
+inline constexpr int kDiskMarkSize = 180;
+inline constexpr int kStateDiskMarkLeft = 7215;
+inline constexpr int kAddonDiskMarkLeft = 2490;
 
 // Add-on page, one row per add-on in catalogue order (VD1 ... VD4, Havelflug,
 // VDBremen); on the page Havelflug's row lies below VDBremen's.
@@ -102,6 +111,8 @@ inline constexpr TwipsRect kLabel4{3840, 2040, 1335, 255};
 inline constexpr TwipsRect kLabel5{3840, 2280, 2655, 255};
 inline constexpr TwipsRect kLabel6{3840, 2520, 2535, 255};
 inline constexpr TwipsRect kLabel3{120, 5200, 4215, 255};
+// The licences, in the free space between the support lines and Label3.
+inline constexpr TwipsRect kLblLicences{240, 3000, 6975, 2040};
 
 inline constexpr int kTimer1IntervalMs = 10000;
 

@@ -1,5 +1,3 @@
-#include "manager/core/folder_index.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +7,7 @@
 #include <utility>
 
 #include "base/ascii_case.h"
+#include "manager/core/folder_index.h"
 
 namespace quorvel::manager {
 namespace {
@@ -45,7 +44,6 @@ constexpr std::size_t kDiskBytesPerName = 32;
 constexpr std::size_t kNameBytesPerName = 16;
 
 }  // namespace
-
 
 FolderIndex::FolderIndex(const std::string& folder, std::vector<std::string> endings)
     : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),

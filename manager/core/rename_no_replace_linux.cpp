@@ -1,5 +1,3 @@
-#include "manager/core/rename_no_replace.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -7,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>
+
+#include "manager/core/rename_no_replace.h"
 
 namespace quorvel::manager {
 namespace {

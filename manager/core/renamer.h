@@ -15,7 +15,9 @@ namespace quorvel::manager {
 enum class RenameError {
     SourceMissing,  // no file of the old name (in any letter case)
     TargetExists,   // a file or folder of the new name exists (in any letter case)
-    Refused,        // the platform refused: in use, no permission, invalid path, a folder
+    InUse,          // another program, such as the running simulator, holds the file
+    FolderMissing,  // the folder of the two names doesn't exist
+    Refused,        // any other refusal: no permission, invalid path, a folder
 };
 
 // Ok, or Error{RenameError, message}: the message names the platform's own

@@ -1,17 +1,12 @@
-#include "manager/core/renamer.h"
-
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
-#include <map>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "base/ascii_case.h"
 #include "manager/core/folder_index.h"
+#include "manager/core/folder_indexes.h"
 #include "manager/core/rename_no_replace.h"
+#include "manager/core/renamer.h"
 
 namespace quorvel::manager {
 namespace {
@@ -43,18 +38,19 @@ RenameResult ResultOf(int error) {
         case EEXIST:
         case ENOTEMPTY:
             return base::Error{RenameError::TargetExists, std::strerror(error)};
+        case EBUSY:
+        case ETXTBSY:
+            return base::Error{RenameError::InUse, std::strerror(error)};
         default:
             return base::Error{RenameError::Refused, std::strerror(error)};
     }
 }
 
 // Each folder is read once, at its first rename, and then kept up to date.
-// Folders are told apart by identity, so two spellings of one folder share
-// what is known of it.
 class PosixRenamer final : public Renamer {
   public:
     explicit PosixRenamer(std::span<const std::string_view> endings)
-        : endings_(endings.begin(), endings.end()) {}
+        : folders_(std::vector<std::string>(endings.begin(), endings.end())) {}
 
     RenameResult Rename(const std::string& from, const std::string& to) override {
         const SplitPath source = Split(from);
@@ -63,11 +59,11 @@ class PosixRenamer final : public Renamer {
             !IsPlainName(target.name)) {
             return base::Error{RenameError::Refused};
         }
-        FolderIndex* index = IndexOf(source.folder);
-        if (index == nullptr) {
-            return base::Error{RenameError::SourceMissing};
+        const IndexedFolder folder = folders_.Of(source.folder);
+        if (folder.index == nullptr) {
+            return base::Error{folder.missing ? RenameError::FolderMissing : RenameError::Refused};
         }
-        return Rename(*index, source.name, target.name);
+        return Rename(*folder.index, source.name, target.name);
     }
 
   private:
@@ -101,29 +97,7 @@ class PosixRenamer final : public Renamer {
         return ResultOf(error);
     }
 
-    FolderIndex* IndexOf(const std::string& folder) {
-        const auto known = bySpelling_.find(folder);
-        if (known != bySpelling_.end()) {
-            return known->second;
-        }
-        return bySpelling_[folder] = Open(folder);
-    }
-
-    FolderIndex* Open(const std::string& folder) {
-        struct stat info {};
-        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-            return nullptr;
-        }
-        auto& index = byIdentity_[{info.st_dev, info.st_ino}];
-        if (!index) {
-            index = std::make_unique<FolderIndex>(folder, endings_);
-        }
-        return index->isOpen() ? index.get() : nullptr;
-    }
-
-    std::vector<std::string> endings_;
-    std::unordered_map<std::string, FolderIndex*> bySpelling_;
-    std::map<std::pair<dev_t, ino_t>, std::unique_ptr<FolderIndex>> byIdentity_;
+    FolderIndexes folders_;
 };
 
 }  // namespace

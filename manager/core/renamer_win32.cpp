@@ -1,10 +1,9 @@
-#include "manager/core/renamer.h"
-
 #include <windows.h>
 
 #include <string>
 
 #include "base/utf16.h"
+#include "manager/core/renamer.h"
 
 namespace quorvel::manager {
 namespace {
@@ -13,11 +12,17 @@ RenameResult ResultOf(DWORD error) {
     const std::string code = "Windows error " + std::to_string(error);
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
             return base::Error{RenameError::SourceMissing, code};
+        case ERROR_PATH_NOT_FOUND:
+            return base::Error{RenameError::FolderMissing, code};
         case ERROR_ALREADY_EXISTS:
         case ERROR_FILE_EXISTS:
             return base::Error{RenameError::TargetExists, code};
+        // The simulator opens the scenery files it has loaded without
+        // sharing them for deletion, which a rename needs.
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return base::Error{RenameError::InUse, code};
         default:
             return base::Error{RenameError::Refused, code};
     }

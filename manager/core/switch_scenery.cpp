@@ -1,46 +1,42 @@
 #include "manager/core/switch_scenery.h"
 
+#include <utility>
+
 #include "manager/core/area_files.h"
-#include "settings/program_folder.h"
+#include "manager/core/area_folder.h"
 
 namespace quorvel::manager {
-namespace {
 
-// A folder that was never set holds nothing but a separator after loading.
-// Read as a path it would be the root of the (current) drive, where no
-// scenery of the package lies: its area is left alone.
-bool NeverSet(const std::string& folder, char sep) {
-    return folder.find_first_not_of(sep) == std::string::npos;
-}
-
-}  // namespace
-
-void SwitchSceneryFiles(const ManagerState& state, Renamer& renamer) {
-    const char sep = settings::PathSeparator();
+SwitchReport SwitchSceneryFiles(const ManagerState& state, Renamer& renamer) {
+    SwitchReport report;
     for (std::size_t area = 0; area < kAreaCount; ++area) {
-        const bool isState = !IsAddon(area);
-        const std::string& folder =
-            isState ? state.ProductFolder : state.AddonFolder[AddonNumber(area)];
-        if (NeverSet(folder, sep)) {
+        const std::optional<std::string> prefix = AreaFolderPrefix(state, area);
+        if (!prefix) {
             continue;
         }
-        // A state's files lie one separator further: the file system reads
-        // the doubled separator as one.
-        const std::string prefix = isState ? folder + sep : folder;
         const bool switchOn = state.AreaFlag[area] == 1;
         for (const FileEntry& entry : AreaFileList(area)) {
-            const std::string active = prefix + entry.baseName + std::string(entry.activeExtension);
-            const std::string inactive = prefix + entry.baseName + std::string(kInactiveExtension);
+            std::string from = *prefix + entry.baseName + std::string(entry.activeExtension);
+            std::string to = *prefix + entry.baseName + std::string(kInactiveExtension);
+            if (switchOn) {
+                std::swap(from, to);
+            }
+            FileSwitch& file =
+                report.files.emplace_back(FileSwitch{area, std::move(from), std::move(to), {}});
             // A rename that fails leaves the file as it was, to be tried again
             // by the next run.
-            (void)(switchOn ? renamer.Rename(inactive, active) : renamer.Rename(active, inactive));
+            const RenameResult result = renamer.Rename(file.from, file.to);
+            if (!result.ok()) {
+                file.outcome = result.error().code;
+            }
         }
     }
+    return report;
 }
 
-void SwitchSceneryFiles(const ManagerState& state) {
+SwitchReport SwitchSceneryFiles(const ManagerState& state) {
     const auto renamer = MakePlatformRenamer(kSceneryEndings);
-    SwitchSceneryFiles(state, *renamer);
+    return SwitchSceneryFiles(state, *renamer);
 }
 
 }  // namespace quorvel::manager

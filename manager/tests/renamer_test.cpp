@@ -74,10 +74,13 @@ TEST_P(PlatformRenamer, AMissingFileOrFolderFailsWithoutChangingAnything) {
     WriteBytes(folder.path() / "other.bgl", "x");
     EXPECT_EQ(Rename("a.bgl", "a.zq").error().code, RenameError::SourceMissing);
     const std::string missing = (folder.path() / "missing").string();
-    EXPECT_FALSE(
+    EXPECT_EQ(
         renamer
             ->Rename((fs::path(missing) / "a.bgl").string(), (fs::path(missing) / "a.zq").string())
-            .ok());
+            .error()
+            .code,
+        RenameError::FolderMissing)
+        << "the switching tells a missing folder apart from a missing file";
     EXPECT_EQ(NamesIn(folder.path()), (Names{"other.bgl"}));
 }
 

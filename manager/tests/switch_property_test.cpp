@@ -9,8 +9,10 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "manager/core/area_files.h"
@@ -88,14 +90,32 @@ void Add(Model& model, const std::string& name) {
 
 // The rule the switching follows: a file is renamed when its old name exists
 // (in any letter case) as a file and its new name doesn't (in any case).
-void ApplyRule(Model& model, const std::set<std::string>& folders, const std::string& from,
-               const std::string& to) {
+// Gives what the report must say of the rename.
+SwitchOutcome ApplyRule(Model& model, const std::set<std::string>& folders, const std::string& from,
+                        const std::string& to) {
     const auto source = model.find(FoldCase(from));
-    if (source == model.end() || folders.contains(source->first) || model.contains(FoldCase(to))) {
-        return;
+    if (source == model.end()) {
+        return RenameError::SourceMissing;
+    }
+    if (folders.contains(source->first)) {
+        return RenameError::Refused;
+    }
+    if (model.contains(FoldCase(to))) {
+        return RenameError::TargetExists;
     }
     model.erase(source);
     Add(model, to);
+    return kRenamed;
+}
+
+// The model follows the files of real folders only; of the others the
+// report must say why nothing was renamed.
+bool ModelFollows(FolderKind kind) {
+    return kind == FolderKind::Own || kind == FolderKind::SharedWithEarlier;
+}
+
+SwitchOutcome OutcomeIn(FolderKind kind) {
+    return kind == FolderKind::Missing ? RenameError::FolderMissing : RenameError::Refused;
 }
 
 std::set<std::string> Names(const Model& model) {
@@ -216,7 +236,7 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
     const bool told = *rc::gen::arbitrary<bool>();
     const auto platform = told ? MakePlatformRenamer(kSceneryEndings) : MakePlatformRenamer();
     RefusingRenamer renamer(*platform, refused);
-    SwitchSceneryFiles(state, renamer);
+    const SwitchReport report = SwitchSceneryFiles(state, renamer);
 
     // Nothing lost, nothing overwritten.
     std::multiset<std::string> contentsAfter;
@@ -227,23 +247,37 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
     }
     RC_ASSERT(contentsAfter == contentsBefore);
 
-    // Every rename that can succeed has happened, and no other.
+    // Every rename that can succeed has happened, and no other; the report
+    // tells of each entry tried what became of it.
+    std::size_t reported = 0;
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const std::size_t slot = SlotOf(area);
-        if (kinds[slot] != FolderKind::Own && kinds[slot] != FolderKind::SharedWithEarlier) {
+        if (kinds[slot] == FolderKind::NeverSet) {
             continue;
         }
         Model& model = models[physical[slot]];
         for (const FileEntry& entry : AreaFileList(area)) {
-            const std::string active = entry.baseName + std::string(entry.activeExtension);
-            const std::string inactive = entry.baseName + std::string(kInactiveExtension);
+            RC_ASSERT(reported < report.files.size());
+            const FileSwitch& file = report.files[reported++];
+            RC_ASSERT(file.area == area);
+            std::string from = entry.baseName + std::string(entry.activeExtension);
+            std::string to = entry.baseName + std::string(kInactiveExtension);
             if (state.AreaFlag[area] == 1) {
-                ApplyRule(model, folderNames[physical[slot]], inactive, active);
-            } else {
-                ApplyRule(model, folderNames[physical[slot]], active, inactive);
+                std::swap(from, to);
+            }
+            RC_ASSERT(file.from.ends_with(from));
+            RC_ASSERT(file.to.ends_with(to));
+            const SwitchOutcome expected =
+                ModelFollows(kinds[slot]) ? ApplyRule(model, folderNames[physical[slot]], from, to)
+                                          : OutcomeIn(kinds[slot]);
+            // Which of two twins is renamed is the file system's listing
+            // order, and with it what the later entries find.
+            if (!twinned.contains(physical[slot])) {
+                RC_ASSERT(file.outcome == expected);
             }
         }
     }
+    RC_ASSERT(reported == report.files.size());
     for (const auto& [slot, model] : models) {
         const fs::path folder = FolderOf(root, slot);
         // Which of two twins is renamed is the file system's listing order.

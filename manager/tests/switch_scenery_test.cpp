@@ -241,5 +241,92 @@ TEST(SwitchSceneryFiles, AFolderThatWasNeverSetNamesNoFile) {
     EXPECT_EQ(renamer.calls.front().first, std::string("vd4") + sep + "404-109.bgl");
 }
 
+// Answers each rename with the next outcome of a script, as a platform
+// would when the simulator holds some files open.
+class ScriptedRenamer final : public Renamer {
+  public:
+    explicit ScriptedRenamer(std::vector<SwitchOutcome> script) : script_(std::move(script)) {}
+    RenameResult Rename(const std::string& from, const std::string& to) override {
+        calls.emplace_back(from, to);
+        const SwitchOutcome next =
+            calls.size() <= script_.size() ? script_[calls.size() - 1] : RenameError::SourceMissing;
+        if (!next) {
+            return {};
+        }
+        return base::Error{*next, "scripted"};
+    }
+    std::vector<std::pair<std::string, std::string>> calls;
+
+  private:
+    std::vector<SwitchOutcome> script_;
+};
+
+TEST(SwitchReport, TellsOfEveryRenameAskedForWhatTheRenamerAnswered) {
+    const char sep = settings::PathSeparator();
+    ManagerState state;
+    state.ProductFolder = std::string("p") + sep;
+    state.AreaFlag[kBY] = 1;
+    const std::vector<SwitchOutcome> script{kRenamed,
+                                            RenameError::InUse,
+                                            RenameError::TargetExists,
+                                            RenameError::FolderMissing,
+                                            RenameError::SourceMissing,
+                                            RenameError::Refused,
+                                            RenameError::InUse};
+    ScriptedRenamer renamer(script);
+
+    const SwitchReport report = SwitchSceneryFiles(state, renamer);
+
+    ASSERT_EQ(report.files.size(), renamer.calls.size());
+    ASSERT_EQ(report.files.size(), 3u * kStateCount);
+    for (std::size_t i = 0; i < report.files.size(); ++i) {
+        const FileSwitch& file = report.files[i];
+        EXPECT_EQ(std::pair(file.from, file.to), renamer.calls[i]) << i;
+        EXPECT_EQ(file.area, i / 3) << i;
+        EXPECT_EQ(file.outcome, i < script.size() ? script[i] : RenameError::SourceMissing) << i;
+    }
+    EXPECT_EQ(report.files[3].from, std::string("p") + sep + sep + "Bayern_01.zq");
+    EXPECT_EQ(CountOf(report, kRenamed), 1u);
+    EXPECT_EQ(CountOf(report, RenameError::InUse), 2u);
+    EXPECT_EQ(CountOf(report, RenameError::SourceMissing), report.files.size() - 6)
+        << "a file already in the form asked for is no failure";
+    EXPECT_EQ(FailedCount(report), 5u);
+}
+
+TEST(SwitchReport, TellsOnDiskWhichFilesChangedAndWhichCouldNot) {
+    TempFolder product;
+    TempFolder vd4;
+    MakeFiles(product.path(),
+              {"Bayern_01.bgl", "Bayern_01.zq", "Bayern_02.bgl", "Bayern_effects.zq"});
+    MakeFiles(vd4.path(), {"404-109.bgl"});
+    ManagerState state;
+    state.ProductFolder = product.WithSeparator();
+    for (std::string& folder : state.AddonFolder) {
+        folder = std::string(1, settings::PathSeparator());
+    }
+    state.AddonFolder[Addon("VD4")] = vd4.WithSeparator();
+    state.AddonFolder[Addon("VD1")] =
+        (vd4.path() / "missing").string() + static_cast<char>(fs::path::preferred_separator);
+
+    const SwitchReport report = SwitchSceneryFiles(state);
+
+    std::map<std::string, SwitchOutcome> byName;
+    for (const FileSwitch& file : report.files) {
+        if (file.area == kBY || file.area == *AreaIndex("VD4")) {
+            byName[fs::path(file.from).filename().string()] = file.outcome;
+        }
+    }
+    EXPECT_EQ(byName.at("Bayern_01.bgl"), RenameError::TargetExists);
+    EXPECT_EQ(byName.at("Bayern_02.bgl"), kRenamed);
+    EXPECT_EQ(byName.at("Bayern_effects.bgl"), RenameError::SourceMissing);
+    EXPECT_EQ(byName.at("404-109.bgl"), kRenamed);
+    EXPECT_EQ(CountOf(report, kRenamed), 2u);
+    EXPECT_EQ(CountOf(report, RenameError::TargetExists), 1u);
+    EXPECT_EQ(CountOf(report, RenameError::FolderMissing), AreaFileList(*AreaIndex("VD1")).size());
+    EXPECT_EQ(report.files.size(), 3u * kStateCount + AreaFileList(*AreaIndex("VD1")).size() +
+                                       AreaFileList(*AreaIndex("VD4")).size())
+        << "folders never set appear in no report";
+}
+
 }  // namespace
 }  // namespace quorvel::manager

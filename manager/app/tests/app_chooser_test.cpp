@@ -34,6 +34,24 @@ TEST_F(ManagerWindowTest, ChosenFolderIsStoredAsASceneryFolder) {
     }
 }
 
+TEST_F(ManagerWindowTest, ChooserOpensAtTheAddonsCurrentFolder) {
+    WriteConfig({});
+    ASSERT_TRUE(settings::WriteSetting("PATH", "VD3", "", config_.string()).ok());
+    Open();
+    Trigger("mnu_OtherAddons");
+    ClickCentreOf("Command2");
+    folderAnswer_ = QString::fromStdString((root_ / "Elsewhere").string());
+    ClickCentreOf("Command4");
+    ClickCentreOf("Command4");
+    ClickCentreOf("Command3");
+    ASSERT_EQ(dialogStarts_.size(), 4u);
+    EXPECT_EQ(dialogStarts_[0].toStdString(), addonFolders_[1].string() + "/");
+    EXPECT_EQ(dialogStarts_[1].toStdString(), addonFolders_[3].string() + "/");
+    EXPECT_EQ(dialogStarts_[2].toStdString(), (root_ / "Elsewhere" / "Scenery").string() + "/")
+        << "the folder chosen last";
+    EXPECT_EQ(dialogStarts_[3], QString()) << "a folder never set opens where the dialog likes";
+}
+
 TEST_F(ManagerWindowTest, ChooserTitleFollowsTheLanguage) {
     WriteConfig({{"Language", "DE"}});
     Open();

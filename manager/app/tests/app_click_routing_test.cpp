@@ -3,20 +3,27 @@
 #include <string_view>
 #include <vector>
 
-#include "manager/app/click_routing.h"
 #include "manager/app/images_folder.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/catalogue.h"
+#include "manager/core/outline_hit.h"
 
 namespace quorvel::manager::app {
 namespace {
 
-std::vector<StackedRect> StateRectsInTwips() {
-    std::vector<StackedRect> rects;
+// Every picture opaque over its whole rectangle, one mask pixel per pixel.
+OpaqueMask Solid(int width, int height) {
+    return {width, height,
+            std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), std::uint8_t{1})};
+}
+
+std::vector<StackedOutline> SolidStatesInTwips() {
+    std::vector<StackedOutline> outlines;
     for (const StatePlace& p : kStatePlaces) {
-        rects.push_back({p.map.left, p.map.top, p.map.width, p.map.height, p.stack});
+        outlines.push_back({p.map.left, p.map.top, p.map.width, p.map.height, p.stack,
+                            Solid(Px(p.map.width), Px(p.map.height))});
     }
-    return rects;
+    return outlines;
 }
 
 struct RoutingCase {
@@ -42,10 +49,11 @@ const RoutingCase kRoutingCases[] = {
     {"the list of names takes no click", 5000, 2000, ""},
 };
 
-TEST(AppClickRouting, TopmostRectangleTakesTheClick) {
-    const auto rects = StateRectsInTwips();
+// Where every picture is opaque, the stack of rectangles decides.
+TEST(AppClickRouting, TopmostSolidPictureTakesTheClick) {
+    const auto outlines = SolidStatesInTwips();
     for (const RoutingCase& c : kRoutingCases) {
-        const auto hit = TopmostAt(rects, c.x, c.y);
+        const auto hit = OutlineAt(outlines, c.x, c.y);
         if (c.expectedKey.empty()) {
             EXPECT_FALSE(hit.has_value()) << c.what;
         } else {
@@ -56,13 +64,13 @@ TEST(AppClickRouting, TopmostRectangleTakesTheClick) {
 }
 
 TEST(AppClickRouting, StackOrderNotListOrderDecides) {
-    const StackedRect under{0, 0, 100, 100, 2};
-    const StackedRect over{10, 10, 10, 10, 1};
-    const std::vector<StackedRect> a{under, over};
-    const std::vector<StackedRect> b{over, under};
-    EXPECT_EQ(TopmostAt(a, 15, 15), 1u);
-    EXPECT_EQ(TopmostAt(b, 15, 15), 0u);
-    EXPECT_EQ(TopmostAt(a, 20, 20), 0u) << "right and bottom edges lie outside";
+    const StackedOutline under{0, 0, 100, 100, 2, Solid(1, 1)};
+    const StackedOutline over{10, 10, 10, 10, 1, Solid(1, 1)};
+    const std::vector<StackedOutline> a{under, over};
+    const std::vector<StackedOutline> b{over, under};
+    EXPECT_EQ(OutlineAt(a, 15, 15), 1u);
+    EXPECT_EQ(OutlineAt(b, 15, 15), 0u);
+    EXPECT_EQ(OutlineAt(a, 20, 20), 0u) << "right and bottom edges lie outside";
 }
 
 TEST(AppImagesFolder, FollowsTheProgramFolder) {

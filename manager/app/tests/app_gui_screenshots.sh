@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real Quorvel Manager under X: screenshots of its pages in both
-# languages for a person to look at, and one real click and save with the
-# scenery files checked on disk.
+# languages for a person to look at, real clicks on the map (by the states'
+# outlines) and a save with a name conflict, checked on disk and by the list
+# of files behind the status line.
 #   app_gui_screenshots.sh BIN_DIR IMAGES_DIR ARTIFACTS_DIR
 # With QUORVEL_WINE (a Wine launcher) set, it drives the Windows program of
 # the install folder QUORVEL_INSTALL, as a user unpacked it, and names its
@@ -96,7 +97,7 @@ wait_for() {
 stored() { [ "$(config_value "$1")" = "$2" ]; }
 switched_off() {
     local name
-    for name in Bayern_01 Bayern_02 Bayern_effects; do
+    for name in Bayern_02 Bayern_effects; do
         [ -e "$scenery/$name.zq" ] && [ ! -e "$scenery/$name.bgl" ] || return 1
     done
 }
@@ -128,17 +129,38 @@ shot manager-addons-de
 
 open_first_menu
 keys Down Return
-# Bayern where no other state's picture lies over it (twips 3400, 5200 on the
-# page; the page stands at 8, 1 of the client area).
-click_client $((8 + 227)) $((1 + 347))
-wait_for stored BY 0 || fail "a click on Bayern stored BY=$(config_value BY)"
+# North-western Bayern, inside Hessen's rectangle, which lies higher in the
+# stack: the outline under the pointer decides (pixels 127, 230 on the page;
+# the page stands at 8, 1 of the client area).
+click_client $((8 + 127)) $((1 + 230))
+wait_for stored BY 0 || fail "a click on north-western Bayern stored BY=$(config_value BY)"
+[ "$(config_value HE)" = 1 ] || fail "a click on Bayern switched Hessen"
 [ -e "$scenery/Bayern_01.bgl" ] || fail "the click alone renamed Bayern's files"
 
+# The sea off Ostfriesland, inside Niedersachsen's rectangle: no state.
+before=$(tr -d '\r' <"$ini")
+click_client $((8 + 47)) $((1 + 103))
+[ "$(tr -d '\r' <"$ini")" = "$before" ] || fail "a click on the sea switched a state"
+
+# One of Bayern's files has its other name taken already.
+printf 'older' >"$scenery/Bayern_01.zq"
 click_client $((304 + 32)) $((390 + 8))  # lblSave
 wait_for switched_off || fail "Bayern's files were not switched off"
+[ -e "$scenery/Bayern_01.bgl" ] || fail "a file whose other name is taken was renamed"
+[ "$(cat "$scenery/Bayern_01.zq")" = older ] || fail "the file of the taken name was replaced"
 shot manager-saved-de
 [ -e "$scenery/Hessen_01.bgl" ] || fail "Hessen was switched too"
 kill -0 "$pid" || fail "save ended the program"
+
+# The status line left of the buttons lists the files of the save.
+click_client $((8 + 100)) $((390 + 8))  # lblStatus
+list=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvel Manager: Dateien der letzten Speicherung$' | head -1)
+[ -n "$list" ] || fail "a click on the status line showed no list of files"
+sleep 0.3
+import -window "$list" "$artifacts/manager-save-list-de.png"
+echo "screenshot $artifacts/manager-save-list-de.png"
+xdotool windowmove "$list" 0 0  # away from the close button
+sleep 0.3
 
 click_client $((400 + 32)) $((390 + 8))  # lblClose
 ended() { ! kill -0 "$pid" 2>/dev/null; }

@@ -66,8 +66,9 @@ MainWindow& ManagerWindowTest::Open() {
     ManagerEnvironment environment;
     environment.ProgramFolder = program_.string();
     environment.ConfigFile = config_.string();
-    environment.PickFolder = [this](QWidget&, const QString& title) {
+    environment.PickFolder = [this](QWidget&, const QString& title, const QString& start) {
         dialogTitles_.push_back(title);
+        dialogStarts_.push_back(start);
         return folderAnswer_;
     };
     window_ = std::make_unique<MainWindow>(std::move(environment));

@@ -57,9 +57,10 @@ class ManagerWindowTest : public ::testing::Test {
     std::filesystem::path product_;
     std::filesystem::path config_;
     std::vector<std::filesystem::path> addonFolders_;
-    // The folder dialog's answer and the titles it was asked with.
+    // The folder dialog's answer, and the titles and folders it was opened with.
     std::optional<QString> folderAnswer_;
     std::vector<QString> dialogTitles_;
+    std::vector<QString> dialogStarts_;
     std::unique_ptr<MainWindow> window_;
 };
 

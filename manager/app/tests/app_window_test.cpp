@@ -3,8 +3,12 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app_window_fixture.h"
+#include "manager/core/catalogue.h"
 
 namespace quorvel::manager::app::testing {
 namespace {
@@ -70,6 +74,64 @@ TEST_F(ManagerWindowTest, ClickOnOverlappingStatesGoesToTheTopmost) {
     ClickCentreOf("ImgHB");
     EXPECT_EQ(Stored("CONFIG", "HB"), "0");
     EXPECT_EQ(Stored("CONFIG", "NI"), "1");
+}
+
+struct OutlineCase {
+    const char* what;
+    QPoint onPage;         // pixels on the state map page
+    const char* expected;  // key of the state switched; empty: none
+};
+
+// The pictures' rectangles overlap widely; where they do, the state whose
+// land lies under the pointer takes the click, not the one higher in the
+// stack.
+TEST_F(ManagerWindowTest, ClickGoesToTheStateWhoseOutlineHoldsThePointer) {
+    std::vector<std::pair<std::string, std::string>> allOn;
+    for (std::size_t area = 0; area < kStateCount; ++area) {
+        allOn.emplace_back(AreaCatalogue[area].key, "1");
+    }
+    WriteConfig(allOn);
+    Open();
+    const OutlineCase cases[] = {
+        {"north-western Bayern, in Hessen's rectangle", {127, 230}, "BY"},
+        {"Bayern, in Baden-Wuerttemberg's rectangle", {138, 248}, "BY"},
+        {"Nordrhein-Westfalen, in Hessen's rectangle", {80, 186}, "NW"},
+        {"Brandenburg, in Sachsen-Anhalt's rectangle", {203, 130}, "BB"},
+        {"Schleswig-Holstein, in Niedersachsen's rectangle", {139, 74}, "SH"},
+        {"Sachsen-Anhalt, in Thueringen's rectangle", {178, 173}, "ST"},
+        {"Berlin inside Brandenburg", {220, 125}, "BE"},
+        {"Bremen inside Niedersachsen", {97, 101}, "HB"},
+        {"Hamburg between its neighbours", {132, 83}, "HH"},
+        {"the sea in Niedersachsen's rectangle", {47, 103}, ""},
+        {"beyond the border in Nordrhein-Westfalen's rectangle", {28, 131}, ""},
+    };
+    const QPoint frame = Control("Frame1").pos();
+    for (const OutlineCase& c : cases) {
+        const auto before = window_->State().AreaFlag;
+        ClickAt(frame + c.onPage);
+        for (std::size_t area = 0; area < kStateCount; ++area) {
+            const bool switched = AreaCatalogue[area].key == c.expected;
+            EXPECT_EQ(window_->State().AreaFlag[area], switched ? 0 : before[area])
+                << c.what << ": " << AreaCatalogue[area].key;
+        }
+        if (*c.expected != '\0') {
+            ClickAt(frame + c.onPage);  // back on for the next case
+        }
+    }
+}
+
+TEST_F(ManagerWindowTest, TheOutlineFollowsThePictureShown) {
+    WriteConfig({{"BY", "1"}, {"HE", "1"}});
+    // A Hessen picture opaque all over its rectangle: now Hessen lies over
+    // north-western Bayern.
+    QImage solid(66, 91, QImage::Format_ARGB32);
+    solid.fill(Qt::red);
+    ASSERT_TRUE(
+        solid.save(QString::fromStdString((program_ / "Images" / "Hessen.gif").string()), "PNG"));
+    Open();
+    ClickAt(Control("Frame1").pos() + QPoint(127, 230));
+    EXPECT_EQ(Stored("CONFIG", "HE"), "0");
+    EXPECT_EQ(Stored("CONFIG", "BY"), "1");
 }
 
 TEST_F(ManagerWindowTest, StateToggleChangesPicturesFlagAndConfig) {

@@ -1,0 +1,65 @@
+#include "manager/app/save_status.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "manager/app/click_label.h"
+#include "manager/app/qt_text.h"
+#include "manager/app/window_layout.h"
+#include "manager/core/disk_texts.h"
+
+namespace quorvel::manager::app {
+
+namespace {
+
+QDialog* NewSwitchList(QWidget& owner) {
+    auto* list = new QDialog(&owner);
+    list->setObjectName(QStringLiteral("SwitchList"));
+    list->resize(640, 360);
+    auto* text = new QPlainTextEdit(list);
+    text->setObjectName(QStringLiteral("txtSwitchList"));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* layout = new QVBoxLayout(list);
+    layout->addWidget(text);
+    return list;
+}
+
+}  // namespace
+
+ClickLabel* PlaceSaveStatus(QWidget& client) {
+    auto* status = new ClickLabel(&client);
+    status->setObjectName(QStringLiteral("lblStatus"));
+    status->setGeometry(ToPixels(kLblStatus));
+    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    status->setFont(font);
+    status->setCursor(Qt::PointingHandCursor);
+    return status;
+}
+
+void ShowSaveStatus(ClickLabel& status, const SwitchReport& report, bool german) {
+    const QString text = ToQString(SaveStatusText(report, german));
+    status.setText(text);
+    // The line may be too short for every reason; the tooltip holds it whole.
+    status.setToolTip(text + QStringLiteral("\n") +
+                      (german ? QStringLiteral("Klicken: Liste der Dateien")
+                              : QStringLiteral("Click for the list of files")));
+}
+
+void ShowSwitchList(QWidget& owner, const SwitchReport& report, bool german) {
+    auto* list = owner.findChild<QDialog*>(QStringLiteral("SwitchList"));
+    if (list == nullptr) {
+        list = NewSwitchList(owner);
+    }
+    list->setWindowTitle(german ? QStringLiteral("Quorvel Manager: Dateien der letzten Speicherung")
+                                : QStringLiteral("Quorvel Manager: files of the last save"));
+    list->findChild<QPlainTextEdit*>()->setPlainText(ToQString(SwitchListText(report, german)));
+    list->show();
+    list->raise();
+}
+
+}  // namespace quorvel::manager::app

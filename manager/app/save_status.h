@@ -1,0 +1,25 @@
+#pragma once
+// The status line of the bottom bar, left of the save and close buttons: what
+// the last save did, and on a click the list of the files behind it.
+
+#include <QString>
+
+#include "manager/core/switch_report.h"
+
+class QWidget;
+
+namespace quorvel::manager::app {
+
+class ClickLabel;
+
+// Places the empty status line on the window's client area.
+ClickLabel* PlaceSaveStatus(QWidget& client);
+
+// Words the report in the status line, in German when german.
+void ShowSaveStatus(ClickLabel& status, const SwitchReport& report, bool german);
+
+// Lists the report's files in a window of their own beside owner, made at
+// the first use and shown again afterwards.
+void ShowSwitchList(QWidget& owner, const SwitchReport& report, bool german);
+
+}  // namespace quorvel::manager::app
