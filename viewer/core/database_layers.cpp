@@ -180,6 +180,7 @@ struct CityRow : PlainRow {
         }
         label.Caption = *caption;
         label.Visible = true;
+        label.Priority = cityTyp;  // 17 the largest cities
         return true;
     }
 };
