@@ -15,11 +15,14 @@
 #include "viewer/app/window_controls.h"
 #include "viewer/app/window_menus.h"
 #include "viewer/core/database_layers.h"
+#include "viewer/core/moving_map.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
 
 class MapCanvas;
+class TrailLayer;
+struct IconPlace;
 
 class MainWindow final : public QMainWindow {
   public:
@@ -36,6 +39,7 @@ class MainWindow final : public QMainWindow {
     simlink::LinkState& Link() { return link_; }
     std::int16_t LegendShown() const { return legendShown_; }
     MapCanvas* Canvas() const { return canvas_; }
+    const MovingMap& Moving() const { return moving_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +63,20 @@ class MainWindow final : public QMainWindow {
     void Timer1Tick();
     void Timer2Tick();
 
+    // The moving map (window_moving_map.cpp): the mouse on the map, following
+    // the aircraft and its trail.
+    void BuildMovingMap();
+    void WheelZoom(QPoint at, int steps);
+    void Pan(QPoint delta);
+    void SetFollow(bool follow);
+    void SaveFollow();
+    // The user moved the view by hand: following stops.
+    void StopFollowing();
+    void ClearTrailClick();
+    void ShowAircraft(const IconPlace& place);
+    void ShowLayerChecks();
+    void ArrangeLabels();
+
     void ShowLanguage(bool german);
     void LoadLegendPicture();
     void FillStateChooser();
@@ -79,6 +97,8 @@ class MainWindow final : public QMainWindow {
     MenuItems menus_;
     MapCanvas* canvas_ = nullptr;
     QLabel* flieger_ = nullptr;
+    MovingMap moving_;
+    TrailLayer* trail_ = nullptr;
     QSize outerSize_;  // to be set again once the frame is known
 };
 

@@ -116,7 +116,8 @@ void MapCanvas::PaintLayers(QPainter& painter, const QRect& area) {
     painter.setClipRect(area);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    for (const int n : grid.In(twips)) {
+    const std::vector<int> markers = grid.In(twips);
+    for (const int n : markers) {
         const Marker& marker = state_.MarkerPool.At(n);
         if (marker.Visible && marker.Picture != 0) {
             const QPixmap& picture = MarkerPicture(marker.Picture);
@@ -124,7 +125,10 @@ void MapCanvas::PaintLayers(QPainter& painter, const QRect& area) {
                 painter.drawPixmap(Px(marker.Left), Px(marker.Top), picture);
             }
         }
-        const MarkerLabel& label = marker.Label;
+    }
+    // Names stand above every picture, obstacles included, so they can be read.
+    for (const int n : markers) {
+        const MarkerLabel& label = state_.MarkerPool.At(n).Label;
         if (label.Visible && !label.Caption.empty()) {
             painter.drawText(
                 PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height),

@@ -28,11 +28,19 @@ struct MenuItems {
     QAction* mnu_view_airfields = nullptr;
     QAction* mnu_ViewObjects = nullptr;
     QAction* mnu_clearAll = nullptr;
+    // Added to the designed menu, after its items: their captions are the
+    // window's own, not the database's (ApplyOwnCaptions).
+    QAction* mnu_ViewWater = nullptr;
+    QAction* mnu_FollowAircraft = nullptr;
+    QAction* mnu_ClearTrail = nullptr;
     QMenu* mnu_hilfe = nullptr;
     QAction* mnu_legend = nullptr;
     QAction* mnu_Info = nullptr;
 };
 
 MenuItems BuildMenus(QMenuBar* bar);
+
+// The captions of the items added to the design, in German or English.
+void ApplyOwnCaptions(const MenuItems& menus, bool german);
 
 }  // namespace quorvel::viewer::app
