@@ -16,6 +16,19 @@ namespace {
 
 constexpr int kTileSize = 256;
 
+// A name drawn with a rim of the map's paper colour, so it stays readable
+// over markers, rivers and borders.
+void DrawLabel(QPainter& painter, const QRect& box, const QString& caption, const QColor& rim) {
+    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QPen ink = painter.pen();
+    painter.setPen(rim);
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+        painter.drawText(box.translated(offset), kFlags, caption);
+    }
+    painter.setPen(ink);
+    painter.drawText(box, kFlags, caption);
+}
+
 }  // namespace
 
 MapCanvas::MapCanvas(ViewerState& state, const PictureFiles& files, QWidget* parent)
@@ -130,10 +143,10 @@ void MapCanvas::PaintLayers(QPainter& painter, const QRect& area) {
     for (const int n : markers) {
         const MarkerLabel& label = state_.MarkerPool.At(n).Label;
         if (label.Visible && !label.Caption.empty()) {
-            painter.drawText(
+            DrawLabel(
+                painter,
                 PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                QString::fromStdString(label.Caption));
+                QString::fromStdString(label.Caption), palette().color(QPalette::Base));
         }
     }
 }
