@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "viewer/app/twips.h"
+#include "twips/twips.h"
 #include "viewer/core/trail.h"
 
 namespace quorvel::viewer::app {

@@ -63,7 +63,7 @@ MenuItems BuildMenus(QMenuBar* bar) {
     Separator(m.mnu_View, "mnu_Sep5");
     m.mnu_FollowAircraft = Item(m.mnu_View, "mnu_FollowAircraft", QString(), true);
     m.mnu_ClearTrail = Item(m.mnu_View, "mnu_ClearTrail", QString());
-    ApplyOwnCaptions(m, false);
+    ApplyOwnCaptions(m, Language::English);
 
     m.mnu_hilfe = Submenu(bar, "mnu_hilfe", "?");
     m.mnu_legend = Item(m.mnu_hilfe, "mnu_legend", "Legende", true);
@@ -72,7 +72,8 @@ MenuItems BuildMenus(QMenuBar* bar) {
     return m;
 }
 
-void ApplyOwnCaptions(const MenuItems& menus, bool german) {
+void ApplyOwnCaptions(const MenuItems& menus, Language language) {
+    const bool german = language == Language::German;
     menus.mnu_ViewWater->setText(german ? "Gew\u00e4sser einblenden" : "View Water");
     menus.mnu_FollowAircraft->setText(german ? "Flugzeug folgen" : "Follow Aircraft");
     menus.mnu_ClearTrail->setText(german ? "Flugspur l\u00f6schen" : "Clear Trail");

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "viewer/core/language.h"
+
 namespace quorvel::viewer::app {
 
 struct MenuItems {
@@ -40,7 +42,7 @@ struct MenuItems {
 
 MenuItems BuildMenus(QMenuBar* bar);
 
-// The captions of the items added to the design, in German or English.
-void ApplyOwnCaptions(const MenuItems& menus, bool german);
+// The captions of the items added to the design, in the language chosen.
+void ApplyOwnCaptions(const MenuItems& menus, Language language);
 
 }  // namespace quorvel::viewer::app

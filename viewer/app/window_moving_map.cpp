@@ -3,12 +3,12 @@
 
 #include <QFontMetrics>
 
+#include "twips/twips.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/main_window.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/map_mouse.h"
 #include "viewer/app/trail_layer.h"
-#include "viewer/app/twips.h"
 #include "viewer/core/city_labels.h"
 #include "viewer/core/follow.h"
 #include "viewer/core/scroll_to.h"

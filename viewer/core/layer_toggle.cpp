@@ -7,26 +7,6 @@
 
 namespace quorvel::viewer {
 
-std::int16_t& LayerSwitch(LayerSwitches& flags, Layer layer) {
-    switch (layer) {
-        case Layer::Grid:
-            return flags.ShowGrid;
-        case Layer::Water:
-            return flags.ShowWater;
-        case Layer::Airfields:
-            return flags.ShowAirfields;
-        case Layer::Objects:
-            return flags.ShowObjects;
-        case Layer::Cities:
-            break;
-    }
-    return flags.ShowCities;
-}
-
-RedrawOrder LayerOrder(Layer layer) {
-    return layer == Layer::Cities || layer == Layer::Airfields ? RedrawOrder::A : RedrawOrder::B;
-}
-
 void ToggleLayer(ViewerState& state, Layer layer) {
     std::int16_t& shown = LayerSwitch(state.LayerFlags, layer);
     if (shown == 0) {

@@ -2,19 +2,12 @@
 // Each layer switched on and off on its own: a layer command on a layer that
 // is on switches it off and redraws the rest.
 
-#include <cstdint>
-
-#include "viewer/core/database_layers.h"
+#include "viewer/core/redraw.h"
 
 namespace quorvel::viewer {
 
 struct ViewerState;
-struct LayerSwitches;
 class PictureLoader;
-
-std::int16_t& LayerSwitch(LayerSwitches& flags, Layer layer);
-// The redraw order that the layer's command runs.
-RedrawOrder LayerOrder(Layer layer);
 
 // On when off (SwitchLayerOn), else off and RedrawLayers in the layer's order.
 void ToggleLayer(ViewerState& state, Layer layer);

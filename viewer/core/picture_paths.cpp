@@ -41,13 +41,6 @@ std::string WaterPicturePath(std::int16_t zoomLevel) {
     return set == nullptr ? std::string() : std::string("data/water_") + set + ".gif";
 }
 
-std::string LegendPicturePath(const std::string& programFolder, const std::string& nameColumn) {
-    const char* name = nameColumn == "Name_d"   ? "Legend_de.gif"
-                       : nameColumn == "Name_e" ? "Legend_en.gif"
-                                                : nullptr;
-    return name == nullptr ? std::string() : programFolder + "/data/" + name;
-}
-
 std::string ObjectPicturePath(int typ) {
     char name[32];
     std::snprintf(name, sizeof name, "data/Object_%02d.gif", typ);

@@ -1,3 +1,5 @@
+#include "viewer/core/redraw.h"
+
 #include "viewer/core/database_layers.h"
 #include "viewer/core/map_layers.h"
 #include "viewer/core/scroll.h"
@@ -7,7 +9,7 @@ namespace quorvel::viewer {
 
 void DrawLayers(ViewerState& state, RedrawOrder order) {
     DrawGrid(state);
-    if (order == RedrawOrder::A) {
+    if (order == RedrawOrder::CitiesOnTop) {
         DrawAirfields(state);
         DrawObjects(state);
         DrawCities(state);
@@ -25,28 +27,30 @@ void RedrawLayers(ViewerState& state, RedrawOrder order) {
     DrawLayers(state, order);
 }
 
-void SwitchLayerOn(ViewerState& state, Layer layer) {
-    LayerSwitches& flags = state.LayerFlags;
+std::int16_t& LayerSwitch(LayerSwitches& flags, Layer layer) {
     switch (layer) {
-        case Layer::Cities:
-            flags.ShowCities = 1;
-            RedrawLayers(state, RedrawOrder::A);
-            return;
-        case Layer::Airfields:
-            flags.ShowAirfields = 1;
-            RedrawLayers(state, RedrawOrder::A);
-            return;
-        case Layer::Objects:
-            flags.ShowObjects = 1;
-            break;
         case Layer::Grid:
-            flags.ShowGrid = 1;
-            break;
+            return flags.ShowGrid;
         case Layer::Water:
-            flags.ShowWater = 1;
+            return flags.ShowWater;
+        case Layer::Airfields:
+            return flags.ShowAirfields;
+        case Layer::Objects:
+            return flags.ShowObjects;
+        case Layer::Cities:
             break;
     }
-    RedrawLayers(state, RedrawOrder::B);
+    return flags.ShowCities;
+}
+
+RedrawOrder LayerOrder(Layer layer) {
+    return layer == Layer::Cities || layer == Layer::Airfields ? RedrawOrder::CitiesOnTop
+                                                               : RedrawOrder::ObjectsOnTop;
+}
+
+void SwitchLayerOn(ViewerState& state, Layer layer) {
+    LayerSwitch(state.LayerFlags, layer) = 1;
+    RedrawLayers(state, LayerOrder(layer));
 }
 
 }  // namespace quorvel::viewer

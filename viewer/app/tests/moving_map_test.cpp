@@ -16,12 +16,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "twips/twips.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
 #include "viewer/app/tests/stand_in.h"
 #include "viewer/app/tests/window_fixture.h"
-#include "viewer/app/twips.h"
 #include "viewer/core/map_point.h"
 
 namespace quorvel::viewer::app::testing {

@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "twips/twips.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
 #include "viewer/app/tests/stand_in.h"
-#include "viewer/app/twips.h"
 #include "viewer/app/window_controls.h"
 #include "viewer/core/map_point.h"
 #include "viewer/core/projection.h"
