@@ -7,7 +7,8 @@
 #   viewer-german.png    German texts, the view menu open
 #   viewer-aircraft.png  the aircraft of the stand-in simulator over the map
 #   viewer-wheel.png     one wheel step in over the coast of the North Sea
-#   viewer-follow.png    the view following the stand-in's aircraft, its trail
+#   viewer-follow.png    the view following the stand-in's aircraft
+#   viewer-trail.png     the trail of the stand-in's aircraft flying its route
 # and checks two things as a user sees them: the wheel keeps the map under the
 # pointer in place, and a scroll by hand turns following off.
 # Usage: screenshots.sh VIEWER_EXE SIM_EXE PACKAGE_FOLDER DEFAULT_ARTIFACTS
@@ -177,6 +178,24 @@ sleep 0.8
 grep -q '^FollowAircraft=0' "$work/config.ini" ||
     { echo "follow: still on after a scroll by hand"; exit 1; }
 echo "follow: off after a scroll by hand"
+stop_viewer
+kill "$sim_pid"
+wait "$sim_pid" 2>/dev/null || true
+
+# The stand-in flies its route fast: the trail is drawn behind the icon.
+"$sim_exe" --speed 6000 &
+sim_pid=$!
+sleep 0.5
+config English 1
+start_viewer
+button 10
+sleep 4
+shot viewer-trail.png
+# The trail's colour turned green, all else black: the count of green pixels.
+trail=$(convert "$artifacts/viewer-trail.png" -fuzz 12% -fill "#00ff00" -opaque "rgb(200,30,160)" \
+    -fuzz 0 -fill black +opaque "#00ff00" -format '%[fx:int(mean.g*w*h)]' info:)
+echo "trail: $trail pixels"
+[ "$trail" -gt 30 ] || { echo "trail: not drawn"; exit 1; }
 
 # Each command has changed what the window shows.
 cmp -s "$artifacts/viewer-plain.png" "$artifacts/viewer-layers.png" && { echo "layers not shown"; exit 1; }
