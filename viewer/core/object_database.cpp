@@ -4,7 +4,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
-#include "viewer/core/text_case.h"
+
+#include "base/ascii_case.h"
 
 namespace quorvel::viewer {
 namespace {
@@ -155,7 +156,7 @@ void Recordset::MoveNext() {
 
 std::optional<int> Recordset::FieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (SameTextIgnoringCase(columns_[i], name)) {
+        if (base::SameIgnoringCase(columns_[i], name)) {
             return static_cast<int>(i);
         }
     }

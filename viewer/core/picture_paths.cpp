@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "viewer/core/text_case.h"
+
+#include "base/ascii_case.h"
 
 namespace quorvel::viewer {
 namespace {
@@ -65,7 +66,7 @@ std::string FindFileIgnoringCase(const std::string& path) {
         const fs::path folder = found.empty() ? fs::path(".") : found;
         for (fs::directory_iterator it(folder, error), end; !error && it != end;
              it.increment(error)) {
-            if (SameTextIgnoringCase(it->path().filename().string(), part.string())) {
+            if (base::SameIgnoringCase(it->path().filename().string(), part.string())) {
                 found /= it->path().filename();
                 matched = true;
                 break;
