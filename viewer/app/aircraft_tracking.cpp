@@ -27,10 +27,11 @@ std::optional<double> SystemNumber(const std::string& text, const std::string& s
 IconPlace ProjectAircraft(ViewerState& state, const simlink::PositionTexts& texts) {
     const auto latitude = SystemNumber(texts.LatitudeText, state.DecimalSeparator);
     const auto longitude = SystemNumber(texts.LongitudeText, state.DecimalSeparator);
-    if (latitude && longitude) {
-        ProjectToMap(state, *latitude, *longitude);
+    if (!latitude || !longitude) {
+        return IconPlace{state.MapTop, state.MapLeft, std::nullopt};
     }
-    return IconPlace{state.MapTop, state.MapLeft};
+    ProjectToMap(state, *latitude, *longitude);
+    return IconPlace{state.MapTop, state.MapLeft, GeoPoint{*latitude, *longitude}};
 }
 
 IconPlace TrackAircraft(ViewerState& state, simlink::LinkState& link,

@@ -2,8 +2,11 @@
 // The tick of Timer2: the aircraft's position read from the simulator and
 // projected onto the map canvas, where the window puts the icon Flieger.
 
+#include <optional>
+
 #include "simlink/core/link.h"
 #include "simlink/core/position.h"
+#include "viewer/core/map_point.h"
 
 namespace quorvel::viewer {
 struct ViewerState;
@@ -15,6 +18,7 @@ namespace quorvel::viewer::app {
 struct IconPlace {
     double Top = 0;
     double Left = 0;
+    std::optional<GeoPoint> Position;  // the position read, when both texts are numbers
 };
 
 // Both texts brought to the system's decimal separator, read as numbers and

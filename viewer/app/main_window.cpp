@@ -14,6 +14,7 @@
 #include "viewer/core/config_keys.h"
 #include "viewer/core/encrypt.h"
 #include "viewer/core/language.h"
+#include "viewer/core/layer_toggle.h"
 #include "viewer/core/layout.h"
 #include "viewer/core/map_layers.h"
 #include "viewer/core/menu_captions.h"
@@ -22,7 +23,7 @@
 #include "viewer/core/scroll.h"
 #include "viewer/core/state_list.h"
 #include "viewer/core/state_view.h"
-#include "viewer/core/zoom.h"
+#include "viewer/core/zoom_anchor.h"
 
 // The built-in pictures are linked in with the window's library.
 static void InitPictures() {
@@ -63,6 +64,7 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     state_.ProgramFolder = environment_.ProgramFolder;
     canvas_ = new MapCanvas(state_, pictures_, controls_.Picture1);
     BuildCanvasLabels(controls_, canvas_);
+    BuildMovingMap();
     flieger_ = BuildFlieger(canvas_);
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
@@ -91,13 +93,17 @@ void MainWindow::ConnectControls() {
     connect(c.cmdFSConnect, &QToolButton::clicked, this, &MainWindow::ConnectClick);
     connect(c.Command1, &QPushButton::clicked, this, &MainWindow::EncryptClick);
     connect(c.ComboLand, &QComboBox::activated, this, &MainWindow::StateChosen);
+    // The window sets the bars with their signals blocked: a change that
+    // comes through is the user's.
     connect(c.VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollVertical(state_, value);
         canvas_->ShowMap();
+        StopFollowing();
     });
     connect(c.HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollHorizontal(state_, value);
         canvas_->ShowMap();
+        StopFollowing();
     });
     connect(c.Timer1, &QTimer::timeout, this, &MainWindow::ShowPointerPosition);
     connect(c.Timer2, &QTimer::timeout, this, &MainWindow::MoveAircraftIcon);
@@ -119,6 +125,12 @@ void MainWindow::ConnectMenus() {
     run(m.mnu_view_airfields, [this] { LayerClick(Layer::Airfields); });
     run(m.mnu_ViewObjects, [this] { LayerClick(Layer::Objects); });
     run(m.mnu_clearAll, [this] { ClearAllClick(); });
+    run(m.mnu_ViewWater, [this] { LayerClick(Layer::Water); });
+    run(m.mnu_FollowAircraft, [this] {
+        SetFollow(!moving_.Follow);
+        SaveFollow();
+    });
+    run(m.mnu_ClearTrail, [this] { ClearTrailClick(); });
     run(m.mnu_End, [this] { environment_.EndProgram(); });
     run(m.mnu_de, [this] { SetLanguage(Language::German); });
     run(m.mnu_en, [this] { SetLanguage(Language::English); });
@@ -150,6 +162,8 @@ void MainWindow::Load() {
     state_.Picture2.Top = 0;
     LoadStateList(state_);
     FillStateChooser();
+    SetFollow(settings::ReadSetting(kLanguageSection, kFollowAircraftKey, "",
+                                    environment_.ConfigFile) == "1");
     ShowState(true);
     if (simlink::OpenLinkAtStart(link_)) {
         flieger_->show();
@@ -171,6 +185,8 @@ void MainWindow::ShowLanguage(Language language) {
     menus_.mnu_de->setChecked(language == Language::German);
     menus_.mnu_en->setChecked(language == Language::English);
     state_.Language = language;
+    ApplyOwnCaptions(menus_, language);
+    controls_.cmd_ViewWater->setToolTip(menus_.mnu_ViewWater->text());
 }
 
 void MainWindow::ApplyMenuCaptions() {
@@ -194,6 +210,12 @@ void MainWindow::SetLanguage(Language language) {
     if (legendShown_ == 1) {
         LoadLegendPicture();
     }
+}
+
+// As with the language, a failed write loses only the stored choice.
+void MainWindow::SaveFollow() {
+    (void)settings::WriteSetting(kLanguageSection, kFollowAircraftKey, moving_.Follow ? "1" : "0",
+                                 environment_.ConfigFile);
 }
 
 void MainWindow::LoadLegendPicture() {
@@ -247,22 +269,22 @@ void MainWindow::EncryptClick() {
 }
 
 void MainWindow::ZoomInClick() {
-    ZoomIn(state_, pictures_);
+    ZoomKeeping(state_, pictures_, ZoomDirection::In, CentreAnchor(state_));
     ShowState(true);
 }
 
 void MainWindow::ZoomOutClick() {
-    ZoomOut(state_, pictures_);
+    ZoomKeeping(state_, pictures_, ZoomDirection::Out, CentreAnchor(state_));
     ShowState(true);
 }
 
 void MainWindow::LayerClick(Layer layer) {
-    SwitchLayerOn(state_, layer);
+    ToggleLayer(state_, layer);
     ShowState(true);
 }
 
 void MainWindow::TerrainClick() {
-    ShowTerrainPicture(state_, pictures_);
+    ToggleTerrain(state_, pictures_);
     ShowState(false);
 }
 
@@ -283,14 +305,15 @@ void MainWindow::ShowPointerPosition() {
 }
 
 void MainWindow::MoveAircraftIcon() {
-    const IconPlace place = TrackAircraft(state_, link_, position_);
-    flieger_->move(Px(place.Left), Px(place.Top));
+    ShowAircraft(TrackAircraft(state_, link_, position_));
 }
 
 void MainWindow::ShowState(bool markersChanged) {
     if (markersChanged) {
+        ArrangeLabels();
         canvas_->MarkersChanged();
     }
+    ShowLayerChecks();
     ShowScrollBars();
     controls_.cmd_ZoomIn->setVisible(state_.Zoom.ZoomInVisible);
     controls_.cmd_ZoomOut->setVisible(state_.Zoom.ZoomOutVisible);

@@ -14,12 +14,15 @@
 #include "viewer/app/viewer_environment.h"
 #include "viewer/app/window_controls.h"
 #include "viewer/app/window_menus.h"
+#include "viewer/core/moving_map.h"
 #include "viewer/core/redraw.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
 
 class MapCanvas;
+class TrailLayer;
+struct IconPlace;
 
 class MainWindow final : public QMainWindow {
   public:
@@ -39,6 +42,7 @@ class MainWindow final : public QMainWindow {
     simlink::LinkState& Link() { return link_; }
     std::int16_t LegendShown() const { return legendShown_; }
     MapCanvas* Canvas() const { return canvas_; }
+    const MovingMap& Moving() const { return moving_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -64,6 +68,20 @@ class MainWindow final : public QMainWindow {
     // Timer2: the aircraft's icon at the simulator's position.
     void MoveAircraftIcon();
 
+    // The moving map (window_moving_map.cpp): the mouse on the map, following
+    // the aircraft and its trail.
+    void BuildMovingMap();
+    void WheelZoom(QPoint at, int steps);
+    void Pan(QPoint delta);
+    void SetFollow(bool follow);
+    void SaveFollow();
+    // The user moved the view by hand: following stops.
+    void StopFollowing();
+    void ClearTrailClick();
+    void ShowAircraft(const IconPlace& place);
+    void ShowLayerChecks();
+    void ArrangeLabels();
+
     void ShowLanguage(Language language);
     void LoadLegendPicture();
     void FillStateChooser();
@@ -84,6 +102,8 @@ class MainWindow final : public QMainWindow {
     MenuItems menus_;
     MapCanvas* canvas_ = nullptr;
     QLabel* flieger_ = nullptr;
+    MovingMap moving_;
+    TrailLayer* trail_ = nullptr;
     QSize outerSize_;  // to be set again once the frame is known
 };
 

@@ -36,6 +36,19 @@ TwipRect InTwips(const QRect& area) {
     return {Twips(area.left()), Twips(area.top()), Twips(area.width()), Twips(area.height())};
 }
 
+// A name drawn with a rim of the map's paper colour, so it stays readable
+// over markers, rivers and borders.
+void DrawLabel(QPainter& painter, const QRect& box, const QString& caption, const QColor& rim) {
+    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QPen ink = painter.pen();
+    painter.setPen(rim);
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+        painter.drawText(box.translated(offset), kFlags, caption);
+    }
+    painter.setPen(ink);
+    painter.drawText(box, kFlags, caption);
+}
+
 }  // namespace
 
 MapCanvas::MapCanvas(ViewerState& state, const PictureFiles& files, QWidget* parent,
@@ -174,13 +187,16 @@ void MapCanvas::PaintLayers(QPainter& painter, const QRect& area, const std::vec
                 picture.Draw(painter, at, area);
             }
         }
-        const MarkerLabel& label = marker.Label;
+    }
+    // Names stand above every picture, obstacles included, so they can be read.
+    for (const int n : markers) {
+        const MarkerLabel& label = state_.MarkerPool.At(n).Label;
         if (label.Visible && !label.Caption.empty()) {
             const QRect place =
                 PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height);
             if (place.intersects(area)) {
-                painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                 QString::fromStdString(label.Caption));
+                DrawLabel(painter, place, QString::fromStdString(label.Caption),
+                          palette().color(QPalette::Base));
             }
         }
     }

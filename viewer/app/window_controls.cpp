@@ -124,13 +124,20 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.cmd_ZoomOut = ToolButton(client, "cmd_ZoomOut", 360, false, 313);
     c.cmd_ViewGrid = ToolButton(client, "cmd_ViewGrid", 840, true);
     c.cmd_ViewTerrain = ToolButton(client, "cmd_ViewTerrain", 1180, true);
-    c.cmd_ViewWater = ToolButton(client, "cmd_ViewWater", 1520, false);
+    // Shown: its designed place is free between the terrain and the hidden
+    // roads button.
+    c.cmd_ViewWater = ToolButton(client, "cmd_ViewWater", 1520, true);
     c.cmd_Roads = ToolButton(client, "cmd_Roads", 1850, false);
     c.cmd_SetCity = ToolButton(client, "cmd_SetCity", 2180, true);
     c.cmd_SetAirport = ToolButton(client, "cmd_SetAirport", 2500, true);
     c.cmd_SetObjects = ToolButton(client, "cmd_SetObjects", 2840, true);
     c.cmd_ClearAll = ToolButton(client, "cmd_ClearAll", 3340, true);
     c.cmdFSConnect = ToolButton(client, "cmdFSConnect", 3840, true);
+    // The layer buttons show whether their layer is on.
+    for (QToolButton* layer : {c.cmd_ViewGrid, c.cmd_ViewTerrain, c.cmd_ViewWater, c.cmd_SetCity,
+                               c.cmd_SetAirport, c.cmd_SetObjects}) {
+        layer->setCheckable(true);
+    }
 
     c.Command1 = Make<QPushButton>(client, "Command1", 4440, 0, 1575, 375);
     c.Command1->setText("Verschl\u00fcsseln");
@@ -171,9 +178,10 @@ void BuildCanvasLabels(Controls& controls, QWidget* canvas) {
 }
 
 QLabel* BuildFlieger(QWidget* canvas) {
-    auto* flieger = Make<QLabel>(canvas, "Flieger", 2160, 3600, 315, 315);
+    auto* flieger = Make<QLabel>(canvas, "Flieger", 2160, 3600, kFliegerSize, kFliegerSize);
     flieger->setPixmap(QPixmap(":/viewer/Flieger.png"));
     flieger->setAttribute(Qt::WA_TranslucentBackground);
+    flieger->setAttribute(Qt::WA_TransparentForMouseEvents);
     flieger->show();
     return flieger;
 }

@@ -65,7 +65,11 @@ Controls BuildControls(QWidget* client, QObject* owner);
 // The hidden labels Res and lblDatafield on the canvas.
 void BuildCanvasLabels(Controls& controls, QWidget* canvas);
 
-// The aircraft icon on the canvas, at its designed place, visible.
+// The aircraft icon's size, twips.
+inline constexpr double kFliegerSize = 315;
+
+// The aircraft icon on the canvas, at its designed place, visible. The mouse
+// passes through it to the map, so the pointer read-out goes on over it.
 QLabel* BuildFlieger(QWidget* canvas);
 
 }  // namespace quorvel::viewer::app

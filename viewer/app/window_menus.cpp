@@ -54,12 +54,29 @@ MenuItems BuildMenus(QMenuBar* bar) {
     m.mnu_ViewObjects = Item(m.mnu_View, "mnu_ViewObjects", "Hindernisse einblenden");
     Separator(m.mnu_View, "mnu_Sep1");
     m.mnu_clearAll = Item(m.mnu_View, "mnu_clearAll", "Auswahl l\u00f6schen");
+    for (QAction* layer : {m.mnu_ViewGrid, m.mnu_ViewTerrain, m.mnu_ViewCity, m.mnu_view_airfields,
+                           m.mnu_ViewObjects}) {
+        layer->setCheckable(true);
+    }
+    Separator(m.mnu_View, "mnu_Sep4");
+    m.mnu_ViewWater = Item(m.mnu_View, "mnu_ViewWater", QString(), true);
+    Separator(m.mnu_View, "mnu_Sep5");
+    m.mnu_FollowAircraft = Item(m.mnu_View, "mnu_FollowAircraft", QString(), true);
+    m.mnu_ClearTrail = Item(m.mnu_View, "mnu_ClearTrail", QString());
+    ApplyOwnCaptions(m, Language::English);
 
     m.mnu_hilfe = Submenu(bar, "mnu_hilfe", "?");
     m.mnu_legend = Item(m.mnu_hilfe, "mnu_legend", "Legende", true);
     Separator(m.mnu_hilfe, "mnu_Sep3");
     m.mnu_Info = Item(m.mnu_hilfe, "mnu_Info", "Info");
     return m;
+}
+
+void ApplyOwnCaptions(const MenuItems& menus, Language language) {
+    const bool german = language == Language::German;
+    menus.mnu_ViewWater->setText(german ? "Gew\u00e4sser einblenden" : "View Water");
+    menus.mnu_FollowAircraft->setText(german ? "Flugzeug folgen" : "Follow Aircraft");
+    menus.mnu_ClearTrail->setText(german ? "Flugspur l\u00f6schen" : "Clear Trail");
 }
 
 }  // namespace quorvel::viewer::app

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "viewer/core/language.h"
+
 namespace quorvel::viewer::app {
 
 struct MenuItems {
@@ -28,11 +30,19 @@ struct MenuItems {
     QAction* mnu_view_airfields = nullptr;
     QAction* mnu_ViewObjects = nullptr;
     QAction* mnu_clearAll = nullptr;
+    // Added to the designed menu, after its items: their captions are the
+    // window's own, not the database's (ApplyOwnCaptions).
+    QAction* mnu_ViewWater = nullptr;
+    QAction* mnu_FollowAircraft = nullptr;
+    QAction* mnu_ClearTrail = nullptr;
     QMenu* mnu_hilfe = nullptr;
     QAction* mnu_legend = nullptr;
     QAction* mnu_Info = nullptr;
 };
 
 MenuItems BuildMenus(QMenuBar* bar);
+
+// The captions of the items added to the design, in the language chosen.
+void ApplyOwnCaptions(const MenuItems& menus, Language language);
 
 }  // namespace quorvel::viewer::app

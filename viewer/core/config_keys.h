@@ -8,6 +8,9 @@ namespace quorvel::viewer {
 // The language of the menus and the legend (language.h has its values).
 inline constexpr std::string_view kLanguageSection = "Sprache";
 inline constexpr std::string_view kLanguageKey = "Language";
+// Whether the view follows the aircraft, "1" or "0": the viewer's choice
+// kept in its own section with the language.
+inline constexpr std::string_view kFollowAircraftKey = "FollowAircraft";
 
 // The key that hides the objects' positions in the database: it lives beside
 // the program, not in the code.

@@ -223,6 +223,7 @@ struct CityRow : PlainRow {
             return false;
         }
         label.Visible = true;
+        label.Priority = cityTyp;  // 17 the largest cities
         return true;
     }
 };

@@ -18,6 +18,7 @@ struct MarkerLabel {
     double Top = 0;
     double Left = 0;
     bool Visible = false;
+    int Priority = 0;  // where labels compete for room, the lower is placed first
 };
 
 struct Marker {

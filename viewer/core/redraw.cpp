@@ -27,28 +27,30 @@ void RedrawLayers(ViewerState& state, RedrawOrder order) {
     DrawLayers(state, order);
 }
 
-void SwitchLayerOn(ViewerState& state, Layer layer) {
-    LayerSwitches& flags = state.LayerFlags;
+std::int16_t& LayerSwitch(LayerSwitches& flags, Layer layer) {
     switch (layer) {
-        case Layer::Cities:
-            flags.ShowCities = 1;
-            RedrawLayers(state, RedrawOrder::CitiesOnTop);
-            return;
-        case Layer::Airfields:
-            flags.ShowAirfields = 1;
-            RedrawLayers(state, RedrawOrder::CitiesOnTop);
-            return;
-        case Layer::Objects:
-            flags.ShowObjects = 1;
-            break;
         case Layer::Grid:
-            flags.ShowGrid = 1;
-            break;
+            return flags.ShowGrid;
         case Layer::Water:
-            flags.ShowWater = 1;
+            return flags.ShowWater;
+        case Layer::Airfields:
+            return flags.ShowAirfields;
+        case Layer::Objects:
+            return flags.ShowObjects;
+        case Layer::Cities:
             break;
     }
-    RedrawLayers(state, RedrawOrder::ObjectsOnTop);
+    return flags.ShowCities;
+}
+
+RedrawOrder LayerOrder(Layer layer) {
+    return layer == Layer::Cities || layer == Layer::Airfields ? RedrawOrder::CitiesOnTop
+                                                               : RedrawOrder::ObjectsOnTop;
+}
+
+void SwitchLayerOn(ViewerState& state, Layer layer) {
+    LayerSwitch(state.LayerFlags, layer) = 1;
+    RedrawLayers(state, LayerOrder(layer));
 }
 
 }  // namespace quorvel::viewer

@@ -1,6 +1,8 @@
 #pragma once
 // The redraw that rebuilds all markers, and the layer commands that run it.
 
+#include <cstdint>
+
 namespace quorvel::viewer {
 
 struct ViewerState;
@@ -21,6 +23,14 @@ void DrawLayers(ViewerState& state, RedrawOrder order);
 void RedrawLayers(ViewerState& state, RedrawOrder order);
 
 enum class Layer { Grid, Water, Airfields, Objects, Cities };
+
+struct LayerSwitches;
+
+// The switch of a layer among the LayerFlags.
+std::int16_t& LayerSwitch(LayerSwitches& flags, Layer layer);
+// The redraw order that the layer's command runs: cities and airfields
+// CitiesOnTop, the others ObjectsOnTop.
+RedrawOrder LayerOrder(Layer layer);
 
 // The layer commands: switches layer on and redraws in the layer's order.
 void SwitchLayerOn(ViewerState& state, Layer layer);

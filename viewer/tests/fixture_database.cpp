@@ -36,4 +36,15 @@ std::optional<TwipSize> FakePictures::Load(const std::string& path) {
     return found->second;
 }
 
+FakePictures MapPictures(double firstSize) {
+    FakePictures pictures;
+    double size = firstSize;
+    for (const char* set : {"25", "50", "100"}) {
+        pictures.sizes[std::string("/q/data/Normal_") + set + ".jpg"] = {size, size};
+        pictures.sizes[std::string("/q/data/Terrain_") + set + ".jpg"] = {size, size};
+        size *= 2;
+    }
+    return pictures;
+}
+
 }  // namespace quorvel::viewer::testing

@@ -45,4 +45,8 @@ class FakePictures : public PictureLoader {
     std::optional<TwipSize> Load(const std::string& path) override;
 };
 
+// The plain and terrain maps of the three steps in folder "/q", square,
+// firstSize at step 1 and twice as large at each step after it.
+FakePictures MapPictures(double firstSize);
+
 }  // namespace quorvel::viewer::testing

@@ -12,19 +12,7 @@ namespace quorvel::viewer {
 namespace {
 
 using testing::FakePictures;
-
-// Map pictures of the three steps, twice as large at each step.
-FakePictures MapPictures() {
-    FakePictures pictures;
-    const char* sets[] = {"25", "50", "100"};
-    double size = 10000;
-    for (const char* set : sets) {
-        pictures.sizes[std::string("/q/data/Normal_") + set + ".jpg"] = {size, size};
-        pictures.sizes[std::string("/q/data/Terrain_") + set + ".jpg"] = {size, size};
-        size *= 2;
-    }
-    return pictures;
-}
+using testing::MapPictures;
 
 ViewerState StateAtStep(std::int16_t step) {
     ViewerState state;
@@ -66,7 +54,7 @@ TEST_P(ZoomTable, StepButtonsAndPicture) {
     state.LayerFlags.ShowTerrain = c.terrain ? 1 : 0;
     state.LayerFlags.ShowGrid = 1;
     NewMarkerSlot(state.MarkerPool);  // a marker from before: cleared
-    FakePictures pictures = MapPictures();
+    FakePictures pictures = MapPictures(10000);
     if (c.zoomIn) {
         ZoomIn(state, pictures);
     } else {
@@ -93,7 +81,7 @@ TEST(Zoom, MissingPictureStillChangesStepAndButton) {
 
 TEST(Zoom, SmallerPictureBringsTheScrollValuesDown) {
     ViewerState state = StateAtStep(3);
-    FakePictures pictures = MapPictures();
+    FakePictures pictures = MapPictures(10000);
     state.Picture2.Width = state.Picture2.Height = 40000;
     state.Picture1.Width = state.Picture1.Height = 10000;
     ASSERT_TRUE(UpdateScrollRanges(state));

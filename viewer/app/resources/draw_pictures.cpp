@@ -4,11 +4,13 @@
 // them again after a change here.
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -204,25 +206,53 @@ void MenuLeiste(QPainter& p, const QRectF& r) {
     p.drawLine(r.topLeft() + QPointF(0, 1), r.topRight() + QPointF(0, 1));
 }
 
-// The height scale of the terrain map: the same colours as the terrain
-// pictures, from the lowlands to the Alps.
+// What the terrain map shows: land colours and water, without elevation
+// (there is no elevation data behind it), so no height scale. Its colours are
+// those of data/viewer/make-maps; each entry is named in German over English,
+// since the strip is the same in both languages.
 void LegendStrip(QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(255, 255, 255, 230));
     p.setPen(QColor(80, 80, 80));
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-    const QColor colours[] = {{80, 150, 80},  {140, 185, 95}, {205, 210, 125}, {220, 185, 110},
-                              {190, 140, 90}, {160, 110, 80}, {200, 200, 200}, {250, 250, 250}};
-    const char* heights[] = {"0", "200", "500", "800", "1200", "1800", "2500", "3000 m"};
-    const double cell = (r.width() - 12) / 8;
+    enum class Kind { Area, Line, Dashed };
+    const struct {
+        Kind kind;
+        QColor colour;
+        const char* german;
+        const char* english;
+    } entries[] = {
+        {Kind::Area, QColor(0xd6, 0xe6, 0xbd), "Deutschland", "Germany"},
+        {Kind::Area, QColor(0xdc, 0xdc, 0xc8), "Ausland", "Abroad"},
+        {Kind::Area, QColor(0x8d, 0xb6, 0xdc), "Gew\u00e4sser", "Water"},
+        {Kind::Line, QColor(0x3f, 0x86, 0xd0), "Fluss", "River"},
+        {Kind::Line, QColor(0x6a, 0x4a, 0x7a), "Staatsgrenze", "Border"},
+        {Kind::Dashed, QColor(0x8a, 0x7a, 0x90), "Landesgrenze", "State line"},
+    };
     QFont font("DejaVu Sans");
-    font.setPixelSize(10);
+    font.setPixelSize(9);
     p.setFont(font);
-    for (int i = 0; i < 8; ++i) {
-        const QRectF swatch(6 + i * cell, 4, cell, 10);
-        p.fillRect(swatch, colours[i]);
+    const QFontMetricsF metrics(font);
+    double left = 6;
+    for (const auto& entry : entries) {
+        const QString german = QString::fromUtf8(entry.german);
+        const QRectF swatch(left, 9, 14, 10);
+        if (entry.kind == Kind::Area) {
+            p.fillRect(swatch, entry.colour);
+            p.setPen(QColor(120, 120, 120));
+            p.drawRect(swatch);
+        } else {
+            p.setPen(
+                QPen(entry.colour, 2, entry.kind == Kind::Dashed ? Qt::DashLine : Qt::SolidLine));
+            p.drawLine(QPointF(swatch.left(), swatch.center().y()),
+                       QPointF(swatch.right(), swatch.center().y()));
+        }
+        const double textWidth =
+            std::max(metrics.horizontalAdvance(german), metrics.horizontalAdvance(entry.english));
+        const QRectF text(swatch.right() + 4, 3, textWidth + 1, 11);
         p.setPen(QColor(40, 40, 40));
-        p.drawText(QRectF(swatch.left(), 15, cell, 12), Qt::AlignLeft | Qt::AlignVCenter,
-                   heights[i]);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, german);
+        p.drawText(text.translated(0, 11), Qt::AlignLeft | Qt::AlignVCenter, entry.english);
+        left = text.right() + 12;
     }
 }
 

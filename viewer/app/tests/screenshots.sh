@@ -8,6 +8,11 @@
 #   viewer-aircraft.png  the aircraft of the stand-in simulator over the map
 #   viewer-flying-1.png, viewer-flying-2.png
 #                        the aircraft of a flying stand-in, two moments apart
+#   viewer-wheel.png     one wheel step in over the coast of the North Sea
+#   viewer-follow.png    the view following the stand-in's aircraft
+#   viewer-trail.png     the trail of the stand-in's aircraft flying its route
+# and checks two things as a user sees them: the wheel keeps the map under the
+# pointer in place, and a scroll by hand turns following off.
 # Usage: screenshots.sh VIEWER_EXE SIM_EXE PACKAGE_FOLDER DEFAULT_ARTIFACTS
 # With QUORVEL_WINE (a Wine launcher) set, it drives the Windows programs: the
 # viewer of the install folder QUORVEL_INSTALL, as a user unpacked it, and
@@ -52,7 +57,8 @@ cleanup() {
 trap cleanup EXIT
 
 config() {
-    printf '[Sprache]\nLanguage=%s\n\n[Daten]\nSchluessel=RJ0937\n' "$1" >"$work/config.ini"
+    printf '[Sprache]\nLanguage=%s\nFollowAircraft=%s\n\n[Daten]\nSchluessel=RJ0937\n' \
+        "$1" "${2:-0}" >"$work/config.ini"
 }
 
 # Starts the viewer, closes the message box of its start-up with Return and
@@ -168,6 +174,75 @@ sleep 1.5
 shot viewer-flying-1.png
 sleep 2
 shot viewer-flying-2.png
+stop_viewer
+stop_sim
+
+# The RMSE (0 to 1) of two pictures of one size (compare exits 1 when they
+# differ at all).
+rmse() {
+    { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# One wheel step in at the coast near Cuxhaven: the map around the pointer,
+# shrunk to half, is the map that was around it before, and it matches there
+# better than a little beside it.
+config English
+start_viewer
+px=$((X + 215)) py=$((Y + 150))
+xdotool mousemove "$px" "$py"
+sleep 0.5
+import -window root -crop "64x64+$((px - 32))+$((py - 32))" +repage "$work/wheel-before.png"
+xdotool click 4
+sleep 1.5
+import -window root "$work/wheel-after-root.png"
+convert "$work/wheel-after-root.png" -crop "600x800+$X+$Y" +repage "$artifacts/${shot_prefix}viewer-wheel.png"
+echo "saved $artifacts/${shot_prefix}viewer-wheel.png"
+around() {  # around DX DY: the zoomed picture about the pointer moved by DX, DY
+    convert "$work/wheel-after-root.png" -crop "128x128+$((px - 64 + $1))+$((py - 64 + $2))" \
+        +repage -resize 64x64 "$work/wheel-around.png"
+    rmse "$work/wheel-before.png" "$work/wheel-around.png"
+}
+kept=$(around 0 0)
+echo "wheel: RMSE $kept at the pointer"
+for shift in "24 0" "-24 0" "0 24" "0 -24"; do
+    # shellcheck disable=SC2086
+    beside=$(around $shift)
+    awk -v k="$kept" -v b="$beside" 'BEGIN { exit !(k < b) }' ||
+        { echo "wheel: the map moved under the pointer ($kept, beside by $shift: $beside)"; exit 1; }
+done
+awk -v k="$kept" 'BEGIN { exit !(k < 0.12) }' ||
+    { echo "wheel: the map under the pointer changed (RMSE $kept)"; exit 1; }
+stop_viewer
+
+# Following the stand-in's aircraft north-east of the first view; then a click
+# into the vertical scroll bar turns following off, and config.ini says so.
+start_sim --at 53.6,13.9
+config English 1
+start_viewer
+sleep 1.5
+grep -q '^FollowAircraft=1' "$work/config.ini" ||
+    { echo "follow: turned off without a hand on the view"; exit 1; }
+shot viewer-follow.png
+xdotool mousemove $((X + 583)) $((Y + 500)) click 1
+sleep 0.8
+grep -q '^FollowAircraft=0' "$work/config.ini" ||
+    { echo "follow: still on after a scroll by hand"; exit 1; }
+echo "follow: off after a scroll by hand"
+stop_viewer
+stop_sim
+
+# The stand-in flies its route fast: the trail is drawn behind the icon.
+start_sim --speed 6000
+config English 1
+start_viewer
+button 10
+sleep 4
+shot viewer-trail.png
+# The trail's colour turned green, all else black: the count of green pixels.
+trail=$(convert "$artifacts/${shot_prefix}viewer-trail.png" -fuzz 12% -fill "#00ff00" -opaque "rgb(200,30,160)" \
+    -fuzz 0 -fill black +opaque "#00ff00" -format '%[fx:int(mean.g*w*h)]' info:)
+echo "trail: $trail pixels"
+[ "$trail" -gt 30 ] || { echo "trail: not drawn"; exit 1; }
 
 # Each command has changed what the window shows.
 differ viewer-plain.png viewer-layers.png "layers not shown"

@@ -17,6 +17,9 @@
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
+#include "viewer/app/tests/stand_in.h"
+#include "viewer/app/window_controls.h"
+#include "viewer/core/map_point.h"
 #include "viewer/core/projection.h"
 
 namespace quorvel::viewer::app::testing {
@@ -82,39 +85,20 @@ TEST_F(TrackingTest, WithoutASimulatorTheIconLeavesTheMap) {
     EXPECT_FALSE(simlink::LinkOpen(window->Link()));
 }
 
-// The stand-in simulator in a session folder of the test's own, killed when
-// the object goes.
-class StandIn {
-  public:
-    StandIn(const std::string& session, const char* at)
-        : process_(simlink::testing::StartChild(
-              QUORVEL_SIM_EXE, {"--session", session, "--at", at, "--quit-after", "60"})) {
-        const auto transport = simlink::MakePlatformTransport(session);
-        for (int i = 0;
-             i < 100 && process_ && transport->FindTopWindow(simlink::kPrimaryWindowClass) == 0;
-             ++i) {
-            QTest::qWait(50);
-        }
-    }
-
-  private:
-    std::unique_ptr<simlink::testing::ChildProcess> process_;
-};
-
 TEST_F(TrackingTest, TheIconFollowsTheStandInSimulatorsAircraft) {
     const std::string session = folder.Path() + "/sim-session";
     std::filesystem::create_directories(session);
     auto window = folder.Window(session);
     auto* flieger = window->findChild<QLabel*>("Flieger");
     {
-        StandIn simulator(session, "52.5,13.4");
+        StandIn simulator(session, {"--at", "52.5,13.4"});
         window->Load();
         window->show();
         ASSERT_TRUE(simlink::LinkOpen(window->Link()));
-        ViewerState expected;
-        expected.Picture2 = window->State().Picture2;
-        ProjectToMap(expected, 52.5, 13.4);
-        const QPoint place(Px(expected.MapLeft), Px(expected.MapTop));
+        // The icon's centre, not its corner, on the aircraft's position.
+        const CanvasState& canvas = window->State().Picture2;
+        const MapPoint exact = GeoToCanvas({canvas.Width, canvas.Height}, {52.5, 13.4});
+        const QPoint place(Px(exact.Left - kFliegerSize / 2), Px(exact.Top - kFliegerSize / 2));
         QTRY_COMPARE_WITH_TIMEOUT(flieger->pos(), place, 3000);
         EXPECT_TRUE(flieger->isVisible());
         EXPECT_TRUE(window->Canvas()->rect().contains(flieger->geometry()));
@@ -129,7 +113,7 @@ TEST_F(TrackingTest, ConnectCommandOpensTheLinkOnceTheSimulatorRuns) {
     auto window = folder.Window(session);
     window->Load();
     ASSERT_FALSE(simlink::LinkOpen(window->Link()));
-    StandIn simulator(session, "50.0,8.5");
+    StandIn simulator(session, {"--at", "50.0,8.5"});
     window->findChild<QToolButton*>("cmdFSConnect")->click();
     EXPECT_TRUE(simlink::LinkOpen(window->Link()));
     // A second connect leaves the open link as it is.

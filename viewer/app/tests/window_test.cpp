@@ -14,11 +14,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "twips/twips.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
+#include "viewer/app/tests/window_fixture.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
@@ -35,7 +37,7 @@ double MapHeight() {
     return Twips(MapSize("Normal_25.jpg").height());
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowFixture {
   protected:
     void SetUpRows() {
         folder.Exec(
@@ -62,29 +64,6 @@ class WindowTest : public ::testing::Test {
         }
     }
 
-    void Start() {
-        Load();
-        Show();
-    }
-    void Load() {
-        window = folder.Window();
-        window->Load();
-    }
-    void Show() {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    template <typename T = QWidget>
-    T* Child(const char* name) {
-        T* child = window->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
-    void Click(const char* button) { Child<QToolButton>(button)->click(); }
-    void Trigger(const char* item) { Child<QAction>(item)->trigger(); }
-
     int VisibleMarkers() const {
         int visible = 0;
         for (const Marker& marker : window->State().MarkerPool.Markers()) {
@@ -94,11 +73,6 @@ class WindowTest : public ::testing::Test {
     }
 
     QImage CanvasImage() { return window->Canvas()->grab().toImage(); }
-
-    void SetUp() override { EnsureApplication(); }
-
-    ProgramFolder folder;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
@@ -129,7 +103,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
         {"cmd_ZoomOut", 360, 10, 313, 315, false},
         {"cmd_ViewGrid", 840, 10, 315, 315, true},
         {"cmd_ViewTerrain", 1180, 10, 315, 315, true},
-        {"cmd_ViewWater", 1520, 10, 315, 315, false},
+        {"cmd_ViewWater", 1520, 10, 315, 315, true},  // shown: the water layer has a button
         {"cmd_Roads", 1850, 10, 315, 315, false},
         {"cmd_SetCity", 2180, 10, 315, 315, true},
         {"cmd_SetAirport", 2500, 10, 315, 315, true},
@@ -188,6 +162,7 @@ TEST_F(WindowTest, BuiltInCaptionsStandUntilTheDatabaseReplacesThem) {
 
 struct LayerCase {
     const char* button;
+    const char* item;  // the menu item of the same command
     int markers;
     int visible;
     const char* toolTip;  // of the marker at the first visible marker's corner
@@ -195,15 +170,21 @@ struct LayerCase {
 
 class LayerCommandTest : public WindowTest, public ::testing::WithParamInterface<LayerCase> {};
 
-TEST_P(LayerCommandTest, RebuildsTheMarkersOfTheLayersThatAreOn) {
+TEST_P(LayerCommandTest, SwitchesItsLayerOnAndOffWithCheckMarks) {
     SetUpRows();
     Start();
     const LayerCase& c = GetParam();
-    Click(c.button);
-    Click(c.button);  // a second time: the pool is rebuilt, not doubled
     const ViewerState& state = window->State();
-    EXPECT_EQ(MarkerCount(state.MarkerPool), c.markers);
-    EXPECT_EQ(VisibleMarkers(), c.visible);
+    auto* button = Child<QToolButton>(c.button);
+    auto* item = Child<QAction>(c.item);
+    const auto expectShown = [&] {
+        EXPECT_EQ(MarkerCount(state.MarkerPool), c.markers);
+        EXPECT_EQ(VisibleMarkers(), c.visible);
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_TRUE(item->isChecked());
+    };
+    Click(c.button);
+    expectShown();
     for (const Marker& marker : state.MarkerPool.Markers()) {
         if (marker.Visible) {
             const QPoint corner(Px(marker.Left) + 2, Px(marker.Top) + 2);
@@ -211,15 +192,22 @@ TEST_P(LayerCommandTest, RebuildsTheMarkersOfTheLayersThatAreOn) {
             break;
         }
     }
+    Click(c.button);  // a second time: the layer goes off
+    EXPECT_EQ(MarkerCount(state.MarkerPool), 0);
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_FALSE(item->isChecked());
+    Trigger(c.item);  // on again: the pool is rebuilt, not doubled
+    expectShown();
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, LayerCommandTest,
-                         ::testing::Values(LayerCase{"cmd_ViewGrid", 17, 17, "Latitude:  48\u00b0"},
-                                           LayerCase{"cmd_SetAirport", 1, 1, "EDDF Frankfurt"},
-                                           LayerCase{"cmd_SetObjects", 1, 1, "Mast"},
-                                           LayerCase{"cmd_SetCity", 3, 1, ""},
-                                           LayerCase{"cmd_ViewWater", 1, 1, ""}),
-                         [](const auto& tested) { return std::string(tested.param.button); });
+INSTANTIATE_TEST_SUITE_P(
+    Layers, LayerCommandTest,
+    ::testing::Values(LayerCase{"cmd_ViewGrid", "mnu_ViewGrid", 17, 17, "Latitude:  48\u00b0"},
+                      LayerCase{"cmd_SetAirport", "mnu_view_airfields", 1, 1, "EDDF Frankfurt"},
+                      LayerCase{"cmd_SetObjects", "mnu_ViewObjects", 1, 1, "Mast"},
+                      LayerCase{"cmd_SetCity", "mnu_ViewCity", 3, 1, ""},
+                      LayerCase{"cmd_ViewWater", "mnu_ViewWater", 1, 1, ""}),
+    [](const auto& tested) { return std::string(tested.param.button); });
 
 TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
     SetUpRows();
@@ -235,8 +223,12 @@ TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
     const Marker& berlin = pool.At(2);
     EXPECT_EQ(berlin.Label.Caption, "Berlin");
     EXPECT_TRUE(berlin.Label.Visible);
-    EXPECT_DOUBLE_EQ(berlin.Label.Top, berlin.Top + 30);
-    EXPECT_DOUBLE_EQ(berlin.Label.Left, berlin.Left + 230);
+    // Alone on the map, the name stands right of its marker's picture, level
+    // with it, clear of it.
+    const double markerSize = Twips(MapSize("Object_17.gif").width());
+    EXPECT_DOUBLE_EQ(berlin.Label.Left, berlin.Left + markerSize + 30);
+    EXPECT_LT(berlin.Label.Top, berlin.Top + markerSize / 2);
+    EXPECT_GT(berlin.Label.Top + kMarkerLabelSize.Height, berlin.Top + markerSize / 2);
     EXPECT_FALSE(pool.At(3).Visible);  // Typ 18 at zoom step 1: a slot, not shown
 
     const QImage after = CanvasImage();
@@ -427,13 +419,16 @@ TEST_F(WindowTest, ScrollBarsFitTheCanvasAndMoveItByOneAndAHalfTwipsPerUnit) {
     EXPECT_EQ(window->Canvas()->pos(), QPoint(Px(-4500), Px(-15000)));
     EXPECT_EQ(window->State().Picture2.Top, -15000);
 
-    // Back to step 1: the smaller maxima bring the values down and the canvas follows.
+    // Back to step 1: the point at the view's centre stays there as far as
+    // the smaller map's ranges allow, and the canvas follows the bars.
+    const double centreDown = (15000 + 10055 / 2.0) / Twips(map.height());
     Click("cmd_ZoomOut");
     Click("cmd_ZoomOut");
     const int smallMax = qRound((MapHeight() - 10055) / 1.5);
     EXPECT_EQ(vertical->maximum(), smallMax);
-    EXPECT_EQ(vertical->value(), smallMax);
-    EXPECT_EQ(window->Canvas()->y(), Px(-1.5 * smallMax));
+    const int kept = qRound((centreDown * MapHeight() - 10055 / 2.0) / 1.5);
+    EXPECT_NEAR(vertical->value(), std::clamp(kept, 0, smallMax), 1);
+    EXPECT_EQ(window->Canvas()->y(), Px(-1.5 * vertical->value()));
 }
 
 TEST_F(WindowTest, LayoutOfAWindowOf9000By12000Twips) {

@@ -1,0 +1,307 @@
+// The window as a moving map: zoom keeping its place, the wheel, dragging,
+// following the aircraft, its trail, the icon under the pointer, the layers'
+// check marks, labels over obstacles and the legend strip.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <filesystem>
+#include <functional>
+
+#include "twips/twips.h"
+#include "viewer/app/map_canvas.h"
+#include "viewer/app/tests/program_folder.h"
+#include "viewer/app/tests/qt_application.h"
+#include "viewer/app/tests/stand_in.h"
+#include "viewer/app/tests/window_fixture.h"
+#include "viewer/core/map_point.h"
+
+namespace quorvel::viewer::app::testing {
+namespace {
+
+// The part of the canvas (0 to 1 down and across) under a point of the view.
+QPointF Under(const MainWindow& window, QPoint inView) {
+    const QWidget* canvas = window.Canvas();
+    return QPointF((inView.y() - canvas->y()) / static_cast<double>(canvas->height()),
+                   (inView.x() - canvas->x()) / static_cast<double>(canvas->width()));
+}
+
+void Wheel(QWidget* canvas, QPoint at, int delta) {
+    QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+}
+
+void Drag(QWidget* canvas, QPoint from, QPoint by) {
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QTest::mouseMove(canvas, from + by);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+}
+
+class MovingMapTest : public WindowFixture {
+  protected:
+    QWidget* View() { return Child("Picture1"); }
+    QPoint ViewCentre() { return View()->rect().center(); }
+
+    void ScrollTo(int vertical, int horizontal) {
+        Child<QScrollBar>("VScroll1")->setValue(vertical);
+        Child<QScrollBar>("HScroll1")->setValue(horizontal);
+    }
+
+    bool Following() { return Child<QAction>("mnu_FollowAircraft")->isChecked(); }
+};
+
+// Two pixels of the canvas, as a part of it: the canvas's place is rounded
+// to pixels and the scroll bars' values to steps of 1.5 twips.
+double Slack(const MainWindow& window) {
+    return 2.0 / window.Canvas()->width();
+}
+
+TEST_F(MovingMapTest, ZoomCommandsKeepThePlaceAtTheViewsCentre) {
+    Start();
+    Child<QToolButton>("cmd_ZoomIn")->click();
+    ScrollTo(1500, 1200);
+    const QPointF before = Under(*window, ViewCentre());
+    Child<QToolButton>("cmd_ZoomIn")->click();
+    ASSERT_EQ(window->State().ZoomLevel, 3);
+    EXPECT_NEAR(Under(*window, ViewCentre()).x(), before.x(), Slack(*window));
+    EXPECT_NEAR(Under(*window, ViewCentre()).y(), before.y(), Slack(*window));
+    Child<QAction>("mnu_ZoomOut")->trigger();
+    ASSERT_EQ(window->State().ZoomLevel, 2);
+    EXPECT_NEAR(Under(*window, ViewCentre()).x(), before.x(), 2 * Slack(*window));
+    EXPECT_NEAR(Under(*window, ViewCentre()).y(), before.y(), 2 * Slack(*window));
+}
+
+TEST_F(MovingMapTest, WheelZoomsAroundThePointUnderThePointer) {
+    Start();
+    Child<QToolButton>("cmd_ZoomIn")->click();
+    ScrollTo(2000, 1500);
+    const QPoint pointer(View()->width() / 4, View()->height() * 3 / 4);
+    const QPoint onCanvas = window->Canvas()->mapFromParent(pointer);
+    const QPointF before = Under(*window, pointer);
+    Wheel(window->Canvas(), onCanvas, 120);
+    ASSERT_EQ(window->State().ZoomLevel, 3);
+    EXPECT_NEAR(Under(*window, pointer).x(), before.x(), Slack(*window));
+    EXPECT_NEAR(Under(*window, pointer).y(), before.y(), Slack(*window));
+    EXPECT_TRUE(Child("cmd_ZoomOut")->isVisible());
+    EXPECT_FALSE(Child("cmd_ZoomIn")->isVisible());
+    Wheel(window->Canvas(), window->Canvas()->mapFromParent(pointer), -120);
+    ASSERT_EQ(window->State().ZoomLevel, 2);
+    EXPECT_NEAR(Under(*window, pointer).x(), before.x(), 2 * Slack(*window));
+    EXPECT_NEAR(Under(*window, pointer).y(), before.y(), 2 * Slack(*window));
+}
+
+TEST_F(MovingMapTest, FineWheelStepsAddUpToOneZoomStep) {
+    Start();
+    for (int i = 0; i < 3; ++i) {
+        Wheel(window->Canvas(), QPoint(100, 100), 40);
+    }
+    EXPECT_EQ(window->State().ZoomLevel, 2);
+}
+
+TEST_F(MovingMapTest, DragWithTheLeftButtonPansAndTheScrollBarsFollow) {
+    Start();
+    Child<QToolButton>("cmd_ZoomIn")->click();
+    ScrollTo(2000, 2000);
+    const QPoint before = window->Canvas()->pos();
+    Drag(window->Canvas(), QPoint(400, 400), QPoint(-30, 20));
+    // The map moves with the pointer: 30 pixels left, 20 down.
+    EXPECT_EQ(Child<QScrollBar>("HScroll1")->value(), 2000 + 30 * 15 * 2 / 3);
+    EXPECT_EQ(Child<QScrollBar>("VScroll1")->value(), 2000 - 20 * 15 * 2 / 3);
+    EXPECT_EQ(window->Canvas()->pos(), before + QPoint(-30, 20));
+    EXPECT_EQ(window->State().HScroll1.Value, 2300);
+}
+
+struct ManualMove {
+    const char* name;
+    std::function<void(MainWindow&)> move;
+};
+
+class FollowOffTest : public MovingMapTest, public ::testing::WithParamInterface<ManualMove> {};
+
+TEST_P(FollowOffTest, MovingTheViewByHandTurnsFollowOffAndRemembersIt) {
+    folder.WriteConfig(
+        "[Sprache]\nLanguage=English\nFollowAircraft=1\n\n[Daten]\nSchluessel=RJ0937\n");
+    Start();
+    ASSERT_TRUE(Following());
+    GetParam().move(*window);
+    EXPECT_FALSE(Following());
+    EXPECT_NE(folder.ReadConfig().find("FollowAircraft=0"), std::string::npos);
+    Child<QAction>("mnu_FollowAircraft")->trigger();
+    EXPECT_TRUE(Following());
+    EXPECT_NE(folder.ReadConfig().find("FollowAircraft=1"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FollowOffTest,
+    ::testing::Values(
+        ManualMove{"ScrollBar",
+                   [](MainWindow& w) {
+                       w.findChild<QScrollBar*>("VScroll1")
+                           ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                   }},
+        ManualMove{"Drag",
+                   [](MainWindow& w) { Drag(w.Canvas(), QPoint(200, 200), QPoint(-10, -10)); }},
+        ManualMove{"Wheel", [](MainWindow& w) { Wheel(w.Canvas(), QPoint(50, 50), 120); }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(MovingMapTest, FollowKeepsTheAircraftInTheViewsMiddleAndZoomButtonsKeepFollowing) {
+    const std::string session = folder.Path() + "/sim-session";
+    std::filesystem::create_directories(session);
+    StandIn simulator(session, {"--at", "53.6,13.9"});
+    Start(session);
+    Child<QToolButton>("cmd_ZoomIn")->click();
+    Child<QAction>("mnu_FollowAircraft")->trigger();
+    auto* flieger = Child<QLabel>("Flieger");
+    const auto inMiddle = [&] {
+        const QPoint centre = flieger->mapTo(View(), flieger->rect().center());
+        const QSize view = View()->size();
+        return std::abs(centre.x() - view.width() / 2) <= view.width() / 4 &&
+               std::abs(centre.y() - view.height() / 2) <= view.height() / 4;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inMiddle(), 3000);
+    Child<QToolButton>("cmd_ZoomIn")->click();
+    EXPECT_TRUE(Following());
+    QTRY_VERIFY_WITH_TIMEOUT(inMiddle(), 3000);
+}
+
+TEST_F(MovingMapTest, HoveringTheAircraftIconKeepsThePositionReadOutLive) {
+    const std::string session = folder.Path() + "/sim-session";
+    std::filesystem::create_directories(session);
+    StandIn simulator(session, {"--at", "54.5,7.0"});
+    Start(session);
+    auto* flieger = Child<QLabel>("Flieger");
+    // Off its designed place (144, 240) to the aircraft's, near the corner.
+    QTRY_VERIFY_WITH_TIMEOUT(flieger->x() < 100 && flieger->y() < 100, 3000);
+    const QPoint centre = flieger->mapToGlobal(flieger->rect().center());
+    // The pointer over the icon is over the map.
+    EXPECT_EQ(QApplication::widgetAt(centre), window->Canvas());
+    QTest::mouseMove(window->Canvas(), window->Canvas()->mapFromGlobal(centre));
+    EXPECT_NEAR(window->State().PointerLatitude, 54.5, 8.0 / window->Canvas()->height());
+    EXPECT_NEAR(window->State().PointerLongitude, 7.0, 9.0 / window->Canvas()->width());
+}
+
+TEST_F(MovingMapTest, TrailFollowsTheFlightAcrossZoomStepsAndIsCleared) {
+    const std::string session = folder.Path() + "/sim-session";
+    std::filesystem::create_directories(session);
+    StandIn simulator(session, {"--speed", "20000"});
+    Start(session);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Track.Line().size() >= 3, 5000);
+    auto* layer = Child("TrailLayer");
+    EXPECT_EQ(layer->size(), window->Canvas()->size());
+    const auto trailPixels = [&] {
+        const QImage image = window->Canvas()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 170 && c.green() < 80 && c.blue() > 130 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(trailPixels(), 10);
+    Child<QToolButton>("cmd_ZoomIn")->click();
+    EXPECT_EQ(layer->size(), window->Canvas()->size());
+    EXPECT_GE(window->Moving().Track.Line().size(), 3u);
+    Child<QAction>("mnu_ClearTrail")->trigger();
+    EXPECT_TRUE(window->Moving().Track.Line().empty());
+}
+
+TEST_F(MovingMapTest, TerrainButtonSwitchesTheBackgroundBackToThePlainMap) {
+    Start();
+    auto* terrain = Child<QToolButton>("cmd_ViewTerrain");
+    terrain->click();
+    EXPECT_NE(window->State().Picture2.Picture.find("Terrain_25"), std::string::npos);
+    EXPECT_TRUE(Child<QAction>("mnu_ViewTerrain")->isChecked());
+    terrain->click();
+    EXPECT_NE(window->State().Picture2.Picture.find("Normal_25"), std::string::npos);
+    EXPECT_FALSE(terrain->isChecked());
+}
+
+TEST_F(MovingMapTest, AddedMenuItemsSpeakTheChosenLanguage) {
+    Start();
+    EXPECT_EQ(Child<QAction>("mnu_FollowAircraft")->text(), "Follow Aircraft");
+    Child<QAction>("mnu_de")->trigger();
+    EXPECT_EQ(Child<QAction>("mnu_FollowAircraft")->text(), "Flugzeug folgen");
+    EXPECT_EQ(Child<QAction>("mnu_ViewWater")->text(), "Gew\u00e4sser einblenden");
+    EXPECT_EQ(Child<QAction>("mnu_ClearTrail")->text(), "Flugspur l\u00f6schen");
+    EXPECT_EQ(Child("cmd_ViewWater")->toolTip(), "Gew\u00e4sser einblenden");
+}
+
+// A city's name over an obstacle that stands where the name goes: the name
+// is drawn over the obstacle's picture, even when the obstacles were switched
+// on last (their redraw puts them over the cities' markers).
+TEST_F(MovingMapTest, CityNamesStandAboveObstacleMarkers) {
+    const double canvasWidth =
+        Twips(QImageReader(QString(QUORVEL_PACKAGE_DATA) + "/Normal_25.jpg").size().width());
+    const double east = 10 + 300 * 9 / canvasWidth;  // 300 twips right of the city
+    folder.Exec(
+        "INSERT INTO Staedte VALUES ('Wolkenkuckucksheim', 17, '51,0', '10,0');"
+        "INSERT INTO Objects VALUES ('Mast', 1, 3, 51, 10, '" +
+        Hidden("51,0") + "', '" +
+        Hidden(QString::number(east, 'f', 6).replace('.', ',').toStdString()) + "');");
+    Start();
+    Child<QToolButton>("cmd_SetObjects")->click();
+    const QImage obstacleOnly = window->Canvas()->grab().toImage();
+    Child<QToolButton>("cmd_SetCity")->click();
+    Child<QToolButton>("cmd_SetObjects")->click();
+    Child<QToolButton>("cmd_SetObjects")->click();  // off and on: the objects are redrawn last
+    const QImage both = window->Canvas()->grab().toImage();
+    const MarkerPoolModel& pool = window->State().MarkerPool;
+    ASSERT_EQ(MarkerCount(pool), 2);
+    const Marker& obstacle = pool.At(2);
+    const QImage picture(QString(QUORVEL_PACKAGE_DATA) + "/Object_03.gif");
+    const QPoint corner(Px(obstacle.Left), Px(obstacle.Top));
+    int changed = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint at = corner + QPoint(x, y);
+            if (qAlpha(picture.pixel(x, y)) == 255 && both.pixel(at) != obstacleOnly.pixel(at)) {
+                ++changed;
+            }
+        }
+    }
+    EXPECT_GT(changed, 0);
+}
+
+// Every land and water colour the terrain map shows inside Germany is in the
+// legend strip: it explains the map, not heights that the map doesn't show.
+TEST_F(MovingMapTest, LegendStripShowsTheTerrainMapsColours) {
+    Start();
+    const QImage map(QString(QUORVEL_PACKAGE_DATA) + "/Terrain_50.jpg");
+    const QImage strip = Child<QLabel>("Img_Legend2")->pixmap().toImage();
+    ASSERT_FALSE(strip.isNull());
+    const auto inStrip = [&strip](QColor colour) {
+        for (int y = 0; y < strip.height(); ++y) {
+            for (int x = 0; x < strip.width(); ++x) {
+                const QColor c = strip.pixelColor(x, y);
+                if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                        std::abs(c.blue() - colour.blue()) <=
+                    24) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // Kassel, the Alps' foothills near Munich, the North Sea.
+    const GeoPoint places[] = {{51.2, 9.6}, {47.7, 11.3}, {54.5, 7.5}};
+    for (const GeoPoint& place : places) {
+        const MapPoint at = GeoToCanvas({Twips(map.width()), Twips(map.height())}, place);
+        const QColor colour = map.pixelColor(Px(at.Left), Px(at.Top));
+        EXPECT_TRUE(inStrip(colour))
+            << place.Latitude << " " << place.Longitude << " " << colour.name().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::viewer::app::testing

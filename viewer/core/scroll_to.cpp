@@ -1,0 +1,34 @@
+#include "viewer/core/scroll_to.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "viewer/core/scroll.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer {
+namespace {
+
+// The bar's value that puts the canvas edge nearest to offset.
+int ValueFor(const ScrollBarState& bar, double offset) {
+    const double value = std::nearbyint(-offset / kScrollFactor);
+    return static_cast<int>(std::clamp(value, static_cast<double>(std::min(0, bar.Maximum)),
+                                       static_cast<double>(std::max(0, bar.Maximum))));
+}
+
+}  // namespace
+
+bool ScrollCanvasTo(ViewerState& state, MapPoint place) {
+    const int vertical = ValueFor(state.VScroll1, place.Top);
+    const int horizontal = ValueFor(state.HScroll1, place.Left);
+    const bool moved = vertical != state.VScroll1.Value || horizontal != state.HScroll1.Value;
+    ScrollVertical(state, vertical);
+    ScrollHorizontal(state, horizontal);
+    return moved;
+}
+
+bool PanBy(ViewerState& state, double down, double across) {
+    return ScrollCanvasTo(state, MapPoint{state.Picture2.Top + down, state.Picture2.Left + across});
+}
+
+}  // namespace quorvel::viewer
