@@ -1,6 +1,8 @@
 #include "viewer/app/main_window.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QMenuBar>
 #include <QResizeEvent>
 
 #include "settings/settings.h"
@@ -52,6 +54,13 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(":/viewer/icon.png"));
     setFont(DesignFont("MS Sans Serif", 8.25, true));
+    // The bold font is the controls'; the menu bar keeps the platform's, as
+    // the manager's does. Every property set, so that none is taken from the
+    // window.
+    QFont menuFont = QApplication::font(menuBar());
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
+
 
     auto* client = new QWidget(this);
     client->setObjectName("MainClient");

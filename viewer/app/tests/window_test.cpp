@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -382,6 +385,19 @@ TEST_F(WindowTest, InfoPanelIsHiddenByTheNextTickOfTimer3) {
     EXPECT_EQ(Child<QLabel>("Label8")->text(), "Quorvel MapViewer");
     EXPECT_EQ(Child<QLabel>("Label9")->text(), "Version 1.00");
     QTRY_VERIFY_WITH_TIMEOUT(!Child("PicInfo")->isVisible(), 2000);
+}
+
+// The window's bold font is for its controls; the menu bar keeps the
+// platform's menu font, as the manager's does.
+TEST_F(WindowTest, TheMenuBarKeepsThePlatformsMenuFont) {
+    Start();
+    QMenuBar* bar = window->menuBar();
+    EXPECT_FALSE(bar->font().bold());
+    EXPECT_EQ(bar->font().toString(), QApplication::font(bar).toString());
+    for (const char* menu : {"mnu_main", "mnu_View", "mnu_hilfe"}) {
+        EXPECT_FALSE(Child<QMenu>(menu)->font().bold()) << menu;
+    }
+    EXPECT_TRUE(Child("Label3")->font().bold()) << "the status captions stay bold";
 }
 
 TEST_F(WindowTest, PointerReadOutShowsTheDegreesUnderThePointer) {
