@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "simlink/core/connect.h"
 #include "viewer/app/aircraft_tracking.h"
+#include "viewer/app/key_notice.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/menu_texts.h"
 #include "viewer/app/twips.h"
@@ -60,7 +61,6 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     QFont menuFont = QApplication::font(menuBar());
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
-
 
     auto* client = new QWidget(this);
     client->setObjectName("MainClient");
@@ -144,6 +144,7 @@ void MainWindow::Load() {
     OpenObjectDatabase(state_.ObjectDatabase, state_.ProgramFolder);
     state_.CipherKey =
         settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
+    controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
     LoadCanvasPicture(state_, pictures_,
                       MapPicturePath(state_.ProgramFolder, 1, MapPicture::Plain));
     const std::string language =
@@ -171,6 +172,18 @@ void MainWindow::ShowLanguage(bool german) {
     menus_.mnu_de->setChecked(german);
     menus_.mnu_en->setChecked(!german);
     state_.NameColumn = german ? "Name_d" : "Name_e";
+    controls_.lblKeyNotice->setText(KeyNoticeText(german));
+}
+
+// The info panel tells why the obstacles stay away, for a whole cycle of
+// Timer3.
+void MainWindow::TellWhyNoObstacles() {
+    if (!state_.CipherKey.empty()) {
+        return;
+    }
+    controls_.PicInfo->show();
+    controls_.PicInfo->raise();
+    controls_.Timer3->start();
 }
 
 void MainWindow::ApplyMenuCaptions() {
@@ -241,6 +254,7 @@ void MainWindow::StateChosen(int index) {
     DrawStateObjects(state_, index < 0 ? std::nullopt : std::optional<std::int32_t>(typNr.toInt()));
     controls_.Label2->setText(Text(state_.Label2Caption));
     ShowState(true);
+    TellWhyNoObstacles();
 }
 
 void MainWindow::EncryptClick() {
@@ -262,6 +276,9 @@ void MainWindow::ZoomOutClick() {
 void MainWindow::LayerClick(Layer layer) {
     SwitchLayerOn(state_, layer);
     ShowState(true);
+    if (layer == Layer::Objects) {
+        TellWhyNoObstacles();
+    }
 }
 
 void MainWindow::TerrainClick() {

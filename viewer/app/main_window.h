@@ -60,6 +60,7 @@ class MainWindow final : public QMainWindow {
     void Timer2Tick();
 
     void ShowLanguage(bool german);
+    void TellWhyNoObstacles();
     void LoadLegendPicture();
     void FillStateChooser();
     // Shows the state after a command; markersChanged when the pool was rebuilt.

@@ -1,0 +1,12 @@
+#pragma once
+// The cipher key is a setting of config.ini ([Daten] Schluessel). Without it
+// no obstacle position deciphers and the obstacles layer stays empty while
+// the other layers draw; the info panel says why, in the window's language.
+
+#include <QString>
+
+namespace quorvel::viewer::app {
+
+QString KeyNoticeText(bool german);
+
+}  // namespace quorvel::viewer::app
