@@ -1,6 +1,6 @@
 #include "settings/file_posix.h"
+#include "settings/profile_encoding.h"
 #include "settings/profile_store.h"
-#include "settings/profile_text.h"
 
 namespace quorvel::settings {
 
@@ -9,7 +9,7 @@ std::string ReadProfileEntry(std::string_view section, std::string_view key,
     // A missing or unreadable file reads as an empty one: every key missing.
     // Writers replace the file whole, so no lock is needed to read it.
     const FileText text = ReadWholeFile(file);
-    return LookUpProfileValue(text.bytes, section, key, defaultValue, kReadBufferSize);
+    return LookUpProfileFileValue(text.bytes, section, key, defaultValue, kReadBufferSize);
 }
 
 bool WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
@@ -25,11 +25,14 @@ bool WriteProfileEntry(std::string_view section, std::string_view key, std::stri
         (old.status == FileText::Status::kRead && !MayWriteExistingFile(file))) {
         return false;
     }
-    const std::string updated = WithProfileValue(old.bytes, section, key, value);
-    if (old.status == FileText::Status::kRead && updated == old.bytes) {
+    const auto updated = WithProfileFileValue(old.bytes, section, key, value);
+    if (!updated) {
+        return false;
+    }
+    if (old.status == FileText::Status::kRead && *updated == old.bytes) {
         return true;
     }
-    return ReplaceFile(file, updated);
+    return ReplaceFile(file, *updated);
 }
 
 }  // namespace quorvel::settings
