@@ -8,6 +8,37 @@ function(quorvel_warnings target)
     endif()
 endfunction()
 
+# Include paths that hold the walls: a target sees the folders it exposes and
+# those of the targets it links, never the whole repository. Each target gets
+# an include root of its own in the build tree holding only symbolic links to
+# its folders (<build>/include/<target>/viewer/core -> viewer/core), so
+# `#include "viewer/core/x.h"` reads as before but works only where
+# viewer/core is exposed: a core can't include a window's header.
+# quorvel_expose_headers(<target> [PRIVATE] <folder>...): folders relative
+# to the repository root; PUBLIC (the default) hands them to dependents too.
+function(quorvel_expose_headers target)
+    set(scope PUBLIC)
+    set(folders ${ARGN})
+    if(ARGV1 STREQUAL "PRIVATE")
+        set(scope PRIVATE)
+        list(REMOVE_AT folders 0)
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        set(scope INTERFACE)
+    endif()
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    foreach(folder IN LISTS folders)
+        set(link ${root}/${folder})
+        get_filename_component(parent ${link} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        if(NOT IS_SYMLINK ${link})
+            file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${link} SYMBOLIC)
+        endif()
+    endforeach()
+    target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # GoogleTest: Debian's build on the host; in the Windows cross build it is
 # compiled from Debian's sources with the cross compiler.
 macro(quorvel_find_gtest)
@@ -28,6 +59,9 @@ endmacro()
 function(quorvel_add_test_executable name)
     cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    # A test sees its own folder and what it links.
+    file(RELATIVE_PATH own_folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    quorvel_expose_headers(${name} PRIVATE ${own_folder})
     set(gtest GTest::gtest_main)
     if(ARG_OWN_MAIN)
         set(gtest GTest::gtest)

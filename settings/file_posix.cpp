@@ -8,80 +8,49 @@
 #include <atomic>
 #include <cerrno>
 
+#include "base/retry_io.h"
+
 namespace quorvel::settings {
-
-Descriptor::~Descriptor() {
-    if (fd_ >= 0) {
-        close(fd_);
-    }
-}
-
-bool Descriptor::Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-}
-
 namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // A new file beside path that no other writer uses; created with the usual
 // permissions less the umask.
-int CreateTemporaryBeside(const std::string& path, std::string& name) {
+base::UniqueFd CreateTemporaryBeside(const std::string& path, std::string& name) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
+        base::UniqueFd fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.valid() || errno != EEXIST) {
             return fd;
         }
     }
-    return -1;
+    return base::UniqueFd();
 }
 
 bool SyncFolder(const std::string& folder) {
-    Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.get() >= 0 && fsync(fd.get()) == 0;
+    const base::UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.valid() && fsync(fd.get()) == 0;
+}
+
+base::Error<int> Failed(const char* step) {
+    return base::Error{errno, step};
 }
 
 }  // namespace
 
 FileText ReadWholeFile(const std::string& path) {
     FileText text;
-    Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
+    const base::UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
         text.status = errno == ENOENT ? FileText::Status::kMissing : FileText::Status::kFailed;
         return text;
     }
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = read(fd.get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            text.bytes.clear();
-            return text;
-        }
-        if (got == 0) {
-            text.status = FileText::Status::kRead;
-            return text;
-        }
-        text.bytes.append(chunk, static_cast<std::size_t>(got));
+    auto bytes = base::ReadToEnd(fd.get());
+    if (bytes.ok()) {
+        text.status = FileText::Status::kRead;
+        text.bytes = std::move(bytes).value();
     }
+    return text;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -94,10 +63,8 @@ std::string FolderOf(const std::string& path) {
 
 FolderLock::FolderLock(const std::string& folder)
     : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    while (fd_.get() >= 0 && flock(fd_.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            fd_.Close();
-        }
+    if (fd_.valid() && base::RetryOnInterrupt([&] { return flock(fd_.get(), LOCK_EX); }) != 0) {
+        fd_.reset();
     }
 }
 
@@ -110,11 +77,11 @@ bool MayWriteExistingFile(const std::string& path) {
            access(path.c_str(), W_OK) == 0;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
+base::Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
     std::string temporary;
-    Descriptor fd(CreateTemporaryBeside(path, temporary));
-    if (fd.get() < 0) {
-        return false;
+    base::UniqueFd fd = CreateTemporaryBeside(path, temporary);
+    if (!fd.valid()) {
+        return Failed("create a temporary file");
     }
     struct stat old {};
     if (stat(path.c_str(), &old) == 0) {
@@ -123,13 +90,23 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
         // else the owner is already right.
         [[maybe_unused]] const int ignored = fchown(fd.get(), old.st_uid, old.st_gid);
     }
-    const bool flushed = WriteAll(fd.get(), bytes) && fsync(fd.get()) == 0 && fd.Close();
-    if (!flushed || rename(temporary.c_str(), path.c_str()) != 0) {
+    base::Result<void> flushed = base::WriteAll(fd.get(), bytes);
+    if (flushed.ok() && fsync(fd.get()) != 0) {
+        flushed = Failed("flush the temporary file");
+    }
+    if (flushed.ok()) {
+        // A deferred write error surfaces at the close.
+        flushed = fd.Close();
+    }
+    if (flushed.ok() && rename(temporary.c_str(), path.c_str()) != 0) {
+        flushed = Failed("rename the temporary file");
+    }
+    if (!flushed.ok()) {
         unlink(temporary.c_str());
-        return false;
+        return flushed;
     }
     SyncFolder(FolderOf(path));
-    return true;
+    return {};
 }
 
 }  // namespace quorvel::settings

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+#include "base/unique_fd.h"
+
 namespace quorvel::settings {
 
 struct FileText {
@@ -17,34 +20,22 @@ FileText ReadWholeFile(const std::string& path);
 // The folder that holds path ("." for a bare name).
 std::string FolderOf(const std::string& path);
 
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor();
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    // Closes now, reporting whether the close succeeded (a deferred write
-    // error surfaces here).
-    bool Close();
-
-  private:
-    int fd_;
-};
-
-// An exclusive lock on a folder, held from construction to destruction. All
-// writers of a file lock its folder rather than the file, which a write
-// replaces by another. Closing the descriptor releases the lock.
+// FolderLock: an exclusive lock on a folder, held from construction to
+// destruction. All writers of a file lock its folder rather than the file,
+// which a write replaces by another.
+// What it owns: a descriptor of the folder, which carries the flock(2) lock.
+// What fails: opening the folder or taking the lock; locked() is false then
+// and nothing is held. Taking the lock waits for other writers, passing
+// over interrupting signals.
+// Destructor: closes the descriptor, which releases the lock; never throws.
 class FolderLock {
   public:
     explicit FolderLock(const std::string& folder);
 
-    bool locked() const { return fd_.get() >= 0; }
+    bool locked() const { return fd_.valid(); }
 
   private:
-    Descriptor fd_;
+    base::UniqueFd fd_;
 };
 
 // False for an existing file that may not be written: no write permission
@@ -55,6 +46,7 @@ bool MayWriteExistingFile(const std::string& path);
 // Replaces the content of path by bytes: a new file beside it, flushed to
 // disk, then renamed over it, so that path holds either the old or the new
 // content at every moment. It keeps the old file's permissions.
-bool ReplaceFile(const std::string& path, std::string_view bytes);
+// Ok, or Error{errno} of the step that failed; the file is unchanged then.
+base::Result<void> ReplaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace quorvel::settings

@@ -12,9 +12,10 @@
 // results are.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/result.h"
 
 namespace quorvel::settings {
 
@@ -24,10 +25,10 @@ std::string LookUpProfileFileValue(std::string_view file, std::string_view secti
                                    std::string_view key, std::string_view defaultValue,
                                    std::size_t bufferSize);
 
-// The file's bytes after WithProfileValue, in the file's own encoding;
-// nothing for text that isn't UTF-16 after a UTF-16 mark, which a write would
-// spoil. Requires IsWritableEntry(section, key, value).
-std::optional<std::string> WithProfileFileValue(std::string_view file, std::string_view section,
-                                                std::string_view key, std::string_view value);
+// The file's bytes after WithProfileValue, in the file's own encoding; an
+// error (base::kInvalidUtf16) for text that isn't UTF-16 after a UTF-16 mark,
+// which a write would spoil. Requires IsWritableEntry(section, key, value).
+base::Result<std::string> WithProfileFileValue(std::string_view file, std::string_view section,
+                                               std::string_view key, std::string_view value);
 
 }  // namespace quorvel::settings

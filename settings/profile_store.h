@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 namespace quorvel::settings {
 
 // Bytes of a read's buffer, terminating zero included: 256 offered, 255
@@ -16,8 +18,10 @@ inline constexpr std::size_t kReadBufferSize = 255;
 std::string ReadProfileEntry(std::string_view section, std::string_view key,
                              std::string_view defaultValue, const std::string& file);
 
-// WritePrivateProfileStringA(section, key, value, file) != 0.
-bool WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
+// WritePrivateProfileStringA(section, key, value, file): Ok when it returned
+// non-zero; else Error{code, message} with the platform's error (GetLastError
+// on Windows, errno elsewhere), the file left as it was.
+base::Result<void> WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
                        const std::string& file);
 
 }  // namespace quorvel::settings

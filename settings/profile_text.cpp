@@ -1,5 +1,7 @@
 #include "settings/profile_text.h"
 
+#include "base/ascii_case.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -38,13 +40,8 @@ std::string_view UpToNul(std::string_view s) {
 
 // Only ASCII letters have a case here: the platform matches "\xC4" (Ä) and
 // "\xE4" (ä) as two names.
-char Folded(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return Folded(x) == Folded(y); });
+    return base::SameIgnoringCase(a, b);
 }
 
 // A name as a caller asks for it.

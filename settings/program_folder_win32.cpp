@@ -1,21 +1,14 @@
+#include "settings/program_folder.h"
+
 #include <windows.h>
 
 #include <string>
 
+#include "base/utf16.h"
 #include "settings/config_path.h"
-#include "settings/program_folder.h"
 
 namespace quorvel::settings {
 namespace {
-
-std::string ToUtf8(const std::wstring& wide) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
-}
 
 std::wstring ModulePath() {
     std::wstring path(MAX_PATH, L'\0');
@@ -33,7 +26,8 @@ std::wstring ModulePath() {
 }  // namespace
 
 std::string ProgramFolder() {
-    return FolderOfExecutable(ToUtf8(ModulePath()), '\\');
+    // A module path with an unpaired surrogate has no UTF-8 form: no folder.
+    return FolderOfExecutable(base::WideToUtf8(ModulePath()).value_or(std::string()), '\\');
 }
 
 char PathSeparator() {

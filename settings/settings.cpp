@@ -21,17 +21,25 @@ std::string ConfigFilePath() {
     return cache.Path();
 }
 
-WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
-                         std::string_view file) {
+base::Result<void> TryWriteSetting(std::string_view section, std::string_view key,
+                                   std::string_view value, std::string_view file) {
     const auto sectionBytes = Utf8ToWindows1252(section);
     const auto keyBytes = Utf8ToWindows1252(key);
     const auto valueBytes = Utf8ToWindows1252(value);
-    if (!sectionBytes || !keyBytes || !valueBytes ||
-        !IsWritableEntry(*sectionBytes, *keyBytes, *valueBytes)) {
-        return WriteResult::Refused();
+    if (!sectionBytes || !keyBytes || !valueBytes) {
+        return base::Error{WriteResult::kRefused, "a character the code page lacks"};
     }
-    const bool written = WriteProfileEntry(*sectionBytes, *keyBytes, *valueBytes, TargetFile(file));
-    return written ? WriteResult::Ok() : WriteResult::Refused();
+    if (!IsWritableEntry(*sectionBytes, *keyBytes, *valueBytes)) {
+        return base::Error{WriteResult::kRefused, "an entry that would break the file"};
+    }
+    return WriteProfileEntry(*sectionBytes, *keyBytes, *valueBytes, TargetFile(file));
+}
+
+WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
+                         std::string_view file) {
+    // Every failure of the result form is the one refusal callers know.
+    return TryWriteSetting(section, key, value, file).ok() ? WriteResult::Ok()
+                                                            : WriteResult::Refused();
 }
 
 std::string ReadSetting(std::string_view section, std::string_view key,

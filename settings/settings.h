@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 namespace quorvel::settings {
 
 // The outcome of a write. A write the platform refused carries the error
@@ -38,8 +40,17 @@ std::string ConfigFilePath();
 // may not be written, when a text holds a character the code page lacks, and
 // when the entry would break the file: a line break or NUL in any text, '=' in
 // the key, or a key beginning with '['.
+//
+// The thin wrapper, with the classic error 5, over TryWriteSetting.
 WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
                          std::string_view file = {});
+
+// The same write in the result form: Ok, or Error{code, message} where code
+// is WriteResult::kRefused for a text the code page or the format refuses,
+// and otherwise the platform's error (errno, or GetLastError on Windows) of
+// the step that failed, which the message names.
+base::Result<void> TryWriteSetting(std::string_view section, std::string_view key,
+                                   std::string_view value, std::string_view file = {});
 
 // The value of key in section of file (empty file: ConfigFilePath()), at most
 // 254 characters, or defaultValue when file, section or key is missing.

@@ -14,6 +14,8 @@ const { commaText } = require('./lib/coordtext');
 const menu = require('./lib/menu');
 
 const SEED = 20040101;
+// The viewer's own schema: the one the program and its tests are built on.
+const VIEWER_SCHEMA = path.join(__dirname, '..', '..', 'viewer', 'core', 'schema.sql');
 
 const sqlText = (s) => `'${String(s).replace(/'/g, "''")}'`;
 const round6 = (v) => Math.round(v * 1e6) / 1e6;
@@ -37,7 +39,7 @@ function main([output, countText, configFile]) {
   const sql = [
     'PRAGMA journal_mode = OFF;',
     'BEGIN;',
-    fs.readFileSync(path.join(__dirname, 'schema.sql'), 'utf8'),
+    fs.readFileSync(VIEWER_SCHEMA, 'utf8'),
     insert('Land', ['Name', 'TypNr'], states.map((s) => [sqlText(s.name), s.typNr])),
     insert('Menu', ['Var', 'Index', 'Name_d', 'Name_e'],
       menu.map(([i, de, en]) => [sqlText('mnu_Menu'), i, sqlText(de), sqlText(en)])),

@@ -115,20 +115,17 @@ check('database has the five tables with their columns', () =>
     const have = query(`SELECT name FROM pragma_table_info('${table}')`).map((r) => r.name);
     return have.join() === columns.join() ? undefined : `${table} has ${have.join() || 'no columns'}`;
   }));
-// Once the viewer's own schema is beside this generator, the database must
-// declare the same columns with the same types.
+// The database declares the columns of the viewer's schema with their types.
 const viewerSchema = path.join(__dirname, '..', '..', 'viewer', 'core', 'schema.sql');
 const columnsOf = (db, table, setup = []) =>
   JSON.parse(execFileSync('sqlite3', ['-json', db, ...setup,
     `SELECT name, upper(type) AS type FROM pragma_table_info('${table}')`]).toString() || '[]');
-if (fs.existsSync(viewerSchema)) {
-  check("database declares its columns as the viewer's schema does", () =>
-    firstProblem(Object.keys(SCHEMA), (table) => {
-      const want = JSON.stringify(columnsOf(':memory:', table, [`.read ${viewerSchema}`]));
-      const have = JSON.stringify(columnsOf(file('objects.jpg'), table));
-      return want === have ? undefined : `${table}: ${have}, viewer wants ${want}`;
-    }));
-}
+check("database declares its columns as the viewer's schema does", () =>
+  firstProblem(Object.keys(SCHEMA), (table) => {
+    const want = JSON.stringify(columnsOf(':memory:', table, [`.read ${viewerSchema}`]));
+    const have = JSON.stringify(columnsOf(file('objects.jpg'), table));
+    return want === have ? undefined : `${table}: ${have}, viewer wants ${want}`;
+  }));
 check('Land holds the 16 states numbered 1 to 16', () => {
   const rows = query('SELECT Name, TypNr FROM Land');
   const numbers = rows.map((r) => r.TypNr).sort((a, b) => a - b).join();

@@ -5,10 +5,9 @@
 
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
-#include "manager/app/twips.h"
 #include "manager/app/window_layout.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 namespace {
 
@@ -22,7 +21,7 @@ QLabel* NewText(QWidget* parent, const char* name, const TwipsRect& place, const
 
 }  // namespace
 
-AboutPage::AboutPage(QWidget* parent) : QFrame(parent), timer1_(new QTimer(this)) {
+AboutPage::AboutPage(QWidget* parent) : QFrame(parent), hideTimer_(new QTimer(this)) {
     MakePage(*this, "Frame3");
     setAutoFillBackground(true);
 
@@ -40,13 +39,13 @@ AboutPage::AboutPage(QWidget* parent) : QFrame(parent), timer1_(new QTimer(this)
     NewText(this, "Label6", kLabel6, QStringLiteral("support@quorvel.example"));
     NewText(this, "Label3", kLabel3, QStringLiteral("\u00A9 2006 Quorvel. All rights reserved."));
 
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(kTimer1IntervalMs);
-    connect(timer1_, &QTimer::timeout, this, &QWidget::hide);
+    hideTimer_->setObjectName(QStringLiteral("Timer1"));
+    hideTimer_->setInterval(kTimer1IntervalMs);
+    connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
 void AboutPage::StartTimer() {
-    timer1_->start();
+    hideTimer_->start();
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -7,7 +7,7 @@
 
 class QTimer;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 class AboutPage : public QFrame {
     Q_OBJECT
@@ -18,7 +18,7 @@ class AboutPage : public QFrame {
     void StartTimer();
 
   private:
-    QTimer* timer1_;
+    QTimer* hideTimer_;
 };
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -7,11 +7,10 @@
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
-#include "manager/app/twips.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/catalogue.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 AddonPage::AddonPage(QWidget* parent) : QFrame(parent) {
     MakePage(*this, "Frame2");
@@ -46,4 +45,4 @@ AddonPage::AddonPage(QWidget* parent) : QFrame(parent) {
     }
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <cstddef>
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 class AddonPage : public QFrame {
     Q_OBJECT
@@ -17,4 +17,4 @@ class AddonPage : public QFrame {
     void chooserClicked(std::size_t area);
 };
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

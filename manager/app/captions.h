@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 struct Caption {
     std::string_view control;
@@ -32,4 +32,4 @@ inline constexpr std::string_view CaptionFor(const Caption& c, bool german) {
     return german ? c.german : c.english;
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
@@ -17,4 +17,4 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

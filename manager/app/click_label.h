@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -21,4 +21,4 @@ class ClickLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -1,6 +1,6 @@
 #include "manager/app/click_routing.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 namespace {
 bool Holds(const StackedRect& r, int x, int y) {
@@ -18,4 +18,4 @@ std::optional<std::size_t> TopmostAt(std::span<const StackedRect> rects, int x, 
     return found;
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

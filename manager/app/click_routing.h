@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 struct StackedRect {
     int left;
@@ -21,4 +21,4 @@ struct StackedRect {
 // left and top edges belong to a rectangle, the right and bottom ones don't.
 std::optional<std::size_t> TopmostAt(std::span<const StackedRect> rects, int x, int y);
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

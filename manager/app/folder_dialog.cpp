@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 std::optional<QString> PickFolderNatively(QWidget& owner, const QString& title) {
     const QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -15,4 +15,4 @@ std::optional<QString> PickFolderNatively(QWidget& owner, const QString& title) 
     return chosen;
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

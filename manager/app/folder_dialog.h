@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 // Asks the user for a folder in a dialog modal to owner with this title;
 // file-system folders only. Gives the folder's full path, nothing on cancel.
@@ -17,4 +17,4 @@ using FolderPicker = std::function<std::optional<QString>(QWidget& owner, const 
 // The platform's own folder dialog where it has one.
 std::optional<QString> PickFolderNatively(QWidget& owner, const QString& title);
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -1,13 +1,14 @@
+// Quorvel Manager: switches the package's states and the other add-ons on and
+// off by renaming their scenery files.
+
 #include <QApplication>
-#include <QDir>
 
 #include "manager/app/main_window.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    quorvel::manager::MainWindowSetup setup;
-    setup.programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    quorvel::manager::MainWindow window(std::move(setup));
+    QApplication application(argc, argv);
+    quorvel::manager::app::MainWindow window(quorvel::manager::app::ProgramEnvironment());
+    window.Load();
     window.ShowCentred();
     return QApplication::exec();
 }

@@ -16,9 +16,10 @@
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
 #include "manager/app/state_map_page.h"
-#include "manager/app/twips.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/folder_chooser.h"
+#include "manager/core/load_settings.h"
+#include "manager/core/setting_writes.h"
 #include "manager/core/switch_scenery.h"
 #include "settings/program_folder.h"
 
@@ -28,7 +29,7 @@ static void RegisterBuiltInPictures() {
     Q_INIT_RESOURCE(pictures);
 }
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 namespace {
 
@@ -62,32 +63,30 @@ const QColor kPressedClose(0, 192, 0);
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
-    : QMainWindow(parent), setup_(std::move(setup)) {
+MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), environment_(std::move(environment)) {
     RegisterBuiltInPictures();
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Quorvel Manager"));
-    state_.settingsFile = setup_.settingsFile;
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    state_.settingsFile = environment_.ConfigFile;
 
     auto* client = new QWidget(this);
     client->setFixedSize(ToPixels(kClientArea).size());
     setCentralWidget(client);
 
     BuildBottomBar(*client);
-    frame1_ = new StateMapPage(client);
-    frame2_ = new AddonPage(client);
-    frame3_ = new AboutPage(client);
-    frame2_->hide();
-    frame3_->hide();
+    stateMapPage_ = new StateMapPage(client);
+    addonPage_ = new AddonPage(client);
+    aboutPage_ = new AboutPage(client);
+    addonPage_->hide();
+    aboutPage_->hide();
     BuildMenus();
     // The client area keeps its size: no control follows a change of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(frame1_, &StateMapPage::stateClicked, this, &MainWindow::ToggleArea);
-    connect(frame2_, &AddonPage::addonClicked, this, &MainWindow::ToggleArea);
-    connect(frame2_, &AddonPage::chooserClicked, this, &MainWindow::ChooseFolder);
-
-    Load();
+    connect(stateMapPage_, &StateMapPage::stateClicked, this, &MainWindow::ToggleArea);
+    connect(addonPage_, &AddonPage::addonClicked, this, &MainWindow::ToggleArea);
+    connect(addonPage_, &AddonPage::chooserClicked, this, &MainWindow::ChooseFolder);
 }
 
 void MainWindow::BuildMenus() {
@@ -156,15 +155,14 @@ void MainWindow::BuildBottomBar(QWidget& client) {
     });
 }
 
-// Start-up; a step that fails is passed over.
 void MainWindow::Load() {
-    imagesFolder_ = ImagesFolderFor(ToUtf8(setup_.programFolder), settings::PathSeparator());
+    imagesFolder_ = ImagesFolderFor(environment_.ProgramFolder, settings::PathSeparator());
     LoadSettings(state_);
     ShowLoadedSettings(state_, *this);
     RefreshAreaPictures(state_, *this, imagesFolder_);
     ApplyCaptions(state_, *this);
-    frame1_->move(ToPixels(kPage).topLeft());
-    frame3_->StartTimer();
+    stateMapPage_->move(ToPixels(kPage).topLeft());
+    aboutPage_->StartTimer();
 }
 
 void MainWindow::ShowCentred() {
@@ -181,7 +179,7 @@ void MainWindow::ToggleArea(std::size_t area) {
 
 void MainWindow::ChooseFolder(std::size_t area) {
     const QString title = ToQString(ChooserTitle(state_.LanguageCode));
-    const std::optional<QString> chosen = setup_.pickFolder(*this, title);
+    const std::optional<QString> chosen = environment_.PickFolder(*this, title);
     auto* box = findChild<QLineEdit*>(ToQString(AreaCatalogue[area].textBox));
     if (chosen && box) {
         const std::string path = ToUtf8(QDir::toNativeSeparators(*chosen));
@@ -213,21 +211,21 @@ void MainWindow::SaveAndClose() {
 }
 
 void MainWindow::ShowStateMap() {
-    frame2_->hide();
-    frame1_->move(ToPixels(kPage).topLeft());
-    frame1_->show();
+    addonPage_->hide();
+    stateMapPage_->move(ToPixels(kPage).topLeft());
+    stateMapPage_->show();
 }
 
 void MainWindow::ShowAddons() {
-    frame1_->hide();
-    frame2_->move(ToPixels(kPage).topLeft());
-    frame2_->show();
+    stateMapPage_->hide();
+    addonPage_->move(ToPixels(kPage).topLeft());
+    addonPage_->show();
 }
 
 void MainWindow::ShowAbout() {
-    frame3_->move(ToPixels(kPage).topLeft());
-    frame3_->show();
-    frame3_->raise();
+    aboutPage_->move(ToPixels(kPage).topLeft());
+    aboutPage_->show();
+    aboutPage_->raise();
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -6,32 +6,28 @@
 #include <cstddef>
 #include <string>
 
-#include "manager/app/folder_dialog.h"
+#include "manager/app/manager_environment.h"
 #include "manager/core/manager_state.h"
 
 class QAction;
 class QLabel;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 class AboutPage;
 class AddonPage;
 class ClickLabel;
 class StateMapPage;
 
-struct MainWindowSetup {
-    // The program's folder as the platform reports it, with native separators.
-    QString programFolder;
-    // The settings file; empty means config.ini beside the program.
-    std::string settingsFile;
-    FolderPicker pickFolder = PickFolderNatively;
-};
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // Builds the window and runs its start-up.
-    explicit MainWindow(MainWindowSetup setup, QWidget* parent = nullptr);
+    // Builds the window; Load runs its start-up.
+    explicit MainWindow(ManagerEnvironment environment, QWidget* parent = nullptr);
+
+    // The start-up sequence; runs once before the window is first shown.
+    // A step that fails is passed over.
+    void Load();
 
     const ManagerState& State() const { return state_; }
     const std::string& ImagesFolder() const { return imagesFolder_; }
@@ -42,7 +38,6 @@ class MainWindow : public QMainWindow {
   private:
     void BuildMenus();
     void BuildBottomBar(QWidget& client);
-    void Load();
 
     void ToggleArea(std::size_t area);
     void ChooseFolder(std::size_t area);
@@ -53,17 +48,18 @@ class MainWindow : public QMainWindow {
     void ShowAddons();
     void ShowAbout();
 
-    MainWindowSetup setup_;
+    ManagerEnvironment environment_;
     ManagerState state_;
     std::string imagesFolder_;
 
-    StateMapPage* frame1_;
-    AddonPage* frame2_;
-    AboutPage* frame3_;
+    // The pages Frame1, Frame2 and Frame3, sharing one place.
+    StateMapPage* stateMapPage_;
+    AddonPage* addonPage_;
+    AboutPage* aboutPage_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
     QAction* langDe_ = nullptr;
     QAction* langEn_ = nullptr;
 };
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

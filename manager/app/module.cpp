@@ -11,7 +11,7 @@
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 namespace {
 
@@ -78,4 +78,4 @@ void ShowLoadedSettings(const ManagerState& state, QWidget& window) {
     }
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 // Map picture and indicator of every area from its flag: any value other than
 // 0 shows the area as on. A picture that can't be loaded is passed over.
@@ -29,4 +29,4 @@ void ShowLoadedSettings(const ManagerState& state, QWidget& window);
 std::string MapPictureFile(std::string_view imagesFolder, std::size_t area, bool on);
 std::string IndicatorFile(std::string_view imagesFolder, bool on);
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

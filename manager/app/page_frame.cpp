@@ -1,8 +1,8 @@
 #include "manager/app/page_frame.h"
 
-#include "manager/app/twips.h"
+#include "manager/app/window_layout.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 void MakePage(QFrame& page, const char* name) {
     page.setObjectName(QString::fromLatin1(name));
@@ -11,4 +11,4 @@ void MakePage(QFrame& page, const char* name) {
     page.setGeometry(ToPixels(kPage));
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

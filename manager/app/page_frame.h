@@ -3,8 +3,8 @@
 
 #include <QFrame>
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 void MakePage(QFrame& page, const char* name);
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -6,7 +6,7 @@
 
 #include "manager/app/qt_text.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 bool LoadPicture(QLabel& control, const QString& file) {
     // QImageReader goes to the file every time, unlike QPixmap::load, which
@@ -29,4 +29,4 @@ void PlacePicture(QLabel& picture, std::string_view name, const QRect& place,
     LoadPicture(picture, builtIn);
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

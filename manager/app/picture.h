@@ -8,7 +8,7 @@
 
 class QLabel;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 // Shows the picture of file (or of a built-in ":/" resource) in control, which
 // takes the picture's size. A file that is missing or unreadable leaves the
@@ -19,4 +19,4 @@ bool LoadPicture(QLabel& control, const QString& file);
 void PlacePicture(QLabel& picture, std::string_view name, const QRect& place,
                   const QString& builtIn);
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

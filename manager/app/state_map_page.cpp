@@ -10,9 +10,9 @@
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
-#include "manager/app/twips.h"
+#include "manager/app/window_layout.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 namespace {
 
@@ -81,4 +81,4 @@ void StateMapPage::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
 }
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -12,7 +12,7 @@
 
 class QLabel;
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 class StateMapPage : public QFrame {
     Q_OBJECT
@@ -35,4 +35,4 @@ class StateMapPage : public QFrame {
     std::optional<std::size_t> pressedOn_;
 };
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -3,11 +3,13 @@
 // left corner of their container, as the window was drawn. Rows follow the
 // area catalogue.
 
+#include <QRect>
 #include <array>
 
 #include "manager/core/catalogue.h"
+#include "twips/twips.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 
 struct TwipsRect {
     int left;
@@ -16,7 +18,9 @@ struct TwipsRect {
     int height;
 };
 
-inline constexpr int kTwipsPerPixel = 15;
+inline QRect ToPixels(const TwipsRect& r) {
+    return PxRect(r.left, r.top, r.width, r.height);
+}
 
 inline constexpr TwipsRect kClientArea{0, 0, 7725, 6225};
 // The three pages share one place; each is put there whenever it is shown.
@@ -101,4 +105,4 @@ inline constexpr TwipsRect kLabel3{120, 5200, 4215, 255};
 
 inline constexpr int kTimer1IntervalMs = 10000;
 
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

@@ -16,14 +16,18 @@
 #include <string_view>
 #include <vector>
 
-#include "manager/core/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace quorvel::manager {
 
-// Names are compared with ASCII letters folded to lower case: the scenery
-// file names are plain ASCII.
-bool SameIgnoringCase(std::string_view a, std::string_view b);
-
+// FolderIndex: what a folder holds, as above. Names are compared with ASCII
+// letters folded to lower case (base/ascii_case.h): the scenery file names
+// are plain ASCII.
+// What it owns: a descriptor of the folder (the renames go through it) and
+// the names read; a listing holds a second descriptor only while it reads.
+// What fails: opening or reading the folder; isOpen() is false then, and
+// stays false.
+// Destructor: closes the folder's descriptor; never throws.
 class FolderIndex {
   public:
     struct Entry {
@@ -70,7 +74,7 @@ class FolderIndex {
     template <typename Visit>
     void ForEachMatch(std::string_view name, Visit visit) const;
 
-    UniqueFd folder_;
+    base::UniqueFd folder_;
     std::vector<std::string> endings_;  // folded; empty: every name is kept
     std::string names_;
     std::vector<Record> records_;

@@ -1,9 +1,12 @@
+#include "manager/core/load_settings.h"
+
 #include <charconv>
 #include <optional>
 
-#include "manager/core/manager_state.h"
+#include "manager/core/config_keys.h"
 #include "settings/config_path.h"
 #include "settings/program_folder.h"
+#include "settings/settings.h"
 
 namespace quorvel::manager {
 namespace {
@@ -37,17 +40,18 @@ void LoadSettings(ManagerState& state) {
     const std::string_view file = state.settingsFile;
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const auto flag =
-            ToInt16(settings::ReadSetting("CONFIG", AreaCatalogue[area].key, "", file));
+            ToInt16(settings::ReadSetting(kConfigSection, AreaCatalogue[area].key, "", file));
         if (flag) {
             state.AreaFlag[area] = *flag;
         }
     }
     for (std::size_t area = kStateCount; area < kAreaCount; ++area) {
-        state.AddonFolder[AddonNumber(area)] =
-            WithFinalSeparator(settings::ReadSetting("PATH", AreaCatalogue[area].key, "", file));
+        state.AddonFolder[AddonNumber(area)] = WithFinalSeparator(
+            settings::ReadSetting(kPathSection, AreaCatalogue[area].key, "", file));
     }
-    state.LanguageCode = settings::ReadSetting("CONFIG", "Language", "", file);
-    state.ProductFolder = WithFinalSeparator(settings::ReadSetting("PATH", "Quorvel", "", file));
+    state.LanguageCode = settings::ReadSetting(kConfigSection, kLanguageKey, "", file);
+    state.ProductFolder =
+        WithFinalSeparator(settings::ReadSetting(kPathSection, kProductFolderKey, "", file));
 }
 
 }  // namespace quorvel::manager

@@ -8,24 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 namespace quorvel::manager {
 
 enum class RenameError {
-    None,
     SourceMissing,  // no file of the old name (in any letter case)
     TargetExists,   // a file or folder of the new name exists (in any letter case)
     Refused,        // the platform refused: in use, no permission, invalid path, a folder
 };
 
-class [[nodiscard]] RenameResult {
-  public:
-    RenameResult(RenameError error = RenameError::None) : error_(error) {}
-    bool ok() const { return error_ == RenameError::None; }
-    RenameError error() const { return error_; }
-
-  private:
-    RenameError error_;
-};
+// Ok, or Error{RenameError, message}: the message names the platform's own
+// error where there is one.
+using RenameResult = base::Result<void, RenameError>;
 
 class Renamer {
   public:

@@ -1,23 +1,26 @@
-#include "manager/core/manager_state.h"
+#include "manager/core/setting_writes.h"
+
+#include "manager/core/config_keys.h"
+#include "manager/core/load_settings.h"
 
 namespace quorvel::manager {
 
 settings::WriteResult SwitchArea(ManagerState& state, std::size_t area) {
     std::int16_t& flag = state.AreaFlag.at(area);
     flag = flag == 1 ? 0 : 1;
-    return settings::WriteSetting("CONFIG", AreaCatalogue[area].key, flag == 1 ? "1" : "0",
+    return settings::WriteSetting(kConfigSection, AreaCatalogue[area].key, flag == 1 ? "1" : "0",
                                   state.settingsFile);
 }
 
 settings::WriteResult ChooseLanguage(ManagerState& state, std::string_view languageCode) {
     state.LanguageCode = languageCode;
-    return settings::WriteSetting("CONFIG", "Language", languageCode, state.settingsFile);
+    return settings::WriteSetting(kConfigSection, kLanguageKey, languageCode, state.settingsFile);
 }
 
 settings::WriteResult StoreAddonFolder(ManagerState& state, std::size_t area,
                                        std::string_view folderText) {
-    const auto result =
-        settings::WriteSetting("PATH", AreaCatalogue.at(area).key, folderText, state.settingsFile);
+    const auto result = settings::WriteSetting(kPathSection, AreaCatalogue.at(area).key, folderText,
+                                               state.settingsFile);
     LoadSettings(state);
     return result;
 }

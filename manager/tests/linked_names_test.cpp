@@ -10,14 +10,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "base/unique_fd.h"
 #include "manager/core/rename_no_replace.h"
 #include "manager/core/renamer.h"
-#include "manager/core/unique_fd.h"
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
 
@@ -38,7 +39,7 @@ struct TwoNames {
     bool sameFile;
     const char* from;
     const char* to;
-    RenameError expected;
+    std::optional<RenameError> expected;  // nothing: the rename succeeds
     Names left;
 };
 
@@ -60,7 +61,10 @@ TEST_P(TwoNamesTest, OneFileEndsUnderTheNameAskedForTwoFilesStay) {
     const auto renamer = MakePlatformRenamer();
     const auto result =
         renamer->Rename((folder.path() / c.from).string(), (folder.path() / c.to).string());
-    EXPECT_EQ(result.error(), c.expected);
+    ASSERT_EQ(result.ok(), !c.expected);
+    if (c.expected) {
+        EXPECT_EQ(result.error().code, *c.expected);
+    }
     EXPECT_EQ(NamesIn(folder.path()), c.left);
     if (c.sameFile) {
         EXPECT_EQ(ReadBytes(folder.path() / *c.left.begin()), "scenery");
@@ -74,28 +78,17 @@ TEST_P(TwoNamesTest, OneFileEndsUnderTheNameAskedForTwoFilesStay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Renames, TwoNamesTest,
-    ::testing::Values(TwoNames{"LinkedSwitchedOff",
-                               "a.bgl",
-                               "a.zq",
-                               true,
-                               "a.bgl",
-                               "a.zq",
-                               RenameError::None,
-                               {"a.zq"}},
-                      TwoNames{"LinkedSwitchedOn",
-                               "a.zq",
-                               "a.bgl",
-                               true,
-                               "a.zq",
-                               "a.bgl",
-                               RenameError::None,
-                               {"a.bgl"}},
-                      TwoNames{"LinkedInOtherLetterCases", "A.ZQ", "a.BGL", true, "a.zq", "a.Bgl",
-                               RenameError::None, Names{"a.BGL"}},
-                      TwoNames{"DifferentFilesSwitchedOff", "a.bgl", "a.zq", false, "a.bgl", "a.zq",
-                               RenameError::TargetExists, Names{"a.bgl", "a.zq"}},
-                      TwoNames{"DifferentFilesSwitchedOn", "a.bgl", "a.zq", false, "a.zq", "a.bgl",
-                               RenameError::TargetExists, Names{"a.bgl", "a.zq"}}),
+    ::testing::Values(
+        TwoNames{
+            "LinkedSwitchedOff", "a.bgl", "a.zq", true, "a.bgl", "a.zq", std::nullopt, {"a.zq"}},
+        TwoNames{
+            "LinkedSwitchedOn", "a.zq", "a.bgl", true, "a.zq", "a.bgl", std::nullopt, {"a.bgl"}},
+        TwoNames{"LinkedInOtherLetterCases", "A.ZQ", "a.BGL", true, "a.zq", "a.Bgl", std::nullopt,
+                 Names{"a.BGL"}},
+        TwoNames{"DifferentFilesSwitchedOff", "a.bgl", "a.zq", false, "a.bgl", "a.zq",
+                 RenameError::TargetExists, Names{"a.bgl", "a.zq"}},
+        TwoNames{"DifferentFilesSwitchedOn", "a.bgl", "a.zq", false, "a.zq", "a.bgl",
+                 RenameError::TargetExists, Names{"a.bgl", "a.zq"}}),
     [](const ::testing::TestParamInfo<TwoNames>& tested) {
         return std::string(tested.param.name);
     });
@@ -106,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KilledLinkRename, TheNextRunFinishesIt) {
     TempFolder folder;
     WriteBytes(folder.path() / "a.bgl", "scenery");
-    const UniqueFd fd(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const base::UniqueFd fd(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(fd.valid());
     std::mt19937 random(13);
     std::uniform_int_distribution<int> lifetime(0, 20);

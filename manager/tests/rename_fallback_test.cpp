@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
+#include "base/unique_fd.h"
 #include "manager/core/rename_no_replace.h"
-#include "manager/core/unique_fd.h"
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
 
@@ -25,7 +25,7 @@ using RenameFunction = int (*)(int, const char*, const char*);
 class NoReplaceRename : public ::testing::TestWithParam<RenameFunction> {
   protected:
     TempFolder folder;
-    UniqueFd fd{::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    base::UniqueFd fd{::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
 };
 
 TEST_P(NoReplaceRename, MovesTheFileToAFreeName) {

@@ -64,7 +64,7 @@ TEST_P(PlatformRenamer, NeverReplacesATargetInAnyLetterCase) {
         const auto fresh = MakePlatformRenamer(GetParam().endings);
         const auto result =
             fresh->Rename((own.path() / "a.bgl").string(), (own.path() / "a.zq").string());
-        EXPECT_EQ(result.error(), RenameError::TargetExists) << existing;
+        EXPECT_EQ(result.error().code, RenameError::TargetExists) << existing;
         EXPECT_EQ(ReadBytes(own.path() / "a.bgl"), "active");
         EXPECT_EQ(ReadBytes(own.path() / existing), "inactive");
     }
@@ -72,7 +72,7 @@ TEST_P(PlatformRenamer, NeverReplacesATargetInAnyLetterCase) {
 
 TEST_P(PlatformRenamer, AMissingFileOrFolderFailsWithoutChangingAnything) {
     WriteBytes(folder.path() / "other.bgl", "x");
-    EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::SourceMissing);
+    EXPECT_EQ(Rename("a.bgl", "a.zq").error().code, RenameError::SourceMissing);
     const std::string missing = (folder.path() / "missing").string();
     EXPECT_FALSE(
         renamer
@@ -91,7 +91,7 @@ TEST_P(PlatformRenamer, LeavesAFolderNamedLikeAFileAlone) {
 TEST_P(PlatformRenamer, AFolderNamedLikeTheTargetCountsAsExisting) {
     WriteBytes(folder.path() / "a.bgl", "x");
     fs::create_directory(folder.path() / "A.ZQ");
-    EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::TargetExists);
+    EXPECT_EQ(Rename("a.bgl", "a.zq").error().code, RenameError::TargetExists);
     EXPECT_TRUE(fs::is_regular_file(folder.path() / "a.bgl"));
 }
 
@@ -108,7 +108,7 @@ TEST_P(PlatformRenamer, MatchesNamesAmongThousandsOfOthers) {
         EXPECT_TRUE(Rename(name + ".BMP", name + ".zq").ok()) << name;
     }
     EXPECT_TRUE(Rename("scenery_7.bgl", "scenery_7.zq").ok());
-    EXPECT_EQ(Rename("scenery_8.bgl", "scenery_8.zq").error(), RenameError::TargetExists);
+    EXPECT_EQ(Rename("scenery_8.bgl", "scenery_8.zq").error().code, RenameError::TargetExists);
     EXPECT_EQ(ReadBytes(folder.path() / "scenery_7.zq"), "seven");
     EXPECT_EQ(NamesIn(folder.path()).size(), kOthers + 3u);
 }
@@ -130,7 +130,7 @@ TEST_P(PlatformRenamer, NamesResemblingSceneryNamesAreNotTakenForThem) {
         WriteBytes(folder.path() / other, other);
     }
     WriteBytes(folder.path() / "azq.Bgl", "scenery");
-    EXPECT_EQ(Rename("a.bgl", "a.zq").error(), RenameError::SourceMissing);
+    EXPECT_EQ(Rename("a.bgl", "a.zq").error().code, RenameError::SourceMissing);
     EXPECT_TRUE(Rename("AZQ.BGL", "A.ZQ").ok());
     EXPECT_EQ(ReadBytes(folder.path() / "A.ZQ"), "scenery");
     EXPECT_EQ(NamesIn(folder.path()).size(), 8u);
@@ -144,10 +144,10 @@ TEST_P(PlatformRenamer, NamesOfOtherEndingsBehaveLikeSceneryNames) {
     WriteBytes(folder.path() / "Readme.Doc", "readme");
     EXPECT_TRUE(Rename("a.bgl", "a.zq").ok());
     EXPECT_TRUE(Rename("A.ZQ", "a.old").ok());
-    EXPECT_EQ(Rename("a.old", "a.txt").error(), RenameError::TargetExists);
-    EXPECT_EQ(Rename("a.txt", "A.OLD").error(), RenameError::TargetExists);
+    EXPECT_EQ(Rename("a.old", "a.txt").error().code, RenameError::TargetExists);
+    EXPECT_EQ(Rename("a.txt", "A.OLD").error().code, RenameError::TargetExists);
     EXPECT_TRUE(Rename("README.DOC", "readme.new").ok());
-    EXPECT_EQ(Rename("readme.doc", "readme.zq").error(), RenameError::SourceMissing);
+    EXPECT_EQ(Rename("readme.doc", "readme.zq").error().code, RenameError::SourceMissing);
     EXPECT_TRUE(Rename("A.OLD", "a.bgl").ok());
     EXPECT_EQ(NamesIn(folder.path()), (Names{"A.TXT", "a.bgl", "readme.new"}));
     EXPECT_EQ(ReadBytes(folder.path() / "a.bgl"), "scenery");

@@ -4,7 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "manager/core/load_settings.h"
 #include "manager/core/manager_state.h"
+#include "manager/core/setting_writes.h"
 #include "settings/program_folder.h"
 #include "settings/settings.h"
 #include "testkit/file_bytes.h"

@@ -49,7 +49,7 @@ class RefusingRenamer final : public Renamer {
     RenameResult Rename(const std::string& from, const std::string& to) override {
         for (const std::string& folder : refused_) {
             if (from.starts_with(folder)) {
-                return RenameError::Refused;
+                return base::Error{RenameError::Refused};
             }
         }
         return real_.Rename(from, to);

@@ -186,7 +186,7 @@ class RecordingRenamer final : public Renamer {
   public:
     RenameResult Rename(const std::string& from, const std::string& to) override {
         calls.emplace_back(from, to);
-        return RenameError::SourceMissing;
+        return base::Error{RenameError::SourceMissing};
     }
     std::vector<std::pair<std::string, std::string>> calls;
 };

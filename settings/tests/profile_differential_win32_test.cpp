@@ -47,8 +47,8 @@ std::string OwnRead(const std::string& file, const std::string& section, const s
 void OwnWrite(const std::string& file, const std::string& section, const std::string& key,
               const std::string& value) {
     const auto updated = WithProfileFileValue(ReadBytes(file).value_or(""), section, key, value);
-    ASSERT_TRUE(updated.has_value());
-    WriteBytes(file, *updated);
+    ASSERT_TRUE(updated.ok()) << updated.error().message;
+    WriteBytes(file, updated.value());
 }
 
 enum class Encoding { kAnsi, kUtf16Le, kUtf16Be };

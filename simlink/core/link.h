@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "base/result.h"
 #include "simlink/core/records.h"
 #include "simlink/core/transport.h"
 
@@ -58,6 +60,13 @@ struct ReadTarget {
     std::uint32_t size = 0;
 };
 
+// LinkState: the link of one program for its whole run.
+// What it owns: the transport, and while the link is open the atom, the
+// mapping and the view of the request area.
+// What fails: nothing on construction; OpenLink and the rest report by their
+// results.
+// Destructor: CloseLink — the view before the mapping it was made from, then
+// the atom; never throws.
 struct LinkState {
     LinkState();
     explicit LinkState(std::unique_ptr<Transport> transport, LinkTiming timing = {});
@@ -96,6 +105,22 @@ std::string RequestAreaName(std::uint32_t processId);
 // held are released rather than lost (a lost mapping would keep its name
 // taken and every later open would fail).
 void ResetLink(LinkState& link);
+
+// The result form of the link's functions: Ok, or Error{LinkResult, message}.
+// The classic functions below (true/false and a LinkResult) are thin wrappers
+// that write result on every path, with one exception in
+// ExchangeRequests (a malformed answer leaves result as it was).
+using LinkOutcome = base::Result<void, LinkResult>;
+
+// The message of TryExchangeRequests' error for an answer that breaks the
+// area's layout (code BadAnswer).
+inline constexpr std::string_view kMalformedAnswer = "malformed answer";
+
+LinkOutcome TryOpenLink(LinkState& link, std::uint32_t requiredVersion);
+LinkOutcome TryQueueRead(LinkState& link, std::uint32_t offset, std::uint32_t size, void* target);
+LinkOutcome TryQueueWrite(LinkState& link, std::uint32_t offset, std::uint32_t size,
+                          const void* source);
+LinkOutcome TryExchangeRequests(LinkState& link);
 
 // Opens the link and checks the simulator's versions; requiredVersion 0
 // accepts any. True when the link is open.

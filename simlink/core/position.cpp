@@ -3,8 +3,10 @@
 #include "simlink/core/position.h"
 
 #include <clocale>
-#include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#include "base/number_text.h"
 
 namespace quorvel::simlink {
 
@@ -35,15 +37,7 @@ double LongitudeDegrees(std::int64_t value) {
 }
 
 std::string GeneralNumberText(double value, char decimalSeparator) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15G", value);
-    const char* const localPoint = std::localeconv()->decimal_point;
-    for (char* c = text; *c != '\0'; ++c) {
-        if (*c == '.' || *c == localPoint[0]) {
-            *c = decimalSeparator;
-        }
-    }
-    return text;
+    return base::FifteenDigitText(value, std::string_view(&decimalSeparator, 1));
 }
 
 char RunningDecimalSeparator() {

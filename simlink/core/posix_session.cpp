@@ -10,27 +10,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "base/retry_io.h"
+#include "base/unique_fd.h"
 #include "simlink/core/private_entry.h"
 
 namespace quorvel::simlink::posix {
-
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-        fd_ = other.release();
-    }
-    return *this;
-}
-
-// Closing can only fail for a descriptor already gone; nothing to do then.
-UniqueFd::~UniqueFd() {
-    if (fd_ >= 0) {
-        close(fd_);
-    }
-}
 
 std::optional<std::string> SessionDir(const std::string& dir) {
     std::string session = dir;
@@ -68,49 +54,17 @@ std::uint32_t MessageIdFor(const std::string& name) {
 }
 
 std::optional<std::string> AtomName(const std::string& sessionDir, std::uint16_t atom) {
-    const UniqueFd fd(open(AtomPath(sessionDir, atom).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    const base::UniqueFd fd(
+        open(AtomPath(sessionDir, atom).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     struct stat info {};
     if (!fd.valid() || fstat(fd.get(), &info) != 0 || !PrivateEntry(info, S_IFREG)) {
         return std::nullopt;
     }
-    char buffer[256];
-    const ssize_t got = read(fd.get(), buffer, sizeof buffer);
-    if (got <= 0) {
+    auto name = base::ReadToEnd(fd.get());
+    if (!name.ok() || name.value().empty()) {
         return std::nullopt;
     }
-    return std::string(buffer, static_cast<std::size_t>(got));
-}
-
-bool SendAll(int fd, const void* data, std::size_t size) {
-    const char* at = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t sent = send(fd, at, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) {
-            continue;
-        }
-        if (sent <= 0) {
-            return false;
-        }
-        at += sent;
-        size -= static_cast<std::size_t>(sent);
-    }
-    return true;
-}
-
-bool ReceiveAll(int fd, void* data, std::size_t size) {
-    char* at = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t got = recv(fd, at, size, 0);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return false;
-        }
-        at += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
+    return std::move(name).value();
 }
 
 }  // namespace quorvel::simlink::posix

@@ -11,29 +11,6 @@
 
 namespace quorvel::simlink::posix {
 
-// Owns one file descriptor.
-class UniqueFd {
-  public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept;
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd();
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-  private:
-    int fd_ = -1;
-};
-
 // Where windows and atoms live: dir when given, else a folder in the user's
 // runtime directory (or /tmp). The folder is made when missing; nothing when
 // it isn't the user's alone (private_entry.h).
@@ -67,8 +44,7 @@ struct AnswerFrame {
     std::int64_t answer;
 };
 
-// Whole-buffer socket I/O that never raises SIGPIPE; false on error or EOF.
-bool SendAll(int fd, const void* data, std::size_t size);
-bool ReceiveAll(int fd, void* data, std::size_t size);
+// Descriptors are held by base::UniqueFd; frames travel with base::SendAll
+// (never SIGPIPE) and base::ReadExactly.
 
 }  // namespace quorvel::simlink::posix

@@ -13,21 +13,37 @@ namespace quorvel::simlink {
 
 using WindowHandle = std::uintptr_t;  // 0: no window
 
-// A reference to a global atom; releasing the object deletes the reference.
+// Atom: a reference to a global atom.
+// What it owns: one reference (GlobalAddAtomA on Windows; the atom's file in
+// the session folder on POSIX).
+// What fails: adding it, in Transport::AddGlobalAtom, which then returns
+// nullptr; an Atom that exists holds its reference.
+// Destructor: deletes the reference (GlobalDeleteAtom; unlink of the file);
+// a failure there is ignored, as nothing can act on it; never throws.
 class Atom {
   public:
     virtual ~Atom() = default;
     virtual std::uint16_t value() const = 0;
 };
 
-// A view of a shared-memory object, unmapped when released.
+// View: the whole shared-memory object mapped into this process.
+// What it owns: one mapping of memory (MapViewOfFile; mmap).
+// What fails: mapping, in Mapping::MapWhole, which then returns nullptr.
+// Destructor: unmaps (UnmapViewOfFile; munmap), ignoring a failure; never
+// throws. Release it before the Mapping it was made from.
 class View {
   public:
     virtual ~View() = default;
     virtual std::byte* data() const = 0;
 };
 
-// A named shared-memory object, closed when released.
+// Mapping: a named shared-memory object.
+// What it owns: the object's handle (CreateFileMappingA; the shm_open
+// descriptor, held by base::UniqueFd, and on POSIX the name itself).
+// What fails: creating it, in Transport::CreateMapping (nullptr, or
+// alreadyExisted for a name that was taken).
+// Destructor: closes the handle (CloseHandle; close and shm_unlink), so the
+// name is free again once the last handle goes; never throws.
 class Mapping {
   public:
     virtual ~Mapping() = default;

@@ -16,6 +16,8 @@
 #include <optional>
 #include <thread>
 
+#include "base/retry_io.h"
+#include "base/unique_fd.h"
 #include "simlink/core/posix_session.h"
 #include "simlink/core/private_entry.h"
 #include "simlink/core/transport.h"
@@ -24,7 +26,7 @@ namespace quorvel::simlink {
 
 namespace {
 
-using posix::UniqueFd;
+using base::UniqueFd;
 
 class PosixAtom final : public Atom {
   public:
@@ -198,7 +200,7 @@ class PosixTransport final : public Transport {
         }
         const int fd = found->second.fd.get();
         const posix::MessageFrame frame{++sequence_, message, wParam, lParam};
-        if (!posix::SendAll(fd, &frame, sizeof frame)) {
+        if (!base::SendAll(fd, &frame, sizeof frame)) {
             return SendOutcome{false, 0, static_cast<std::uint32_t>(errno ? errno : EPIPE)};
         }
         return AwaitAnswer(fd, frame.sequence, timeoutMs);
@@ -229,7 +231,7 @@ class PosixTransport final : public Transport {
                 return SendOutcome{false, 0, static_cast<std::uint32_t>(ETIMEDOUT)};
             }
             posix::AnswerFrame answer{};
-            if (!posix::ReceiveAll(fd, &answer, sizeof answer)) {
+            if (!base::ReadExactly(fd, &answer, sizeof answer)) {
                 return SendOutcome{false, 0, static_cast<std::uint32_t>(ECONNRESET)};
             }
             if (answer.sequence == sequence) {

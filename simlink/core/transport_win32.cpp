@@ -1,8 +1,8 @@
 // The link's transport on Windows: user32 and kernel32, ANSI forms.
 
-#include <windows.h>
-
 #include "simlink/core/transport.h"
+
+#include <windows.h>
 
 namespace quorvel::simlink {
 

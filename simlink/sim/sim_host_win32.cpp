@@ -2,13 +2,14 @@
 // the interface's class with a message loop, answering the registered message
 // on the request area that the atom names.
 
+#include "simlink/sim/sim_host.h"
+
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
 
 #include "simlink/core/records.h"
-#include "simlink/sim/sim_host.h"
 
 namespace quorvel::simlink::sim {
 

@@ -1,3 +1,5 @@
+#include "simlink/tests/child_process.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -5,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-
-#include "simlink/tests/child_process.h"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "simlink/tests/child_process.h"
+
+#include <windows.h>
 
 namespace quorvel::simlink::testing {
 

@@ -2,8 +2,8 @@
 
 namespace quorvel::viewer::app {
 
-QString KeyNoticeText(bool german) {
-    if (german) {
+QString KeyNoticeText(Language language) {
+    if (language == Language::German) {
         return QString::fromUtf8(
             "Hindernisse fehlen: ihre Positionen k\u00f6nnen nicht gelesen werden, weil der "
             "Schl\u00fcssel in config.ini fehlt ([Daten] Schluessel).");

@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include "viewer/core/language.h"
+
 namespace quorvel::viewer::app {
 
-QString KeyNoticeText(bool german);
+QString KeyNoticeText(Language language);
 
 }  // namespace quorvel::viewer::app

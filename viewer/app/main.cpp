@@ -2,7 +2,6 @@
 // position while the simulator runs.
 
 #include <QApplication>
-#include <QScreen>
 
 #include "viewer/app/main_window.h"
 
@@ -10,9 +9,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     quorvel::viewer::app::MainWindow window(quorvel::viewer::app::ProgramEnvironment());
     window.Load();
-    // Centred on the screen when first shown.
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
-    window.show();
-    return application.exec();
+    window.ShowCentred();
+    return QApplication::exec();
 }

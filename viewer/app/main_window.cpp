@@ -4,23 +4,27 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include "settings/settings.h"
 #include "simlink/core/connect.h"
+#include "twips/twips.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/key_notice.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/menu_texts.h"
-#include "viewer/app/twips.h"
 #include "viewer/app/window_layout.h"
-#include "viewer/core/cipher.h"
+#include "viewer/core/config_keys.h"
 #include "viewer/core/encrypt.h"
+#include "viewer/core/language.h"
 #include "viewer/core/layout.h"
 #include "viewer/core/map_layers.h"
+#include "viewer/core/menu_captions.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
 #include "viewer/core/scroll.h"
 #include "viewer/core/state_list.h"
+#include "viewer/core/state_view.h"
 #include "viewer/core/zoom.h"
 
 // The built-in pictures are linked in with the window's library.
@@ -30,9 +34,6 @@ static void InitPictures() {
 
 namespace quorvel::viewer::app {
 namespace {
-
-constexpr const char* kLanguageSection = "Sprache";
-constexpr const char* kLanguageKey = "Language";
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -79,9 +80,6 @@ MainWindow::MainWindow(ViewerEnvironment environment)
 
     ConnectControls();
     ConnectMenus();
-    controls_.Timer1->start();
-    controls_.Timer2->start();
-    controls_.Timer3->start();
     resize(PxRect(0, 0, 8955, 9525).size());
 }
 
@@ -110,8 +108,8 @@ void MainWindow::ConnectControls() {
         ScrollHorizontal(state_, value);
         canvas_->ShowMap();
     });
-    connect(c.Timer1, &QTimer::timeout, this, &MainWindow::Timer1Tick);
-    connect(c.Timer2, &QTimer::timeout, this, &MainWindow::Timer2Tick);
+    connect(c.Timer1, &QTimer::timeout, this, &MainWindow::ShowPointerPosition);
+    connect(c.Timer2, &QTimer::timeout, this, &MainWindow::MoveAircraftIcon);
     connect(c.Timer3, &QTimer::timeout, c.PicInfo, &QWidget::hide);
 }
 
@@ -131,8 +129,8 @@ void MainWindow::ConnectMenus() {
     run(m.mnu_ViewObjects, [this] { LayerClick(Layer::Objects); });
     run(m.mnu_clearAll, [this] { ClearAllClick(); });
     run(m.mnu_End, [this] { environment_.EndProgram(); });
-    run(m.mnu_de, [this] { SetLanguage(true); });
-    run(m.mnu_en, [this] { SetLanguage(false); });
+    run(m.mnu_de, [this] { SetLanguage(Language::German); });
+    run(m.mnu_en, [this] { SetLanguage(Language::English); });
     run(m.mnu_legend, [this] { LegendClick(); });
     run(m.mnu_Info, [this] {
         controls_.PicInfo->show();
@@ -147,12 +145,12 @@ void MainWindow::Load() {
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
     LoadCanvasPicture(state_, pictures_,
                       MapPicturePath(state_.ProgramFolder, 1, MapPicture::Plain));
-    const std::string language =
-        settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile);
-    ShowLanguage(language == "Deutsch");
+    ShowLanguage(LanguageFromSetting(
+        settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile)));
     LoadMenuCaptions(state_);
     ApplyMenuCaptions();
     FindDecimalSeparator(state_, LocaleNumberFormat);
+    // Start-up shows the separator found and waits for OK: part of the program's design.
     environment_.MessageBox(this, Text(state_.DecimalSeparator));
     SetOuterSize(PxRect(0, 0, 9000, 12000).size());
     state_.ZoomLevel = 1;
@@ -166,13 +164,24 @@ void MainWindow::Load() {
     if (simlink::OpenLinkAtStart(link_)) {
         flieger_->show();
     }
+    // Last, as in the manager: they run for the whole run, and none ticks
+    // before the event loop starts.
+    controls_.Timer1->start();
+    controls_.Timer2->start();
+    controls_.Timer3->start();
 }
 
-void MainWindow::ShowLanguage(bool german) {
-    menus_.mnu_de->setChecked(german);
-    menus_.mnu_en->setChecked(!german);
-    state_.NameColumn = german ? "Name_d" : "Name_e";
-    controls_.lblKeyNotice->setText(KeyNoticeText(german));
+void MainWindow::ShowCentred() {
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.center() - rect().center());
+    show();
+}
+
+void MainWindow::ShowLanguage(Language language) {
+    menus_.mnu_de->setChecked(language == Language::German);
+    menus_.mnu_en->setChecked(language == Language::English);
+    state_.Language = language;
+    controls_.lblKeyNotice->setText(KeyNoticeText(language));
 }
 
 // The info panel tells why the obstacles stay away, for a whole cycle of
@@ -198,10 +207,10 @@ void MainWindow::ApplyMenuCaptions() {
 
 // A failed write of the setting loses only the stored choice: the window
 // still changes its language.
-void MainWindow::SetLanguage(bool german) {
-    (void)settings::WriteSetting(kLanguageSection, kLanguageKey, german ? "Deutsch" : "English",
+void MainWindow::SetLanguage(Language language) {
+    (void)settings::WriteSetting(kLanguageSection, kLanguageKey, LanguageSetting(language),
                                  environment_.ConfigFile);
-    ShowLanguage(german);
+    ShowLanguage(language);
     LoadMenuCaptions(state_);
     ApplyMenuCaptions();
     if (legendShown_ == 1) {
@@ -210,11 +219,8 @@ void MainWindow::SetLanguage(bool german) {
 }
 
 void MainWindow::LoadLegendPicture() {
-    const std::string path = LegendPicturePath(state_.ProgramFolder, state_.NameColumn);
-    if (path.empty()) {
-        return;
-    }
-    const QPixmap picture = pictures_.Pixmap(path);
+    const QPixmap picture =
+        pictures_.Pixmap(LegendPicturePath(state_.ProgramFolder, state_.Language));
     if (!picture.isNull()) {
         controls_.Img_Legend->setPixmap(picture);
         controls_.Img_Legend->resize(picture.size());
@@ -297,12 +303,12 @@ void MainWindow::ConnectClick() {
     }
 }
 
-void MainWindow::Timer1Tick() {
+void MainWindow::ShowPointerPosition() {
     controls_.label4->setText(Text(DegreesText(state_.PointerLatitude)));
     controls_.Label6->setText(Text(DegreesText(state_.PointerLongitude)));
 }
 
-void MainWindow::Timer2Tick() {
+void MainWindow::MoveAircraftIcon() {
     const IconPlace place = TrackAircraft(state_, link_, position_);
     flieger_->move(Px(place.Left), Px(place.Top));
 }

@@ -14,7 +14,7 @@
 #include "viewer/app/viewer_environment.h"
 #include "viewer/app/window_controls.h"
 #include "viewer/app/window_menus.h"
-#include "viewer/core/database_layers.h"
+#include "viewer/core/redraw.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
@@ -28,6 +28,9 @@ class MainWindow final : public QMainWindow {
 
     // The start-up sequence; runs once before the window is first shown.
     void Load();
+
+    // Shows the window centred on its screen.
+    void ShowCentred();
 
     // The layout for an outer window size in twips (run on every resize).
     void LayoutFor(double width, double height);
@@ -51,15 +54,17 @@ class MainWindow final : public QMainWindow {
     void TerrainClick();
     void ClearAllClick();
     void ConnectClick();
-    void SetLanguage(bool german);
+    void SetLanguage(Language language);
     void ApplyMenuCaptions();
     void LegendClick();
     void StateChosen(int index);
     void EncryptClick();
-    void Timer1Tick();
-    void Timer2Tick();
+    // Timer1: the pointer's latitude and longitude in the status line.
+    void ShowPointerPosition();
+    // Timer2: the aircraft's icon at the simulator's position.
+    void MoveAircraftIcon();
 
-    void ShowLanguage(bool german);
+    void ShowLanguage(Language language);
     void TellWhyNoObstacles();
     void LoadLegendPicture();
     void FillStateChooser();

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "twips/twips.h"
 #include "viewer/app/picture_files.h"
-#include "viewer/app/twips.h"
 #include "viewer/core/projection.h"
 #include "viewer/core/viewer_state.h"
 

@@ -1,6 +1,6 @@
 #include "viewer/app/menu_texts.h"
 
-#include "viewer/core/state_list.h"
+#include "viewer/core/menu_captions.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

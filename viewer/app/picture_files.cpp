@@ -2,7 +2,7 @@
 
 #include <QImageReader>
 
-#include "viewer/app/twips.h"
+#include "twips/twips.h"
 #include "viewer/core/picture_paths.h"
 
 namespace quorvel::viewer::app {

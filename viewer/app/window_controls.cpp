@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPixmap>
 
-#include "viewer/app/twips.h"
+#include "twips/twips.h"
 
 namespace quorvel::viewer::app {
 namespace {

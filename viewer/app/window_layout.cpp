@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "viewer/app/twips.h"
+#include "twips/twips.h"
 
 namespace quorvel::viewer::app {
 

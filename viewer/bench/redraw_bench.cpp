@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "viewer/bench/synthetic_database.h"
-#include "viewer/core/database_layers.h"
 #include "viewer/core/object_database.h"
+#include "viewer/core/redraw.h"
 #include "viewer/core/viewer_state.h"
 
 namespace {
@@ -99,7 +99,7 @@ int main() {
             sink += BareScan(db, std::string(kObjectsQuery).c_str());
             sink += BareScan(db, std::string(kStaedteQuery).c_str());
         },
-        [&] { RedrawLayers(state, RedrawOrder::B); });
+        [&] { RedrawLayers(state, RedrawOrder::ObjectsOnTop); });
     sqlite3_close(db);
     std::filesystem::remove_all(folder);
 

@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "base/number_text.h"
 #include "viewer/core/cipher.h"
 #include "viewer/core/field_value.h"
 
@@ -24,7 +25,7 @@ std::string ReadFile(const std::string& file) {
 
 // Stored coordinate texts use the comma, as the shipped data do.
 std::string CommaText(double degrees) {
-    return NumberText(degrees, ",");
+    return base::FifteenDigitText(degrees, ",");
 }
 
 }  // namespace

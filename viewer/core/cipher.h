@@ -8,10 +8,6 @@
 
 namespace quorvel::viewer {
 
-// The key lives in config.ini beside the program, not in the code.
-inline constexpr std::string_view kCipherKeySection = "Daten";
-inline constexpr std::string_view kCipherKeyName = "Schluessel";
-
 inline constexpr std::int16_t kEncrypt = -1;
 inline constexpr std::int16_t kDecrypt = 0;
 

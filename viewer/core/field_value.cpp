@@ -3,16 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/number_text.h"
+
 namespace quorvel::viewer {
 namespace {
-
-// Fifteen significant digits, as the system's conversion of a double to text.
-std::string GeneralDigits(double value) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return std::string(buffer, result.ptr);
-}
 
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -29,17 +23,9 @@ std::string_view ThousandsSeparatorFor(std::string_view decimalSeparator) {
 
 }  // namespace
 
-std::string NumberText(double value, std::string_view decimalSeparator) {
-    std::string text = GeneralDigits(value);
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, decimalSeparator);
-    }
-    return text;
-}
-
 std::optional<std::string> ValueText(const FieldValue& value, std::string_view decimalSeparator) {
     if (const auto* number = std::get_if<double>(&value)) {
-        return NumberText(*number, decimalSeparator);
+        return base::FifteenDigitText(*number, decimalSeparator);
     }
     if (const auto* text = std::get_if<std::string>(&value)) {
         return *text;

@@ -16,12 +16,8 @@ inline bool IsNull(const FieldValue& value) {
     return std::holds_alternative<std::monostate>(value);
 }
 
-// A number in the system's form: decimalSeparator between whole part and
-// fraction, no thousands separators, no exponent for ordinary values.
-std::string NumberText(double value, std::string_view decimalSeparator);
-
 // The value as text, the way the system turns a value into text: a number in
-// the system's form, a text unchanged, nothing for null.
+// the system's form (base::FifteenDigitText), a text unchanged, nothing for null.
 std::optional<std::string> ValueText(const FieldValue& value, std::string_view decimalSeparator);
 
 // Reads text as a number by the system's number format: blanks around it and a

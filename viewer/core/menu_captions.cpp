@@ -1,9 +1,10 @@
+#include "viewer/core/menu_captions.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
 
 #include "viewer/core/layer_rows.h"
-#include "viewer/core/state_list.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -52,7 +53,7 @@ void LoadMenuCaptions(ViewerState& state) {
     }
     const Column var(rows, "Var");
     const Column index(rows, "Index");
-    const Column text(rows, state.NameColumn);
+    const Column text(rows, NameColumn(state.Language));
     for (; !rows.Eof(); rows.MoveNext()) {
         const auto kind = var.Read();
         if (!kind) {

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <locale>
 
-#include "viewer/core/text_case.h"
+#include "base/ascii_case.h"
+#include "base/number_text.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -22,7 +23,7 @@ std::size_t Find(std::string_view text, std::string_view find, std::size_t from,
         return std::string_view::npos;
     }
     const auto hit = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                 find.begin(), find.end(), SameLetterIgnoringCase);
+                                 find.begin(), find.end(), base::SameLetterIgnoringCase);
     return hit == text.end() ? std::string_view::npos
                              : static_cast<std::size_t>(hit - text.begin());
 }
@@ -48,7 +49,7 @@ std::string SystemNumberFormat(double value) {
     }
     const std::string separator(1, point);
     // "##.##" keeps the separator after a whole number: 1 gives "1,".
-    std::string text = NumberText(std::round(value * 100) / 100, separator);
+    std::string text = base::FifteenDigitText(std::round(value * 100) / 100, separator);
     if (value == std::floor(value)) {
         text += separator;
     }
@@ -113,7 +114,7 @@ std::optional<double> CoordinateText(const FieldValue& value, std::string_view d
 }
 
 std::string PlainNumberText(double value) {
-    std::string text = NumberText(value, ".");
+    std::string text = base::FifteenDigitText(value, ".");
     return value < 0 ? text : " " + text;
 }
 

@@ -2,8 +2,10 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
-#include "viewer/core/text_case.h"
+
+#include "base/ascii_case.h"
 
 namespace quorvel::viewer {
 namespace {
@@ -18,6 +20,25 @@ void Bind(SQLite::Statement& statement, const std::vector<FieldValue>& parameter
         } else {
             statement.bind(index);
         }
+    }
+}
+
+constexpr const char* kWriteLatitude = "UPDATE Objects SET Koord1_new = ? WHERE rowid = ?";
+constexpr const char* kWriteLongitude = "UPDATE Objects SET Koord2_new = ? WHERE rowid = ?";
+
+// Writes one hidden column of one row; a failing write leaves it as it was.
+bool WriteHidden(SQLite::Statement& write, const std::optional<std::string>& text,
+                 std::int64_t row) {
+    if (!text) {
+        return false;
+    }
+    try {
+        write.reset();
+        write.bind(1, *text);
+        write.bind(2, row);
+        return write.exec() == 1;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -55,6 +76,30 @@ bool Connection::Execute(std::string_view sql, const std::vector<FieldValue>& pa
     }
 }
 
+std::optional<int> Connection::WriteHiddenCoordinates(const std::vector<HiddenCoordinates>& rows) {
+    if (!db_) {
+        return std::nullopt;
+    }
+    int written = 0;
+    try {
+        SQLite::Transaction transaction(*db_);
+        SQLite::Statement latitude(*db_, kWriteLatitude);
+        SQLite::Statement longitude(*db_, kWriteLongitude);
+        for (const HiddenCoordinates& row : rows) {
+            const bool wroteLatitude = WriteHidden(latitude, row.Latitude, row.Row);
+            const bool wroteLongitude = WriteHidden(longitude, row.Longitude, row.Row);
+            if (wroteLatitude || wroteLongitude) {
+                ++written;
+            }
+        }
+        transaction.commit();
+    } catch (const std::exception&) {
+        // The transaction's destructor rolls back what was written.
+        return std::nullopt;
+    }
+    return written;
+}
+
 std::string ObjectDatabaseFile(const std::string& programFolder) {
     return programFolder + "/" + std::string(kObjectDatabaseFile);
 }
@@ -75,7 +120,7 @@ bool Recordset::Open(Connection& connection, std::string_view query,
         return false;
     }
     try {
-        statement_ = std::make_unique<SQLite::Statement>(*connection.Handle(), std::string(query));
+        statement_ = std::make_unique<SQLite::Statement>(*connection.db_, std::string(query));
         Bind(*statement_, parameters);
         const int count = statement_->getColumnCount();
         for (int i = 0; i < count; ++i) {
@@ -111,7 +156,7 @@ void Recordset::MoveNext() {
 
 std::optional<int> Recordset::FieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (SameTextIgnoringCase(columns_[i], name)) {
+        if (base::SameIgnoringCase(columns_[i], name)) {
             return static_cast<int>(i);
         }
     }

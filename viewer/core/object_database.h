@@ -2,8 +2,10 @@
 // The object database: one connection per run and recordsets that walk the
 // rows of a SELECT. Column names are found without regard to letter case and
 // values arrive as FieldValue (null, number or text). Failures are values:
-// a query that can't run gives a recordset that is not open.
+// a query that can't run gives a recordset that is not open. SQLite stays
+// behind these two classes; its exceptions end in their source file.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,16 @@ inline constexpr std::string_view kStaedteQuery = "SELECT Staedte.* FROM Staedte
 // Followed by the chosen state's number in decimal digits.
 inline constexpr std::string_view kStateViewQuery = "SELECT Objects.* FROM Objects WHERE Land=";
 
+// A row of Objects named by its row id, with the cipher texts of its hidden
+// columns; a column without a text keeps its value.
+struct HiddenCoordinates {
+    std::int64_t Row = 0;
+    std::optional<std::string> Latitude;   // for Koord1_new
+    std::optional<std::string> Longitude;  // for Koord2_new
+};
+
+// Owns the open database file, closed by its destructor; a connection that
+// failed to open, or was moved from, holds nothing and fails every query.
 class Connection {
   public:
     Connection();
@@ -47,9 +59,16 @@ class Connection {
     // False when it fails.
     bool Execute(std::string_view sql, const std::vector<FieldValue>& parameters = {});
 
-    SQLite::Database* Handle() const { return db_.get(); }
+    // Writes the hidden columns of every row in one transaction. Gives the
+    // number of rows with at least one column written (a write that fails
+    // leaves that column as it was); nothing when the table can't be written
+    // at all (closed or read-only file, a missing column), and then nothing
+    // has changed.
+    std::optional<int> WriteHiddenCoordinates(const std::vector<HiddenCoordinates>& rows);
 
   private:
+    friend class Recordset;  // runs its statement on the open file
+
     std::unique_ptr<SQLite::Database> db_;
 };
 
@@ -59,6 +78,8 @@ std::string ObjectDatabaseFile(const std::string& programFolder);
 // Opens state's connection on the database of programFolder; false on failure.
 bool OpenObjectDatabase(Connection& connection, const std::string& programFolder);
 
+// Owns one running statement over a Connection, which must outlive it;
+// finished by its destructor or by Close.
 class Recordset {
   public:
     Recordset();

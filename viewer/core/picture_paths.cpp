@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "viewer/core/text_case.h"
+
+#include "base/ascii_case.h"
 
 namespace quorvel::viewer {
 namespace {
@@ -41,13 +42,6 @@ std::string WaterPicturePath(std::int16_t zoomLevel) {
     return set == nullptr ? std::string() : std::string("data/water_") + set + ".gif";
 }
 
-std::string LegendPicturePath(const std::string& programFolder, const std::string& nameColumn) {
-    const char* name = nameColumn == "Name_d"   ? "Legend_de.gif"
-                       : nameColumn == "Name_e" ? "Legend_en.gif"
-                                                : nullptr;
-    return name == nullptr ? std::string() : programFolder + "/data/" + name;
-}
-
 std::string ObjectPicturePath(int typ) {
     char name[32];
     std::snprintf(name, sizeof name, "data/Object_%02d.gif", typ);
@@ -72,7 +66,7 @@ std::string FindFileIgnoringCase(const std::string& path) {
         const fs::path folder = found.empty() ? fs::path(".") : found;
         for (fs::directory_iterator it(folder, error), end; !error && it != end;
              it.increment(error)) {
-            if (SameTextIgnoringCase(it->path().filename().string(), part.string())) {
+            if (base::SameIgnoringCase(it->path().filename().string(), part.string())) {
                 found /= it->path().filename();
                 matched = true;
                 break;

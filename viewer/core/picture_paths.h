@@ -19,10 +19,6 @@ std::string WaterPicturePath(std::int16_t zoomLevel);
 inline constexpr const char* kGridLatitudePicture = "data/spacer.gif";
 inline constexpr const char* kGridLongitudePicture = "data/spacer2.gif";
 
-// programFolder + "/data/Legend_de.gif" for the German NameColumn "Name_d",
-// "Legend_en.gif" for the English "Name_e"; "" for any other column.
-std::string LegendPicturePath(const std::string& programFolder, const std::string& nameColumn);
-
 // "data/Object_" + Typ in two digits + ".gif".
 std::string ObjectPicturePath(int typ);
 

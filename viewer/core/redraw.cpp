@@ -1,3 +1,5 @@
+#include "viewer/core/redraw.h"
+
 #include "viewer/core/database_layers.h"
 #include "viewer/core/map_layers.h"
 #include "viewer/core/scroll.h"
@@ -7,7 +9,7 @@ namespace quorvel::viewer {
 
 void DrawLayers(ViewerState& state, RedrawOrder order) {
     DrawGrid(state);
-    if (order == RedrawOrder::A) {
+    if (order == RedrawOrder::CitiesOnTop) {
         DrawAirfields(state);
         DrawObjects(state);
         DrawCities(state);
@@ -30,11 +32,11 @@ void SwitchLayerOn(ViewerState& state, Layer layer) {
     switch (layer) {
         case Layer::Cities:
             flags.ShowCities = 1;
-            RedrawLayers(state, RedrawOrder::A);
+            RedrawLayers(state, RedrawOrder::CitiesOnTop);
             return;
         case Layer::Airfields:
             flags.ShowAirfields = 1;
-            RedrawLayers(state, RedrawOrder::A);
+            RedrawLayers(state, RedrawOrder::CitiesOnTop);
             return;
         case Layer::Objects:
             flags.ShowObjects = 1;
@@ -46,7 +48,7 @@ void SwitchLayerOn(ViewerState& state, Layer layer) {
             flags.ShowWater = 1;
             break;
     }
-    RedrawLayers(state, RedrawOrder::B);
+    RedrawLayers(state, RedrawOrder::ObjectsOnTop);
 }
 
 }  // namespace quorvel::viewer

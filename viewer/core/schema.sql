@@ -1,4 +1,5 @@
--- The object database of the map viewer (data/objects.jpg, an SQLite file).
+-- The object database of the map viewer (data/objects.jpg, an SQLite file),
+-- as the package's generator writes it and the tests build it.
 -- Column names are matched without regard to letter case by the viewer.
 -- Coordinates may be stored as numbers or as texts with a comma as decimal
 -- separator; Typ, Land and TypNr are whole numbers. Columns are declared
@@ -13,6 +14,10 @@ CREATE TABLE IF NOT EXISTS Objects (
     Koord1_new TEXT,      -- latitude text in cipher form (two hex digits per character)
     Koord2_new TEXT       -- longitude text in cipher form
 );
+-- The encryption command looks every row up by its name, the state view
+-- selects by state.
+CREATE INDEX IF NOT EXISTS Objects_Name ON Objects (Name);
+CREATE INDEX IF NOT EXISTS Objects_Land ON Objects (Land);
 
 CREATE TABLE IF NOT EXISTS Airfields (
     Name    TEXT,

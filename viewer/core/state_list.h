@@ -1,9 +1,5 @@
 #pragma once
-// Readers of the small tables: the state chooser and the menu texts.
-
-#include <optional>
-#include <string>
-#include <string_view>
+// The reader of table Land: the state chooser.
 
 #include "viewer/core/viewer_state.h"
 
@@ -12,16 +8,5 @@ namespace quorvel::viewer {
 // Fills state.ComboLand and state.StateNames from table Land; an empty or
 // unreadable table leaves the chooser with its built-in text.
 void LoadStateList(ViewerState& state);
-
-// Fills state.MenuCaptions from the rows of table Menu whose Var is "mnu_Menu",
-// with the column named by state.NameColumn; stops at a row whose Index is
-// null or outside 0 to 20.
-void LoadMenuCaptions(ViewerState& state);
-
-// The text a menu item shows for a place of MenuCaptions: "" for a place no
-// row has filled, the value as text otherwise; nothing for a null, which
-// ends the distribution of the captions at that place.
-std::optional<std::string> MenuCaptionText(const MenuCaption& caption,
-                                           std::string_view decimalSeparator);
 
 }  // namespace quorvel::viewer

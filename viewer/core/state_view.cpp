@@ -1,6 +1,7 @@
+#include "viewer/core/state_view.h"
+
 #include <string>
 
-#include "viewer/core/database_layers.h"
 #include "viewer/core/layer_rows.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"

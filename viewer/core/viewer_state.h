@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "viewer/core/field_value.h"
+#include "viewer/core/language.h"
 #include "viewer/core/marker_pool.h"
 #include "viewer/core/object_database.h"
 
@@ -76,11 +77,12 @@ struct ViewerState {
     Connection ObjectDatabase;
     Recordset ListRecordset;
     Recordset LayerRecordset;
-    std::string CipherKey;  // from config.ini (kCipherKeySection / kCipherKeyName)
+    std::string CipherKey;  // from config.ini (config_keys.h)
 
     std::int16_t ZoomLevel = 1;
     LayerSwitches LayerFlags;
-    std::string NameColumn = "Name_e";
+    // The menus' and the legend's; NameColumn(Language) names its texts' column.
+    viewer::Language Language = viewer::Language::English;
     std::string DecimalSeparator = ".";
 
     double MapTop = 0;

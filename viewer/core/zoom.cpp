@@ -1,8 +1,8 @@
 #include "viewer/core/zoom.h"
 
 #include "viewer/core/canvas.h"
-#include "viewer/core/database_layers.h"
 #include "viewer/core/picture_paths.h"
+#include "viewer/core/redraw.h"
 #include "viewer/core/scroll.h"
 #include "viewer/core/viewer_state.h"
 
@@ -19,7 +19,7 @@ void LoadMapOfStep(ViewerState& state, PictureLoader& pictures, std::int16_t zoo
 // before the layers are drawn on it again.
 void FitAndRedraw(ViewerState& state) {
     UpdateScrollRanges(state);
-    DrawLayers(state, RedrawOrder::B);
+    DrawLayers(state, RedrawOrder::ObjectsOnTop);
 }
 
 }  // namespace

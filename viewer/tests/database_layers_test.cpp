@@ -7,6 +7,8 @@
 
 #include "viewer/core/cipher.h"
 #include "viewer/core/map_layers.h"
+#include "viewer/core/redraw.h"
+#include "viewer/core/state_view.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 
@@ -72,7 +74,7 @@ TEST_F(DatabaseLayers, CommaTextReadOnBothSeparators) {
     state().LayerFlags.ShowAirfields = 1;
     for (const char* separator : {",", "."}) {
         state().DecimalSeparator = separator;
-        RedrawLayers(state(), RedrawOrder::A);
+        RedrawLayers(state(), RedrawOrder::CitiesOnTop);
         ASSERT_EQ(count(), 1) << separator;
         EXPECT_DOUBLE_EQ(marker(1).Top, 8000 - (3.033 * 1000 + 75)) << separator;
     }
@@ -110,7 +112,7 @@ TEST_P(AirfieldsStop, AtTheFirstRowThatCantBeRead) {
     state().LayerFlags.ShowAirfields = 1;
     state().LayerFlags.ShowGrid = 1;
     state().LayerFlags.ShowWater = 1;
-    RedrawLayers(state(), RedrawOrder::A);
+    RedrawLayers(state(), RedrawOrder::CitiesOnTop);
     // Grid 17, the airfields up to the failing row, then the water overlay.
     EXPECT_EQ(count(), 17 + GetParam().markersBefore + 1) << GetParam().why;
     EXPECT_EQ(picture(count()), "data/water_25.gif");
@@ -232,7 +234,7 @@ TEST_F(DatabaseLayers, EmptyTablesAddNothingAndLeaveTheMapVisible) {
     state().LayerFlags.ShowCities = 1;
     state().LayerFlags.ShowAirfields = 1;
     state().LayerFlags.ShowObjects = 1;
-    RedrawLayers(state(), RedrawOrder::B);
+    RedrawLayers(state(), RedrawOrder::ObjectsOnTop);
     EXPECT_EQ(count(), 0);
     EXPECT_TRUE(state().Picture2.Visible);
 }
@@ -240,7 +242,7 @@ TEST_F(DatabaseLayers, EmptyTablesAddNothingAndLeaveTheMapVisible) {
 TEST_F(DatabaseLayers, SwitchesOffDrawNothing) {
     database.Exec("INSERT INTO Staedte VALUES ('Berlin', 17, 51, 10);" +
                   ObjectRow("'Mast'", "3", "51", "10"));
-    RedrawLayers(state(), RedrawOrder::A);
+    RedrawLayers(state(), RedrawOrder::CitiesOnTop);
     EXPECT_EQ(count(), 0);
 }
 
@@ -253,7 +255,7 @@ TEST_F(DatabaseLayers, OrdersDecideWhichLayerLiesOnTop) {
     SwitchLayerOn(state(), Layer::Cities);  // order A
     state().LayerFlags.ShowAirfields = 1;
     state().LayerFlags.ShowObjects = 1;
-    RedrawLayers(state(), RedrawOrder::A);
+    RedrawLayers(state(), RedrawOrder::CitiesOnTop);
     ASSERT_EQ(count(), 4);
     EXPECT_EQ(picture(1), "data/Object_11.gif");
     EXPECT_EQ(picture(2), "data/Object_03.gif");
@@ -286,7 +288,7 @@ TEST_F(DatabaseLayers, MissingTablesAndColumnsPlaceNoMarkers) {
         "DROP TABLE Airfields; CREATE TABLE Airfields (Name, Kennung, koord1, koord2);"
         "INSERT INTO Airfields VALUES ('Frankfurt', 'EDDF', 51, 10);");
     state().LayerFlags = {1, 0, 1, 1, 1, 1};
-    RedrawLayers(state(), RedrawOrder::B);
+    RedrawLayers(state(), RedrawOrder::ObjectsOnTop);
     EXPECT_EQ(count(), 17 + 1);  // the grid and the water overlay only
     EXPECT_TRUE(state().Picture2.Visible);
 }
@@ -298,13 +300,13 @@ TEST(DatabaseLayersWithoutDatabase, MissingOrCorruptFileDrawsOnlyTheOtherLayers)
         StateOn on(database);
         EXPECT_FALSE(on.state.ObjectDatabase.IsOpen());
         on.state.LayerFlags = {1, 0, 1, 1, 1, 1};
-        RedrawLayers(on.state, RedrawOrder::A);
+        RedrawLayers(on.state, RedrawOrder::CitiesOnTop);
         EXPECT_EQ(MarkerCount(on.state.MarkerPool), 18);
     }
     std::ofstream(database.File()) << "this is not a database, only a picture's name";
     StateOn on(database);
     on.state.LayerFlags = {1, 0, 1, 1, 1, 1};
-    RedrawLayers(on.state, RedrawOrder::B);
+    RedrawLayers(on.state, RedrawOrder::ObjectsOnTop);
     EXPECT_EQ(MarkerCount(on.state.MarkerPool), 18);
     EXPECT_TRUE(on.state.Picture2.Visible);
 }

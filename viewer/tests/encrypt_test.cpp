@@ -8,6 +8,7 @@
 
 #include "viewer/core/cipher.h"
 #include "viewer/core/database_layers.h"
+#include "viewer/core/redraw.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 
@@ -84,7 +85,7 @@ TEST_F(Encrypt, WrittenColumnsFeedTheObjectsLayerInTheSameRun) {
     EncryptHiddenCoordinates(on.state);
     for (const char* separator : {",", "."}) {
         on.state.DecimalSeparator = separator;
-        RedrawLayers(on.state, RedrawOrder::B);
+        RedrawLayers(on.state, RedrawOrder::ObjectsOnTop);
         ASSERT_EQ(MarkerCount(on.state.MarkerPool), 2);
         EXPECT_DOUBLE_EQ(on.state.MarkerPool.At(2).Top, 8000 - (5.5 * 1000 + 75));
         EXPECT_DOUBLE_EQ(on.state.MarkerPool.At(2).Left, 5.5 * 1000 - 75);

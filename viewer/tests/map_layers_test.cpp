@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "viewer/core/database_layers.h"
+#include "viewer/core/language.h"
 #include "viewer/core/picture_paths.h"
+#include "viewer/core/redraw.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 
@@ -135,10 +136,31 @@ TEST(PicturePaths, MapsOfEveryStep) {
     EXPECT_EQ(ObjectPicturePath(17), "data/Object_17.gif");
 }
 
-TEST(PicturePaths, LegendOfTheNameColumnsLanguage) {
-    EXPECT_EQ(LegendPicturePath("/p", "Name_d"), "/p/data/Legend_de.gif");
-    EXPECT_EQ(LegendPicturePath("/p", "Name_e"), "/p/data/Legend_en.gif");
-    EXPECT_EQ(LegendPicturePath("/p", "Name"), "");
+TEST(PicturePaths, LegendOfTheLanguage) {
+    EXPECT_EQ(LegendPicturePath("/p", Language::German), "/p/data/Legend_de.gif");
+    EXPECT_EQ(LegendPicturePath("/p", Language::English), "/p/data/Legend_en.gif");
+}
+
+// Only the exact stored text chooses German; the column and the stored text
+// go back with the language.
+TEST(Language, StoredTextChoosesTheLanguageAndItsColumn) {
+    const struct {
+        const char* stored;
+        Language language;
+        const char* column;
+    } cases[] = {
+        {"Deutsch", Language::German, "Name_d"},  {"English", Language::English, "Name_e"},
+        {"deutsch", Language::English, "Name_e"}, {"Deutsch ", Language::English, "Name_e"},
+        {"", Language::English, "Name_e"},
+    };
+    for (const auto& c : cases) {
+        const Language language = LanguageFromSetting(c.stored);
+        EXPECT_EQ(language, c.language) << c.stored;
+        EXPECT_EQ(NameColumn(language), c.column) << c.stored;
+    }
+    for (const Language language : {Language::German, Language::English}) {
+        EXPECT_EQ(LanguageFromSetting(LanguageSetting(language)), language);
+    }
 }
 
 TEST(PicturePaths, FileFoundWithoutRegardToLetterCase) {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "base/number_text.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -138,9 +139,9 @@ TEST(DegreesText, ReadOutWithTheDegreeSign) {
 }
 
 TEST(NumberText, UsesTheGivenSeparator) {
-    EXPECT_EQ(NumberText(50.5, ","), "50,5");
-    EXPECT_EQ(NumberText(50.5, "."), "50.5");
-    EXPECT_EQ(NumberText(7, ","), "7");
+    EXPECT_EQ(base::FifteenDigitText(50.5, ","), "50,5");
+    EXPECT_EQ(base::FifteenDigitText(50.5, "."), "50.5");
+    EXPECT_EQ(base::FifteenDigitText(7, ","), "7");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "viewer/core/database_layers.h"
+#include "viewer/core/menu_captions.h"
+#include "viewer/core/state_view.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 
@@ -78,7 +79,7 @@ TEST(LoadMenuCaptions, TextsOfTheChosenLanguageAtTheirPlaces) {
         "INSERT INTO Menu VALUES ('mnu_Menu', 'x', 'Null', 'Zero');"  // no number: place 0
         "INSERT INTO Menu VALUES ('mnu_Menu', '14.6', 'St\u00e4dte', 'Cities');");
     StateOn on(database);
-    on.state.NameColumn = "Name_e";
+    on.state.Language = Language::English;
     LoadMenuCaptions(on.state);
     EXPECT_EQ(CaptionText(on.state.MenuCaptions[9]), "Zoom In");
     EXPECT_EQ(CaptionText(on.state.MenuCaptions[3]), "Quit");
@@ -86,7 +87,7 @@ TEST(LoadMenuCaptions, TextsOfTheChosenLanguageAtTheirPlaces) {
     EXPECT_EQ(CaptionText(on.state.MenuCaptions[12]), "Grid");
     EXPECT_EQ(CaptionText(on.state.MenuCaptions[0]), "Zero");
     EXPECT_EQ(CaptionText(on.state.MenuCaptions[15]), "Cities");
-    on.state.NameColumn = "Name_d";
+    on.state.Language = Language::German;
     LoadMenuCaptions(on.state);
     EXPECT_EQ(CaptionText(on.state.MenuCaptions[9]), "Vergr\u00f6\u00dfern");
 }

@@ -12,7 +12,7 @@
 
 #include "settings/program_folder.h"
 #include "settings/settings.h"
-#include "viewer/core/cipher.h"
+#include "viewer/core/config_keys.h"
 #include "viewer/core/encrypt.h"
 #include "viewer/core/viewer_state.h"
 

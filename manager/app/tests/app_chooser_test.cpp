@@ -3,7 +3,7 @@
 #include "app_window_fixture.h"
 #include "settings/settings.h"
 
-namespace quorvel::manager::testing {
+namespace quorvel::manager::app::testing {
 namespace {
 
 struct ChooserCase {
@@ -75,4 +75,4 @@ TEST_F(ManagerWindowTest, RefusedStoreLosesTheChoice) {
 }
 
 }  // namespace
-}  // namespace quorvel::manager::testing
+}  // namespace quorvel::manager::app::testing

@@ -8,7 +8,7 @@
 #include "manager/app/window_layout.h"
 #include "manager/core/catalogue.h"
 
-namespace quorvel::manager {
+namespace quorvel::manager::app {
 namespace {
 
 std::vector<StackedRect> StateRectsInTwips() {
@@ -73,4 +73,4 @@ TEST(AppImagesFolder, FollowsTheProgramFolder) {
 }
 
 }  // namespace
-}  // namespace quorvel::manager
+}  // namespace quorvel::manager::app

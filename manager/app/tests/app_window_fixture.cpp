@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace quorvel::manager::testing {
+namespace quorvel::manager::app::testing {
 
 namespace {
 
@@ -61,14 +61,15 @@ std::string ManagerWindowTest::Stored(const char* section, const char* key) cons
 }
 
 MainWindow& ManagerWindowTest::Open() {
-    MainWindowSetup setup;
-    setup.programFolder = QString::fromStdString(program_.string());
-    setup.settingsFile = config_.string();
-    setup.pickFolder = [this](QWidget&, const QString& title) {
+    ManagerEnvironment environment;
+    environment.ProgramFolder = program_.string();
+    environment.ConfigFile = config_.string();
+    environment.PickFolder = [this](QWidget&, const QString& title) {
         dialogTitles_.push_back(title);
         return folderAnswer_;
     };
-    window_ = std::make_unique<MainWindow>(std::move(setup));
+    window_ = std::make_unique<MainWindow>(std::move(environment));
+    window_->Load();
     window_->show();
     return *window_;
 }
@@ -136,4 +137,4 @@ fs::path ManagerWindowTest::StateFile(const std::string& name) const {
     return product_ / name;
 }
 
-}  // namespace quorvel::manager::testing
+}  // namespace quorvel::manager::app::testing

@@ -18,7 +18,7 @@
 #include "manager/app/main_window.h"
 #include "testkit/temp_folder.h"
 
-namespace quorvel::manager::testing {
+namespace quorvel::manager::app::testing {
 
 class ManagerWindowTest : public ::testing::Test {
   protected:
@@ -58,4 +58,4 @@ class ManagerWindowTest : public ::testing::Test {
     std::unique_ptr<MainWindow> window_;
 };
 
-}  // namespace quorvel::manager::testing
+}  // namespace quorvel::manager::app::testing

@@ -6,7 +6,7 @@
 
 #include "app_window_fixture.h"
 
-namespace quorvel::manager::testing {
+namespace quorvel::manager::app::testing {
 namespace {
 
 struct PlaceCase {
@@ -289,4 +289,4 @@ TEST_F(ManagerWindowTest, CloseBoxEndsWithoutSwitchingFiles) {
 }
 
 }  // namespace
-}  // namespace quorvel::manager::testing
+}  // namespace quorvel::manager::app::testing

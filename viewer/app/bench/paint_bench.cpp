@@ -20,9 +20,9 @@
 #include <memory>
 #include <utility>
 
+#include "twips/twips.h"
 #include "viewer/app/main_window.h"
 #include "viewer/app/map_canvas.h"
-#include "viewer/app/twips.h"
 #include "viewer/bench/synthetic_database.h"
 
 namespace {

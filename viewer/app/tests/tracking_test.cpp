@@ -12,11 +12,11 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "twips/twips.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
-#include "viewer/app/twips.h"
 #include "viewer/core/projection.h"
 
 namespace quorvel::viewer::app::testing {

@@ -18,10 +18,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "twips/twips.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
-#include "viewer/app/twips.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
@@ -336,7 +336,7 @@ TEST_F(WindowTest, LanguageSwitchStoresTheChoiceAndChangesCaptionsAndToolTips) {
     auto second = folder.Window();
     second->Load();
     EXPECT_TRUE(second->findChild<QAction*>("mnu_de")->isChecked());
-    EXPECT_EQ(second->State().NameColumn, "Name_d");
+    EXPECT_EQ(NameColumn(second->State().Language), "Name_d");
 }
 
 TEST_F(WindowTest, LanguageOtherThanExactlyDeutschGivesEnglish) {
@@ -344,7 +344,7 @@ TEST_F(WindowTest, LanguageOtherThanExactlyDeutschGivesEnglish) {
         folder.WriteConfig(std::string("[Sprache]\nLanguage=") + value + "\n");
         Start();
         EXPECT_TRUE(Child<QAction>("mnu_en")->isChecked()) << value;
-        EXPECT_EQ(window->State().NameColumn, "Name_e") << value;
+        EXPECT_EQ(NameColumn(window->State().Language), "Name_e") << value;
     }
 }
 

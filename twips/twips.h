@@ -1,11 +1,11 @@
 #pragma once
-// Places and sizes are twips in the core; the window works in pixels at 96 dpi.
+// Places and sizes are twips in the cores and in the windows' designs; the
+// windows place and paint in pixels at 96 dpi, and convert only here.
 
-#include <QPoint>
 #include <QRect>
 #include <QtGlobal>
 
-namespace quorvel::viewer::app {
+namespace quorvel {
 
 inline constexpr double kTwipsPerPixel = 15;
 
@@ -22,4 +22,4 @@ inline QRect PxRect(double left, double top, double width, double height) {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-}  // namespace quorvel::viewer::app
+}  // namespace quorvel

@@ -1,15 +1,18 @@
+#include "manager/core/renamer.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "manager/core/folder_index.h"
 #include "manager/core/linked_names.h"
 #include "manager/core/rename_no_replace.h"
-#include "manager/core/renamer.h"
 
 namespace quorvel::manager {
 namespace {
@@ -31,18 +34,18 @@ SplitPath Split(const std::string& path) {
             path.substr(slash + 1)};
 }
 
-RenameError ErrorOf(int error) {
+RenameResult ResultOf(int error) {
     switch (error) {
         case 0:
-            return RenameError::None;
+            return {};
         case ENOENT:
         case ENOTDIR:
-            return RenameError::SourceMissing;
+            return base::Error{RenameError::SourceMissing, std::strerror(error)};
         case EEXIST:
         case ENOTEMPTY:
-            return RenameError::TargetExists;
+            return base::Error{RenameError::TargetExists, std::strerror(error)};
         default:
-            return RenameError::Refused;
+            return base::Error{RenameError::Refused, std::strerror(error)};
     }
 }
 
@@ -59,11 +62,11 @@ class PosixRenamer final : public Renamer {
         const SplitPath target = Split(to);
         if (source.folder != target.folder || !IsPlainName(source.name) ||
             !IsPlainName(target.name)) {
-            return RenameError::Refused;
+            return base::Error{RenameError::Refused};
         }
         FolderIndex* index = IndexOf(source.folder);
         if (index == nullptr) {
-            return RenameError::SourceMissing;
+            return base::Error{RenameError::SourceMissing};
         }
         return Rename(*index, source.name, target.name);
     }
@@ -76,14 +79,14 @@ class PosixRenamer final : public Renamer {
     static RenameResult Rename(FolderIndex& index, const std::string& from, const std::string& to) {
         const auto source = index.Find(from);
         if (!source) {
-            return RenameError::SourceMissing;
+            return base::Error{RenameError::SourceMissing};
         }
         if (source->isFolder) {
-            return RenameError::Refused;
+            return base::Error{RenameError::Refused};
         }
         // Copied first: looking up the target may read the folder anew.
         const std::string actual(source->name);
-        const bool sameName = SameIgnoringCase(from, to);
+        const bool sameName = base::SameIgnoringCase(from, to);
         if (const auto taken = sameName ? std::nullopt : index.Find(to)) {
             return FinishLinked(index, actual, std::string(taken->name));
         }
@@ -96,7 +99,7 @@ class PosixRenamer final : public Renamer {
         } else if (error == EEXIST) {
             index.Added(to, false);
         }
-        return ErrorOf(error);
+        return ResultOf(error);
     }
 
     // The target name taken: by the same file, a link-and-unlink rename was
@@ -107,7 +110,7 @@ class PosixRenamer final : public Renamer {
         if (error == 0) {
             index.Removed(from);
         }
-        return ErrorOf(error);
+        return ResultOf(error);
     }
 
     FolderIndex* IndexOf(const std::string& folder) {

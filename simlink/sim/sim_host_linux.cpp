@@ -1,6 +1,8 @@
 // The stand-in simulator's "window" on POSIX: a Unix domain socket named
 // after the window class, served by one thread like a window's message loop.
 
+#include "simlink/sim/sim_host.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,16 +23,17 @@
 #include <utility>
 #include <vector>
 
+#include "base/retry_io.h"
+#include "base/unique_fd.h"
 #include "simlink/core/posix_session.h"
 #include "simlink/core/private_entry.h"
 #include "simlink/core/records.h"
-#include "simlink/sim/sim_host.h"
 
 namespace quorvel::simlink::sim {
 
 namespace {
 
-using posix::UniqueFd;
+using base::UniqueFd;
 
 // Tells one atom from a later one of the same number: a client that opens
 // its link again adds its atom anew, as a new file.
@@ -179,7 +182,7 @@ class Host {
     // False when the client has gone.
     bool HandleMessage(int fd) {
         posix::MessageFrame frame{};
-        if (!posix::ReceiveAll(fd, &frame, sizeof frame)) {
+        if (!base::ReadExactly(fd, &frame, sizeof frame)) {
             return false;
         }
         if (frame.message == message_ && state_.options.hang) {
@@ -191,7 +194,7 @@ class Host {
                 answer.answer = ServeMessage(state_, area);
             }
         }
-        return posix::SendAll(fd, &answer, sizeof answer);
+        return base::SendAll(fd, &answer, sizeof answer).ok();
     }
 
     std::byte* FindArea(std::uint16_t atom) {

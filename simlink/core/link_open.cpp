@@ -1,8 +1,8 @@
 // Opening and closing the link to the simulator.
 
-#include <cstdio>
-
 #include "simlink/core/link.h"
+
+#include <cstdio>
 
 namespace quorvel::simlink {
 
@@ -38,40 +38,42 @@ void CloseLink(LinkState& link) {
 
 namespace {
 
-bool Fail(LinkState& link, LinkResult code, LinkResult& result) {
+LinkOutcome Fail(LinkState& link, LinkResult code, const char* message) {
     CloseLink(link);
-    result = code;
-    return false;
+    return base::Error{code, message};
 }
 
-// One round of the version query; false (link closed, result set) when a
-// step fails.
-bool QueryVersions(LinkState& link, int attempt, LinkResult& result) {
-    if (!QueueRead(link, kInterfaceVersionOffset, 4, &link.InterfaceVersion, result) ||
-        !QueueRead(link, kSimulatorVersionOffset, 4, &link.SimulatorVersion, result)) {
-        return Fail(link, result, result);
+// One round of the version query; an error (link closed) when a step fails.
+LinkOutcome QueryVersions(LinkState& link, int attempt) {
+    if (auto read = TryQueueRead(link, kInterfaceVersionOffset, 4, &link.InterfaceVersion); !read) {
+        CloseLink(link);
+        return read;
     }
-    if (!QueueWrite(link, kClientVersionOffset, 2, &link.ClientVersionWord, result) &&
-        attempt == 1) {
-        return Fail(link, result, result);
+    if (auto read = TryQueueRead(link, kSimulatorVersionOffset, 4, &link.SimulatorVersion); !read) {
+        CloseLink(link);
+        return read;
     }
-    // A malformed answer leaves the result alone; it must not read as success.
-    result = LinkResult::BadAnswer;
-    if (!ExchangeRequests(link, result)) {
-        return Fail(link, result, result);
+    if (auto write = TryQueueWrite(link, kClientVersionOffset, 2, &link.ClientVersionWord);
+        !write && attempt == 1) {
+        CloseLink(link);
+        return write;
+    }
+    // A malformed answer is BadAnswer here; it must not read as success.
+    if (auto exchanged = TryExchangeRequests(link); !exchanged) {
+        CloseLink(link);
+        return exchanged;
     }
     link.transport->Pause(link.timing.pauseMs);
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool OpenLink(LinkState& link, std::uint32_t requiredVersion, LinkResult& result) {
+LinkOutcome TryOpenLink(LinkState& link, std::uint32_t requiredVersion) {
     link.InterfaceVersion = 0;
     link.SimulatorVersion = 0;
     if (LinkOpen(link)) {
-        result = LinkResult::AlreadyOpen;
-        return false;
+        return base::Error{LinkResult::AlreadyOpen, "the link is open"};
     }
     Transport& os = *link.transport;
     bool foundByFallback = false;
@@ -81,27 +83,25 @@ bool OpenLink(LinkState& link, std::uint32_t requiredVersion, LinkResult& result
         foundByFallback = true;
     }
     if (link.windowHandle == 0) {
-        result = LinkResult::NoWindow;
-        return false;
+        return base::Error{LinkResult::NoWindow, "no simulator window"};
     }
     link.messageId = os.RegisterMessage(kMessageName);
     if (link.messageId == 0) {
-        result = LinkResult::MessageNotRegistered;
-        return false;
+        return base::Error{LinkResult::MessageNotRegistered, "message not registered"};
     }
     const std::string name = RequestAreaName(os.CurrentProcessId());
     link.atom = os.AddGlobalAtom(name);
     if (!link.atom) {
-        return Fail(link, LinkResult::AtomFailed, result);
+        return Fail(link, LinkResult::AtomFailed, "global atom");
     }
     CreatedMapping created = os.CreateMapping(name, kAreaSize);
     link.mapping = std::move(created.mapping);
     if (!link.mapping || created.alreadyExisted) {
-        return Fail(link, LinkResult::MappingFailed, result);
+        return Fail(link, LinkResult::MappingFailed, "shared memory");
     }
     link.view = link.mapping->MapWhole();
     if (!link.view) {
-        return Fail(link, LinkResult::ViewFailed, result);
+        return Fail(link, LinkResult::ViewFailed, "view of the shared memory");
     }
     link.cursor = link.view->data();
     link.readTargetCount = 0;
@@ -109,22 +109,25 @@ bool OpenLink(LinkState& link, std::uint32_t requiredVersion, LinkResult& result
     for (int attempt = 1; attempt <= link.timing.versionAttempts &&
                           (link.InterfaceVersion == 0 || link.SimulatorVersion == 0);
          ++attempt) {
-        if (!QueryVersions(link, attempt, result)) {
-            return false;
+        if (auto queried = QueryVersions(link, attempt); !queried) {
+            return queried;
         }
     }
     if (link.InterfaceVersion < kLowestInterfaceVersion ||
         (link.SimulatorVersion >> 16) != kVersionMark) {
         return Fail(
             link, foundByFallback ? LinkResult::BadVersionFallback : LinkResult::BadVersionPrimary,
-            result);
+            "interface version");
     }
     link.SimulatorVersion &= 0xFFFF;
     if (requiredVersion != 0 && requiredVersion != link.SimulatorVersion) {
-        return Fail(link, LinkResult::WrongSimulatorVersion, result);
+        return Fail(link, LinkResult::WrongSimulatorVersion, "simulator version");
     }
-    result = LinkResult::Ok;
-    return true;
+    return {};
+}
+
+bool OpenLink(LinkState& link, std::uint32_t requiredVersion, LinkResult& result) {
+    return base::ReportTo(TryOpenLink(link, requiredVersion), result, LinkResult::Ok);
 }
 
 }  // namespace quorvel::simlink

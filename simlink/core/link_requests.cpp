@@ -1,8 +1,9 @@
 // Queueing requests in the request area and exchanging them with the simulator.
 
-#include <cstring>
-
 #include "simlink/core/link.h"
+
+#include <cstring>
+#include <string>
 
 namespace quorvel::simlink {
 
@@ -48,15 +49,14 @@ bool DeliverRead(LinkState& link, const RecordHeader& header, const std::byte* d
 
 // Walks the answered records. Every record must lie inside the part of the
 // area that requests may use; anything else is a malformed answer.
-bool WalkAnswers(LinkState& link, LinkResult& result) {
+LinkOutcome WalkAnswers(LinkState& link) {
     const std::byte* const start = link.view->data();
     std::size_t at = 0;
     while (at + kTerminatorSize <= kAreaLimit) {
         const std::uint16_t kind = LoadU16(start + at);
         if (kind == kKindEnd) {
             EmptyQueue(link);
-            result = LinkResult::Ok;
-            return true;
+            return {};
         }
         if (kind != kKindRead && kind != kKindWrite) {
             break;
@@ -77,20 +77,18 @@ bool WalkAnswers(LinkState& link, LinkResult& result) {
         at += header.size;
     }
     EmptyQueue(link);
-    return false;
+    return base::Error{LinkResult::BadAnswer, std::string(kMalformedAnswer)};
 }
 
 }  // namespace
 
-bool QueueRead(LinkState& link, std::uint32_t offset, std::uint32_t size, void* target,
-               LinkResult& result) {
+LinkOutcome TryQueueRead(LinkState& link, std::uint32_t offset, std::uint32_t size,
+                         void* target) {
     if (!LinkOpen(link)) {
-        result = LinkResult::NotOpen;
-        return false;
+        return base::Error{LinkResult::NotOpen, "the link is not open"};
     }
     if (!Fits(link, kKindRead, size)) {
-        result = LinkResult::DoesNotFit;
-        return false;
+        return base::Error{LinkResult::DoesNotFit, "the request does not fit"};
     }
     std::uint32_t targetNumber = 0;
     if (target != nullptr) {
@@ -100,37 +98,31 @@ bool QueueRead(LinkState& link, std::uint32_t offset, std::uint32_t size, void* 
     std::byte* data = PutHeader(link, RecordHeader{kKindRead, offset, size, targetNumber});
     std::memset(data, 0, size);
     link.cursor += size;
-    result = LinkResult::Ok;
-    return true;
+    return {};
 }
 
-bool QueueWrite(LinkState& link, std::uint32_t offset, std::uint32_t size, const void* source,
-                LinkResult& result) {
+LinkOutcome TryQueueWrite(LinkState& link, std::uint32_t offset, std::uint32_t size,
+                          const void* source) {
     if (!LinkOpen(link)) {
-        result = LinkResult::NotOpen;
-        return false;
+        return base::Error{LinkResult::NotOpen, "the link is not open"};
     }
     if (!Fits(link, kKindWrite, size)) {
-        result = LinkResult::DoesNotFit;
-        return false;
+        return base::Error{LinkResult::DoesNotFit, "the request does not fit"};
     }
     std::byte* data = PutHeader(link, RecordHeader{kKindWrite, offset, size, 0});
     if (size != 0) {
         std::memcpy(data, source, size);
     }
     link.cursor += size;
-    result = LinkResult::Ok;
-    return true;
+    return {};
 }
 
-bool ExchangeRequests(LinkState& link, LinkResult& result) {
+LinkOutcome TryExchangeRequests(LinkState& link) {
     if (!LinkOpen(link)) {
-        result = LinkResult::NotOpen;
-        return false;
+        return base::Error{LinkResult::NotOpen, "the link is not open"};
     }
     if (link.cursor == link.view->data()) {
-        result = LinkResult::NothingQueued;
-        return false;
+        return base::Error{LinkResult::NothingQueued, "nothing queued"};
     }
     StoreU32(link.cursor, kKindEnd);
     link.cursor = link.view->data();
@@ -147,15 +139,34 @@ bool ExchangeRequests(LinkState& link, LinkResult& result) {
     }
     if (!sent.handled) {
         link.readTargetCount = 0;
-        result = sent.lastError == 0 ? LinkResult::SendFailedNoError : LinkResult::SendFailed;
-        return false;
+        return base::Error{sent.lastError == 0 ? LinkResult::SendFailedNoError
+                                               : LinkResult::SendFailed,
+                           "send failed, system error " + std::to_string(sent.lastError)};
     }
     if (sent.answer != 1) {
         link.readTargetCount = 0;
-        result = LinkResult::BadAnswer;
+        return base::Error{LinkResult::BadAnswer, "the answer is not 1"};
+    }
+    return WalkAnswers(link);
+}
+
+bool QueueRead(LinkState& link, std::uint32_t offset, std::uint32_t size, void* target,
+               LinkResult& result) {
+    return base::ReportTo(TryQueueRead(link, offset, size, target), result, LinkResult::Ok);
+}
+
+bool QueueWrite(LinkState& link, std::uint32_t offset, std::uint32_t size, const void* source,
+                LinkResult& result) {
+    return base::ReportTo(TryQueueWrite(link, offset, size, source), result, LinkResult::Ok);
+}
+
+bool ExchangeRequests(LinkState& link, LinkResult& result) {
+    const LinkOutcome exchanged = TryExchangeRequests(link);
+    if (!exchanged.ok() && exchanged.error().message == kMalformedAnswer) {
+        // The one exception callers rely on: a malformed answer leaves result as it was.
         return false;
     }
-    return WalkAnswers(link, result);
+    return base::ReportTo(exchanged, result, LinkResult::Ok);
 }
 
 }  // namespace quorvel::simlink

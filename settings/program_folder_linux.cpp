@@ -1,10 +1,11 @@
+#include "settings/program_folder.h"
+
 #include <unistd.h>
 
 #include <climits>
 #include <string>
 
 #include "settings/config_path.h"
-#include "settings/program_folder.h"
 
 namespace quorvel::settings {
 

@@ -11,6 +11,7 @@
 
 #include "manager/core/area_files.h"
 #include "manager/core/catalogue.h"
+#include "manager/core/config_keys.h"
 #include "settings/config_path.h"
 #include "settings/program_folder.h"
 #include "settings/settings.h"
@@ -45,7 +46,7 @@ bool MakeSceneryFiles(const fs::path& root) {
 
 // False, with a message, for a setting that could not be written.
 bool WriteConfig(const fs::path& root, const std::string& config, const std::string& language) {
-    const auto write = [&](const char* section, std::string_view key, std::string_view value) {
+    const auto write = [&](std::string_view section, std::string_view key, std::string_view value) {
         const bool ok = settings::WriteSetting(section, key, value, config).ok();
         if (!ok) {
             std::cerr << "cannot write " << section << ' ' << key << " to " << config << '\n';
@@ -57,15 +58,16 @@ bool WriteConfig(const fs::path& root, const std::string& config, const std::str
                                             settings::PathSeparator());
     };
     for (const AreaRow& row : AreaCatalogue) {
-        if (!write("CONFIG", row.key, "1")) {
+        if (!write(kConfigSection, row.key, "1")) {
             return false;
         }
     }
-    if (!write("CONFIG", "Language", language) || !write("PATH", "Quorvel", folderOf(0))) {
+    if (!write(kConfigSection, kLanguageKey, language) ||
+        !write(kPathSection, kProductFolderKey, folderOf(0))) {
         return false;
     }
     for (std::size_t area = kStateCount; area < kAreaCount; ++area) {
-        if (!write("PATH", AreaCatalogue[area].key, folderOf(area))) {
+        if (!write(kPathSection, AreaCatalogue[area].key, folderOf(area))) {
             return false;
         }
     }

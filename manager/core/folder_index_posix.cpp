@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "base/ascii_case.h"
+
 namespace quorvel::manager {
 namespace {
 
@@ -24,17 +26,13 @@ bool IsFolder(int folderFd, const dirent& entry) {
            S_ISDIR(info.st_mode);
 }
 
-char Folded(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // FNV-1a over the folded name, its bits mixed down afterwards: the table
 // takes the low bits, which FNV alone leaves poorly spread for names that
 // differ only in a few digits.
 std::uint64_t FoldedHash(std::string_view name) {
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(Folded(c))) * 1099511628211ull;
+        hash = (hash ^ static_cast<unsigned char>(base::AsciiLower(c))) * 1099511628211ull;
     }
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdull;
@@ -48,24 +46,13 @@ constexpr std::size_t kNameBytesPerName = 16;
 
 }  // namespace
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Folded(a[i]) != Folded(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 FolderIndex::FolderIndex(const std::string& folder, std::vector<std::string> endings)
     : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
       endings_(std::move(endings)),
       slots_(kFirstTableSize, 0) {
     for (std::string& ending : endings_) {
-        std::transform(ending.begin(), ending.end(), ending.begin(), Folded);
+        std::transform(ending.begin(), ending.end(), ending.begin(), base::AsciiLower);
     }
     if (isOpen()) {
         Read();
@@ -74,8 +61,7 @@ FolderIndex::FolderIndex(const std::string& folder, std::vector<std::string> end
 
 bool FolderIndex::Keeps(std::string_view name) const {
     return endings_.empty() || std::any_of(endings_.begin(), endings_.end(), [&](const auto& e) {
-               return name.size() >= e.size() &&
-                      SameIgnoringCase(name.substr(name.size() - e.size()), e);
+               return base::EndsWithIgnoringCase(name, e);
            });
 }
 
@@ -90,17 +76,18 @@ void FolderIndex::ReadAll() {
 void FolderIndex::Read() {
     // The listing gets its own descriptor: closedir closes it, and the
     // folder's own stays open for the renames.
-    const int listingFd = ::dup(fd());
-    if (listingFd < 0) {
-        folder_ = UniqueFd();
+    base::UniqueFd listingFd(::dup(fd()));
+    if (!listingFd.valid()) {
+        folder_ = base::UniqueFd();
         return;
     }
-    const std::unique_ptr<DIR, DirCloser> listing(::fdopendir(listingFd));
+    // fdopendir takes the descriptor over only when it succeeds.
+    const std::unique_ptr<DIR, DirCloser> listing(::fdopendir(listingFd.get()));
     if (!listing) {
-        ::close(listingFd);
-        folder_ = UniqueFd();
+        folder_ = base::UniqueFd();
         return;
     }
+    listingFd.release();
     // The copy shares its position with the folder's own descriptor, left at
     // the end by an earlier reading.
     ::rewinddir(listing.get());
@@ -132,7 +119,7 @@ void FolderIndex::ForEachMatch(std::string_view name, Visit visit) const {
     for (std::size_t slot = FoldedHash(name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
         const std::uint32_t number = slots_[slot] - 1;
         const Record& record = records_[number];
-        if (!record.gone && SameIgnoringCase(NameOf(record), name) && visit(number)) {
+        if (!record.gone && base::SameIgnoringCase(NameOf(record), name) && visit(number)) {
             return;
         }
     }

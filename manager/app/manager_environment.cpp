@@ -1,0 +1,17 @@
+#include "manager/app/manager_environment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "manager/app/qt_text.h"
+
+namespace quorvel::manager::app {
+
+ManagerEnvironment ProgramEnvironment() {
+    ManagerEnvironment environment;
+    environment.ProgramFolder =
+        ToUtf8(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    return environment;
+}
+
+}  // namespace quorvel::manager::app
