@@ -35,7 +35,7 @@ std::string PlatformRead(const std::string& file, const std::string& section,
 
 bool PlatformWrite(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value) {
-    return WriteProfileEntry(section, key, value, file);
+    return WriteProfileEntry(section, key, value, file).ok();
 }
 
 std::string OwnRead(const std::string& file, const std::string& section, const std::string& key,
