@@ -16,10 +16,31 @@ namespace {
 
 constexpr int kTileSize = 256;
 
+quint64 TileKey(int column, int row) {
+    return (static_cast<quint64>(row) << 32) | static_cast<quint32>(column);
+}
+
+// Calls visit(column, row, square) for every tile square of canvas that
+// overlaps area.
+template <typename Visit>
+void ForEachSquare(const QRect& area, const QRect& canvas, Visit visit) {
+    for (int row = area.top() / kTileSize; row <= area.bottom() / kTileSize; ++row) {
+        for (int column = area.left() / kTileSize; column <= area.right() / kTileSize; ++column) {
+            visit(column, row,
+                  QRect(column * kTileSize, row * kTileSize, kTileSize, kTileSize) & canvas);
+        }
+    }
+}
+
+TwipRect InTwips(const QRect& area) {
+    return {Twips(area.left()), Twips(area.top()), Twips(area.width()), Twips(area.height())};
+}
+
 }  // namespace
 
-MapCanvas::MapCanvas(ViewerState& state, const PictureFiles& files, QWidget* parent)
-    : QWidget(parent), state_(state), files_(files) {
+MapCanvas::MapCanvas(ViewerState& state, const PictureFiles& files, QWidget* parent,
+                     PictureDecoder decoder)
+    : QWidget(parent), state_(state), files_(files), pictures_(std::move(decoder)) {
     setObjectName("Picture2");
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
@@ -31,7 +52,8 @@ void MapCanvas::ShowMap() {
     const CanvasState& canvas = state_.Picture2;
     if (canvas.Picture != shownPicture_) {
         shownPicture_ = canvas.Picture;
-        map_ = shownPicture_.empty() ? QPixmap() : files_.Pixmap(shownPicture_);
+        mapFile_ = shownPicture_.empty() ? QString() : files_.Resolve(shownPicture_);
+        map_ = mapFile_.isEmpty() ? DecodedPicture() : pictures_.Get(mapFile_);
         tiles_.clear();
         update();
     }
@@ -51,85 +73,115 @@ void MapCanvas::MarkersChanged() {
 const MarkerGrid& MapCanvas::Grid() {
     if (!grid_) {
         const auto sizeOf = [this](const std::string& path) -> std::optional<TwipSize> {
-            const QPixmap& picture = MarkerPicture(state_.MarkerPool.PictureId(path));
-            if (picture.isNull()) {
+            const DecodedPicture& picture = MarkerPicture(state_.MarkerPool.PictureId(path));
+            if (picture.IsNull()) {
                 return std::nullopt;
             }
-            return TwipSize{Twips(picture.width()), Twips(picture.height())};
+            return TwipSize{Twips(picture.Size().width()), Twips(picture.Size().height())};
         };
         grid_ = std::make_unique<MarkerGrid>(
             state_.MarkerPool, sizeOf, TwipSize{state_.Picture2.Width, state_.Picture2.Height});
+        // Every picture in use has been asked for now, the map's too.
+        if (!mapFile_.isEmpty()) {
+            pictures_.Get(mapFile_);
+        }
+        pictures_.DropUnused();
     }
     return *grid_;
 }
 
-// Marker pictures are read from their files once per redraw, not once per
-// marker: a layer of thousands of markers uses a handful of pictures.
-const QPixmap& MapCanvas::MarkerPicture(std::uint32_t id) {
-    auto found = markerPictures_.find(id);
-    if (found == markerPictures_.end()) {
-        const std::string& path = state_.MarkerPool.PicturePath(id);
-        found = markerPictures_.insert(id, path.empty() ? QPixmap() : files_.Pixmap(path));
+const DecodedPicture& MapCanvas::MarkerPicture(std::uint32_t id) {
+    if (id >= markerPictures_.size()) {
+        markerPictures_.resize(id + 1);
     }
-    return *found;
+    std::optional<DecodedPicture>& picture = markerPictures_[id];
+    if (!picture) {
+        const std::string& path = state_.MarkerPool.PicturePath(id);
+        picture = path.empty() ? DecodedPicture() : pictures_.Get(files_.Resolve(path));
+    }
+    return *picture;
 }
 
 void MapCanvas::paintEvent(QPaintEvent* event) {
-    const QRect dirty = event->rect() & rect();
-    QPainter painter(this);
-    const int firstColumn = dirty.left() / kTileSize;
-    const int lastColumn = dirty.right() / kTileSize;
-    for (int row = dirty.top() / kTileSize, lastRow = dirty.bottom() / kTileSize; row <= lastRow;
-         ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QRect square =
-                QRect(column * kTileSize, row * kTileSize, kTileSize, kTileSize) & rect();
-            const QRect part = square & dirty;
-            painter.drawImage(part, Tile(column, row), part.translated(-square.topLeft()));
-        }
+    const QRegion dirty = event->region() & rect();
+    if (dirty.isEmpty()) {
+        return;
     }
+    PaintMissing(dirty);
+    QPainter painter(this);
+    painter.setClipRegion(dirty);
+    ForEachSquare(dirty.boundingRect(), rect(), [&](int column, int row, const QRect& square) {
+        if (dirty.intersects(square)) {
+            painter.drawImage(square.topLeft(), TileAt(column, row).image);
+        }
+    });
 }
 
-const QImage& MapCanvas::Tile(int column, int row) {
-    const quint64 key = (static_cast<quint64>(row) << 32) | static_cast<quint32>(column);
-    auto found = tiles_.find(key);
-    if (found == tiles_.end()) {
+void MapCanvas::PaintMissing(const QRegion& region) {
+    QRegion missing;
+    ForEachSquare(region.boundingRect(), rect(), [&](int column, int row, const QRect& square) {
+        const auto found = tiles_.constFind(TileKey(column, row));
+        const QRegion wanted = region & square;
+        missing += found == tiles_.cend() ? wanted : wanted - found->painted;
+    });
+    if (missing.isEmpty()) {
+        return;
+    }
+    // One pass over the markers for the whole region, then into the tiles:
+    // a marker or label across a tile's edge is drawn once, not per tile.
+    const QRect bounds = missing.boundingRect();
+    QImage fresh(bounds.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&fresh);
+        painter.translate(-bounds.topLeft());
+        painter.setClipRegion(missing);
+        PaintLayers(painter, bounds, Grid().In(InTwips(bounds)));
+    }
+    ForEachSquare(bounds, rect(), [&](int column, int row, const QRect& square) {
+        const QRegion part = missing & square;
+        if (part.isEmpty()) {
+            return;
+        }
+        Tile& tile = TileAt(column, row);
+        QPainter painter(&tile.image);
+        painter.setClipRegion(part.translated(-square.topLeft()));
+        painter.drawImage(bounds.topLeft() - square.topLeft(), fresh);
+        tile.painted += part;
+    });
+}
+
+MapCanvas::Tile& MapCanvas::TileAt(int column, int row) {
+    Tile& tile = tiles_[TileKey(column, row)];
+    if (tile.image.isNull()) {
         const QRect square =
             QRect(column * kTileSize, row * kTileSize, kTileSize, kTileSize) & rect();
-        QImage tile(square.size(), QImage::Format_RGB32);
-        QPainter painter(&tile);
-        painter.translate(-square.topLeft());
-        PaintLayers(painter, square);
-        found = tiles_.insert(key, tile);
+        tile.image = QImage(square.size(), QImage::Format_RGB32);
     }
-    return *found;
+    return tile;
 }
 
-void MapCanvas::PaintLayers(QPainter& painter, const QRect& area) {
+void MapCanvas::PaintLayers(QPainter& painter, const QRect& area, const std::vector<int>& markers) {
     painter.fillRect(area, palette().color(QPalette::Base));
-    if (!map_.isNull()) {
-        painter.drawPixmap(area, map_, area);
-    }
-    const MarkerGrid& grid = Grid();
-    const TwipRect twips{Twips(area.left()), Twips(area.top()), Twips(area.width()),
-                         Twips(area.height())};
-    painter.setClipRect(area);
+    map_.Draw(painter, QPoint(), area);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    for (const int n : grid.In(twips)) {
+    for (const int n : markers) {
         const Marker& marker = state_.MarkerPool.At(n);
         if (marker.Visible && marker.Picture != 0) {
-            const QPixmap& picture = MarkerPicture(marker.Picture);
-            if (!picture.isNull()) {
-                painter.drawPixmap(Px(marker.Left), Px(marker.Top), picture);
+            const DecodedPicture& picture = MarkerPicture(marker.Picture);
+            const QPoint at(Px(marker.Left), Px(marker.Top));
+            if (QRect(at, picture.Size()).intersects(area)) {
+                picture.Draw(painter, at, area);
             }
         }
         const MarkerLabel& label = marker.Label;
         if (label.Visible && !label.Caption.empty()) {
-            painter.drawText(
-                PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                QString::fromStdString(label.Caption));
+            const QRect place =
+                PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height);
+            if (place.intersects(area)) {
+                painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                 QString::fromStdString(label.Caption));
+            }
         }
     }
 }

@@ -6,11 +6,15 @@
 
 #include <QHash>
 #include <QImage>
-#include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "viewer/app/decoded_picture.h"
+#include "viewer/app/picture_cache.h"
 #include "viewer/core/marker_grid.h"
 
 namespace quorvel::viewer {
@@ -23,13 +27,14 @@ class PictureFiles;
 
 class MapCanvas final : public QWidget {
   public:
-    MapCanvas(ViewerState& state, const PictureFiles& files, QWidget* parent);
+    MapCanvas(ViewerState& state, const PictureFiles& files, QWidget* parent,
+              PictureDecoder decoder = DecodePictureFile);
 
     // Takes the canvas picture, size and place from the state; a changed
     // picture is read from its file again.
     void ShowMap();
-    // The markers were rebuilt: the index and the marker pictures of the last
-    // redraw are dropped and built again at the next paint.
+    // The markers were rebuilt: the index is built again at the next paint,
+    // with the marker pictures, each read again when its file changed.
     void MarkersChanged();
 
     // The number of the topmost marker at a point of the canvas (pixels); 0
@@ -45,21 +50,33 @@ class MapCanvas final : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    // A square of the canvas as last painted, and which part of it is.
+    struct Tile {
+        QImage image;
+        QRegion painted;
+    };
+
     const MarkerGrid& Grid();
-    const QPixmap& MarkerPicture(std::uint32_t id);
+    // Read once per redraw, when the index asks for its size.
+    const DecodedPicture& MarkerPicture(std::uint32_t id);
+    // Paints the parts of region not yet in the tiles, with one look-up of
+    // the index for all of them.
+    void PaintMissing(const QRegion& region);
     // The map and the markers over it in area (canvas pixels).
-    void PaintLayers(QPainter& painter, const QRect& area);
-    const QImage& Tile(int column, int row);
+    void PaintLayers(QPainter& painter, const QRect& area, const std::vector<int>& markers);
+    Tile& TileAt(int column, int row);
 
     ViewerState& state_;
     const PictureFiles& files_;
+    PictureCache pictures_;
     std::string shownPicture_;
-    QPixmap map_;
+    QString mapFile_;
+    DecodedPicture map_;
     std::unique_ptr<MarkerGrid> grid_;
-    QHash<std::uint32_t, QPixmap> markerPictures_;
-    // Squares of the canvas as last painted, kept until the map or the markers
-    // change: the aircraft moving, a tooltip or scrolling repaint from here.
-    QHash<quint64, QImage> tiles_;
+    std::vector<std::optional<DecodedPicture>> markerPictures_;  // by picture id
+    // Kept until the map or the markers change: the aircraft moving, a tooltip
+    // or scrolling repaint from here.
+    QHash<quint64, Tile> tiles_;
 };
 
 }  // namespace quorvel::viewer::app

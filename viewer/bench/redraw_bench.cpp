@@ -1,18 +1,14 @@
-// Time of a full redraw with every layer on over a database of 100,000
-// objects, against a bare SQLite scan that reads the same rows and columns.
-// Last line: "redraw ratio: X (target: 3)".
+// RedrawLayers with every layer on at zoom step 3, against the bare SQLite
+// scan of the same rows and columns (the floor), at 10,000, 100,000 and
+// 1,000,000 objects. Parts: the scan and the per-row work (redraw - scan).
+// Last line: "redraw ratio: X (target: 1.5)", at 100,000 objects.
 
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "viewer/bench/bare_scan.h"
+#include "viewer/bench/bench_timing.h"
 #include "viewer/bench/synthetic_database.h"
 #include "viewer/core/object_database.h"
 #include "viewer/core/redraw.h"
@@ -20,65 +16,21 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace quorvel::viewer;
 constexpr const char* kBenchKey = "B3nchK";
-constexpr int kRuns = 9;
 
-// Runs a and b in turn, kRuns times each, and gives the shortest time of
-// each: the machine is shared, and the shortest run is the one least
-// disturbed by others.
-std::pair<double, double> ShortestSeconds(const std::function<void()>& a,
-                                          const std::function<void()>& b) {
-    double best[2] = {1e9, 1e9};
-    const std::function<void()>* runs[2] = {&a, &b};
-    for (int i = 0; i < kRuns; ++i) {
-        for (int which = 0; which < 2; ++which) {
-            const auto start = Clock::now();
-            (*runs[which])();
-            best[which] =
-                std::min(best[which], std::chrono::duration<double>(Clock::now() - start).count());
-        }
-    }
-    return {best[0], best[1]};
-}
+struct Figures {
+    int markers = 0;
+    std::size_t checksum = 0;  // of the bare scans, so that none is left out
+    bench::PairedTimes times;
+};
 
-// Steps through a query and touches every column of every row the way a
-// reader must: by its type, the text's bytes or the number.
-std::size_t BareScan(sqlite3* db, const char* query) {
-    sqlite3_stmt* statement = nullptr;
-    std::size_t touched = 0;
-    if (sqlite3_prepare_v2(db, query, -1, &statement, nullptr) != SQLITE_OK) {
-        return 0;
-    }
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(statement, c)) {
-                case SQLITE_TEXT:
-                    touched += static_cast<std::size_t>(sqlite3_column_bytes(statement, c)) +
-                               static_cast<unsigned char>(*sqlite3_column_text(statement, c));
-                    break;
-                case SQLITE_INTEGER:
-                case SQLITE_FLOAT:
-                    touched += static_cast<std::size_t>(sqlite3_column_double(statement, c));
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
-    sqlite3_finalize(statement);
-    return touched;
-}
-
-}  // namespace
-
-int main() {
-    using namespace quorvel::viewer;
+Figures RunAt(int objects, int runs) {
     const auto folder = std::filesystem::temp_directory_path() / "quorvel_bench_redraw";
     std::filesystem::create_directories(folder / "data");
     const std::string file = ObjectDatabaseFile(folder.string());
-    bench::BuildSyntheticDatabase(file, QUORVEL_VIEWER_SCHEMA_SQL, kBenchKey, {});
+    bench::BuildSyntheticDatabase(file, QUORVEL_VIEWER_SCHEMA_SQL, kBenchKey,
+                                  bench::SyntheticSize{.objects = objects});
 
     ViewerState state;
     state.ProgramFolder = folder.string();
@@ -90,21 +42,33 @@ int main() {
     state.LayerFlags = {1, 1, 1, 1, 1, 1};
     OpenObjectDatabase(state.ObjectDatabase, state.ProgramFolder);
 
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::size_t sink = 0;
-    const auto [scan, redraw] = ShortestSeconds(
-        [&] {
-            sink += BareScan(db, std::string(kAirfieldsQuery).c_str());
-            sink += BareScan(db, std::string(kObjectsQuery).c_str());
-            sink += BareScan(db, std::string(kStaedteQuery).c_str());
-        },
-        [&] { RedrawLayers(state, RedrawOrder::ObjectsOnTop); });
-    sqlite3_close(db);
+    Figures figures;
+    {
+        const bench::BareScan scan(file);
+        figures.times = bench::MedianPair(
+            runs, [&] { RedrawLayers(state, RedrawOrder::ObjectsOnTop); },
+            [&] { figures.checksum += scan.Run(); });
+        figures.markers = MarkerCount(state.MarkerPool);
+    }
+    state = ViewerState{};
     std::filesystem::remove_all(folder);
+    return figures;
+}
 
-    std::printf("markers: %d (bare scan checksum %zu)\n", MarkerCount(state.MarkerPool), sink);
-    std::printf("bare SQLite scan: %.1f ms, RedrawLayers: %.1f ms\n", scan * 1e3, redraw * 1e3);
-    std::printf("redraw ratio: %.2f (target: 3)\n", redraw / scan);
+}  // namespace
+
+int main() {
+    const double ratio = bench::RatioAtEveryScale([](int objects, int runs) {
+        const Figures f = RunAt(objects, runs);
+        const bench::PairedTimes& t = f.times;
+        std::printf(
+            "%8d objects, %7d markers: RedrawLayers %7.1f ms = scan %7.1f ms + per-row work "
+            "%7.1f ms; ratio %.2f (checksum %zu)\n",
+            objects, f.markers, t.measured * 1e3, t.floor * 1e3, (t.measured - t.floor) * 1e3,
+            t.ratio, f.checksum);
+        return t.ratio;
+    });
+    std::printf("(medians; ratio = median of RedrawLayers / bare scan, pair by pair)\n");
+    std::printf("redraw ratio: %.2f (target: 1.5)\n", ratio);
     return 0;
 }

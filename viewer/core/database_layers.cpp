@@ -1,5 +1,9 @@
 #include "viewer/core/database_layers.h"
 
+#include <algorithm>
+#include <array>
+
+#include "base/number_text.h"
 #include "viewer/core/cipher.h"
 #include "viewer/core/hidden_canvas.h"
 #include "viewer/core/layer_rows.h"
@@ -12,15 +16,19 @@ namespace quorvel::viewer {
 namespace {
 
 // The common frame: a fresh slot, the switch, the hidden canvas, the query,
-// the walk and the emptied slot. drawRow returns false to stop the walk.
+// the walk and the emptied slot. drawRow returns false to stop the walk. The
+// pool makes room for every row at once instead of growing row by row.
 template <typename DrawRow>
 void DrawLayer(ViewerState& state, std::int16_t layerSwitch, std::string_view query,
-               DrawRow drawRow) {
+               std::string_view countQuery, DrawRow drawRow) {
     state.LayerRecordset = Recordset{};
     if (layerSwitch != 1) {
         return;
     }
     HiddenCanvas hidden(state.Picture2);
+    if (const auto rowsToCome = QueryNumber(state.ObjectDatabase, countQuery)) {
+        state.MarkerPool.Reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, *rowsToCome)));
+    }
     Recordset& rows = state.LayerRecordset;
     if (rows.Open(state.ObjectDatabase, query)) {
         drawRow.Prepare(rows);
@@ -31,14 +39,48 @@ void DrawLayer(ViewerState& state, std::int16_t layerSwitch, std::string_view qu
     state.LayerRecordset = Recordset{};
 }
 
+// The pool's picture of each Typ, its path formatted and looked up once per
+// walk rather than for every row.
+class TypPictures {
+  public:
+    std::uint32_t Id(MarkerPoolModel& pool, int typ) {
+        std::uint32_t& id = ids_.at(static_cast<std::size_t>(typ));
+        if (id == 0) {
+            id = pool.PictureId(ObjectPicturePath(typ));
+        }
+        return id;
+    }
+
+  private:
+    std::array<std::uint32_t, 20> ids_{};  // by Typ, 1 to 19; 0 = not looked up yet
+};
+
+// A new slot with the picture of typ, as NewMarkerSlot and SetMarkerPicture.
+int NewMarkerOfTyp(MarkerPoolModel& pool, TypPictures& pictures, int typ) {
+    const int n = NewMarkerSlot(pool);
+    pool.At(n).Picture = pictures.Id(pool, typ);
+    return n;
+}
+
+// A stored coordinate as a number of degrees (CoordinateText), read in place.
+std::optional<double> CoordinateOf(const FieldView& value, std::string_view decimalSeparator) {
+    if (const auto* number = std::get_if<double>(&value)) {
+        return *number;
+    }
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+        return CoordinateText(*text, decimalSeparator);
+    }
+    return std::nullopt;
+}
+
 // Reads the row's position into MapTop/MapLeft; false when a coordinate
 // isn't a number.
 bool ProjectStoredPosition(ViewerState& state, const Column& latitude, const Column& longitude) {
-    const auto lat = CoordinateText(latitude.ValueOrNull(), state.DecimalSeparator);
+    const auto lat = CoordinateOf(latitude.ViewOrNull(), state.DecimalSeparator);
     if (!lat) {
         return false;
     }
-    const auto lon = CoordinateText(longitude.ValueOrNull(), state.DecimalSeparator);
+    const auto lon = CoordinateOf(longitude.ViewOrNull(), state.DecimalSeparator);
     if (!lon) {
         return false;
     }
@@ -57,6 +99,7 @@ struct PlainRowStart {
 // The airfield and city tables: a plain position, a kind and a name.
 struct PlainRow {
     std::optional<Column> koord1, koord2, typ, name;
+    TypPictures pictures;
 
     void Prepare(const Recordset& rows) {
         koord1.emplace(rows, "koord1");
@@ -89,27 +132,29 @@ struct AirfieldRow : PlainRow {
         kennung.emplace(rows, "Kennung");
     }
 
-    bool operator()(ViewerState& state) const {
+    bool operator()(ViewerState& state) {
         const PlainRowStart row = Start(state, 11, 16);
         if (!row.kind) {
             return !row.stop;
         }
         MarkerPoolModel& pool = state.MarkerPool;
-        const int n = NewMarkerSlot(pool);
-        SetMarkerPicture(pool, n, ObjectPicturePath(*row.kind));
+        const int n = NewMarkerOfTyp(pool, pictures, *row.kind);
         PlaceMarker(pool, n, state.MapTop, state.MapLeft);
-        const auto id = ValueText(kennung->ValueOrNull(), state.DecimalSeparator);
-        const auto label = ValueText(name->ValueOrNull(), state.DecimalSeparator);
-        if (!id || !label) {
+        // Kennung, one blank and Name; a null in either leaves no tooltip.
+        std::string& toolTip = pool.At(n).ToolTip;
+        const std::string_view separator = state.DecimalSeparator;
+        if (!AppendValueText(toolTip, kennung->ViewOrNull(), separator) ||
+            !AppendValueText(toolTip += ' ', name->ViewOrNull(), separator)) {
+            toolTip.clear();
             return false;
         }
-        pool.At(n).ToolTip = *id + " " + *label;
         return true;
     }
 };
 
 struct ObjectRow {
     std::optional<Column> koord1, koord2, typ, name;
+    TypPictures pictures;
 
     void Prepare(const Recordset& rows) {
         koord1.emplace(rows, "Koord1_new");
@@ -119,19 +164,21 @@ struct ObjectRow {
     }
 
     static std::optional<double> Deciphered(const ViewerState& state, const Column& column) {
-        const auto value = column.Read();
-        if (!value || IsNull(*value)) {
+        const FieldView value = column.ViewOrNull();
+        if (std::holds_alternative<std::monostate>(value)) {
             return std::nullopt;
         }
-        const auto* text = std::get_if<std::string>(&*value);
-        const std::string hidden =
-            text ? *text : ValueText(*value, state.DecimalSeparator).value_or(std::string());
-        const std::string plain = CoordinateCipher(hidden, state.CipherKey, kDecrypt);
+        const auto* text = std::get_if<std::string_view>(&value);
+        const std::string number =
+            text ? std::string()
+                 : base::FifteenDigitText(std::get<double>(value), state.DecimalSeparator);
+        const std::string plain =
+            CoordinateCipher(text ? *text : number, state.CipherKey, kDecrypt);
         return CoordinateText(std::string_view(plain), state.DecimalSeparator);
     }
 
     // A row that can't be read is passed over; the walk always goes on.
-    bool operator()(ViewerState& state) const {
+    bool operator()(ViewerState& state) {
         const TypValue kind = ReadTyp(*typ, state.DecimalSeparator);
         if (!kind.IsOneOf(1, 10)) {
             return true;
@@ -143,10 +190,9 @@ struct ObjectRow {
         }
         ProjectToMap(state, *lat, *lon);
         MarkerPoolModel& pool = state.MarkerPool;
-        const int n = NewMarkerSlot(pool);
-        SetMarkerPicture(pool, n, ObjectPicturePath(static_cast<int>(kind.number)));
-        const auto toolTip = ValueText(name->ValueOrNull(), state.DecimalSeparator);
-        PlaceMarker(pool, n, state.MapTop, state.MapLeft, toolTip.value_or(std::string()));
+        const int n = NewMarkerOfTyp(pool, pictures, static_cast<int>(kind.number));
+        PlaceMarker(pool, n, state.MapTop, state.MapLeft);
+        AppendValueText(pool.At(n).ToolTip, name->ViewOrNull(), state.DecimalSeparator);
         return true;
     }
 };
@@ -157,15 +203,14 @@ struct CityRow : PlainRow {
         return zoomLevel >= firstStep && zoomLevel <= 3;
     }
 
-    bool operator()(ViewerState& state) const {
+    bool operator()(ViewerState& state) {
         const PlainRowStart row = Start(state, 17, 19);
         if (!row.kind) {
             return !row.stop;
         }
         const int cityTyp = *row.kind;
         MarkerPoolModel& pool = state.MarkerPool;
-        const int n = NewMarkerSlot(pool);
-        SetMarkerPicture(pool, n, ObjectPicturePath(cityTyp));
+        const int n = NewMarkerOfTyp(pool, pictures, cityTyp);
         if (!ShownAt(cityTyp, state.ZoomLevel)) {
             return true;
         }
@@ -174,11 +219,9 @@ struct CityRow : PlainRow {
         const bool largest = cityTyp == 19;
         label.Top = state.MapTop + (largest ? 150 : 30);
         label.Left = state.MapLeft + (largest ? -300 : 230);
-        const auto caption = ValueText(name->ValueOrNull(), state.DecimalSeparator);
-        if (!caption) {
+        if (!AppendValueText(label.Caption, name->ViewOrNull(), state.DecimalSeparator)) {
             return false;
         }
-        label.Caption = *caption;
         label.Visible = true;
         return true;
     }
@@ -187,15 +230,16 @@ struct CityRow : PlainRow {
 }  // namespace
 
 void DrawAirfields(ViewerState& state) {
-    DrawLayer(state, state.LayerFlags.ShowAirfields, kAirfieldsQuery, AirfieldRow{});
+    DrawLayer(state, state.LayerFlags.ShowAirfields, kAirfieldsQuery, kAirfieldsCountQuery,
+              AirfieldRow{});
 }
 
 void DrawObjects(ViewerState& state) {
-    DrawLayer(state, state.LayerFlags.ShowObjects, kObjectsQuery, ObjectRow{});
+    DrawLayer(state, state.LayerFlags.ShowObjects, kObjectsQuery, kObjectsCountQuery, ObjectRow{});
 }
 
 void DrawCities(ViewerState& state) {
-    DrawLayer(state, state.LayerFlags.ShowCities, kStaedteQuery, CityRow{});
+    DrawLayer(state, state.LayerFlags.ShowCities, kStaedteQuery, kStaedteCountQuery, CityRow{});
 }
 
 }  // namespace quorvel::viewer

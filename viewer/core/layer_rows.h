@@ -2,8 +2,11 @@
 // Reading the columns of the layer tables row by row.
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 
+#include "base/number_text.h"
 #include "viewer/core/field_value.h"
 #include "viewer/core/object_database.h"
 
@@ -26,6 +29,15 @@ class Column {
     // The row's value, read as null when the table lacks the column.
     FieldValue ValueOrNull() const { return Read().value_or(FieldValue{}); }
 
+    // The same without copying a text: valid until the recordset moves.
+    std::optional<FieldView> ReadView() const {
+        if (!index_) {
+            return std::nullopt;
+        }
+        return recordset_.View(*index_);
+    }
+    FieldView ViewOrNull() const { return ReadView().value_or(FieldView{}); }
+
   private:
     const Recordset& recordset_;
     std::optional<int> index_;
@@ -44,18 +56,35 @@ struct TypValue {
 };
 
 inline TypValue ReadTyp(const Column& column, std::string_view decimalSeparator) {
-    const auto value = column.Read();
+    const auto value = column.ReadView();
     if (!value) {
         return {TypValue::Kind::Unreadable};
     }
-    if (IsNull(*value)) {
+    if (std::holds_alternative<std::monostate>(*value)) {
         return {TypValue::Kind::Null};
     }
-    const auto number = ValueNumber(*value, decimalSeparator);
+    const auto* text = std::get_if<std::string_view>(&*value);
+    const auto number =
+        text ? ParseSystemNumber(*text, decimalSeparator) : std::optional(std::get<double>(*value));
     if (!number) {
         return {TypValue::Kind::Unreadable};
     }
     return {TypValue::Kind::Number, *number};
+}
+
+// Appends a value the way the system turns it into text (a number in the
+// system's form, a text unchanged); false for null, which has no text.
+inline bool AppendValueText(std::string& text, const FieldView& value,
+                            std::string_view decimalSeparator) {
+    if (const auto* number = std::get_if<double>(&value)) {
+        text += base::FifteenDigitText(*number, decimalSeparator);
+        return true;
+    }
+    if (const auto* view = std::get_if<std::string_view>(&value)) {
+        text += *view;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace quorvel::viewer

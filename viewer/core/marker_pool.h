@@ -21,9 +21,9 @@ struct MarkerLabel {
 };
 
 struct Marker {
-    std::uint32_t Picture = 0;  // index into the pool's picture paths; 0 = none
-    double Top = 0;             // twips on the canvas
+    double Top = 0;  // twips on the canvas
     double Left = 0;
+    std::uint32_t Picture = 0;  // index into the pool's picture paths; 0 = none
     bool Visible = false;
     std::string ToolTip;
     MarkerLabel Label;
@@ -57,6 +57,9 @@ class MarkerPoolModel {
 
     int Add();
     void Clear();
+    // Makes room for more markers, so that a layer's walk doesn't grow the
+    // pool row by row.
+    void Reserve(std::size_t more) { markers_.reserve(markers_.size() + more); }
 
     // The id of path in the picture table, adding it when new (0 for "").
     std::uint32_t PictureId(std::string_view path);

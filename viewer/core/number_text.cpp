@@ -95,11 +95,18 @@ std::optional<double> CoordinateText(std::string_view text, std::string_view dec
     if (decimalSeparator == ",") {
         return ParseSystemNumber(text, decimalSeparator);
     }
-    const auto pointed = ReplaceText(text, ",", ".", 1, -1, CompareMode::Binary);
-    if (!pointed) {
+    // Every comma becomes a point; a coordinate's short text is turned in
+    // place, without the copies of the general replacement.
+    char pointed[64];
+    if (text.size() <= sizeof pointed) {
+        std::replace_copy(text.begin(), text.end(), pointed, ',', '.');
+        return ParseSystemNumber(std::string_view(pointed, text.size()), decimalSeparator);
+    }
+    const auto replaced = ReplaceText(text, ",", ".", 1, -1, CompareMode::Binary);
+    if (!replaced) {
         return std::nullopt;
     }
-    return ParseSystemNumber(*pointed, decimalSeparator);
+    return ParseSystemNumber(*replaced, decimalSeparator);
 }
 
 std::optional<double> CoordinateText(const FieldValue& value, std::string_view decimalSeparator) {

@@ -4,7 +4,6 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
-
 #include "base/ascii_case.h"
 
 namespace quorvel::viewer {
@@ -108,6 +107,21 @@ bool OpenObjectDatabase(Connection& connection, const std::string& programFolder
     return connection.Open(ObjectDatabaseFile(programFolder));
 }
 
+std::optional<std::int64_t> QueryNumber(Connection& connection, std::string_view query) {
+    if (!connection.IsOpen()) {
+        return std::nullopt;
+    }
+    try {
+        SQLite::Statement statement(*connection.db_, std::string(query));
+        if (!statement.executeStep()) {
+            return std::nullopt;
+        }
+        return statement.getColumn(0).getInt64();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset&&) noexcept = default;
@@ -163,7 +177,7 @@ std::optional<int> Recordset::FieldIndex(std::string_view name) const {
     return std::nullopt;
 }
 
-FieldValue Recordset::Value(int index) const {
+FieldView Recordset::View(int index) const {
     if (!statement_ || eof_ || index < 0 || index >= static_cast<int>(columns_.size())) {
         return {};
     }
@@ -178,7 +192,18 @@ FieldValue Recordset::Value(int index) const {
     if (type == SQLite::TEXT || type == SQLite::BLOB) {
         const auto* bytes = static_cast<const char*>(column.getBlob());
         const auto size = static_cast<std::size_t>(column.getBytes());
-        return bytes == nullptr ? std::string() : std::string(bytes, size);
+        return bytes == nullptr ? std::string_view() : std::string_view(bytes, size);
+    }
+    return {};
+}
+
+FieldValue Recordset::Value(int index) const {
+    const FieldView view = View(index);
+    if (const auto* text = std::get_if<std::string_view>(&view)) {
+        return std::string(*text);
+    }
+    if (const auto* number = std::get_if<double>(&view)) {
+        return *number;
     }
     return {};
 }

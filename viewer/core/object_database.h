@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "viewer/core/field_value.h"
@@ -29,6 +30,10 @@ inline constexpr std::string_view kLandQuery = "SELECT Land.* FROM Land";
 inline constexpr std::string_view kAirfieldsQuery = "SELECT Airfields.* FROM Airfields";
 inline constexpr std::string_view kObjectsQuery = "SELECT Objects.* FROM Objects";
 inline constexpr std::string_view kStaedteQuery = "SELECT Staedte.* FROM Staedte";
+// How many rows each layer's query walks, so that the pool makes room once.
+inline constexpr std::string_view kAirfieldsCountQuery = "SELECT COUNT(*) FROM Airfields";
+inline constexpr std::string_view kObjectsCountQuery = "SELECT COUNT(*) FROM Objects";
+inline constexpr std::string_view kStaedteCountQuery = "SELECT COUNT(*) FROM Staedte";
 // Followed by the chosen state's number in decimal digits.
 inline constexpr std::string_view kStateViewQuery = "SELECT Objects.* FROM Objects WHERE Land=";
 
@@ -68,6 +73,7 @@ class Connection {
 
   private:
     friend class Recordset;  // runs its statement on the open file
+    friend std::optional<std::int64_t> QueryNumber(Connection&, std::string_view);
 
     std::unique_ptr<SQLite::Database> db_;
 };
@@ -77,6 +83,14 @@ std::string ObjectDatabaseFile(const std::string& programFolder);
 
 // Opens state's connection on the database of programFolder; false on failure.
 bool OpenObjectDatabase(Connection& connection, const std::string& programFolder);
+
+// The number a query of one number gives (a COUNT); nothing when it fails.
+std::optional<std::int64_t> QueryNumber(Connection& connection, std::string_view query);
+
+// A column value that points into the recordset's current row: a text is
+// valid until the recordset moves or closes. It spares the walk of a large
+// table a copy of every text it only reads.
+using FieldView = std::variant<std::monostate, double, std::string_view>;
 
 // Owns one running statement over a Connection, which must outlive it;
 // finished by its destructor or by Close.
@@ -104,6 +118,7 @@ class Recordset {
     std::optional<int> FieldIndex(std::string_view name) const;
     // The value of the column at index on the current row; null off a row.
     FieldValue Value(int index) const;
+    FieldView View(int index) const;
     // The value of the named column; nothing when there is no such column.
     std::optional<FieldValue> Field(std::string_view name) const;
 

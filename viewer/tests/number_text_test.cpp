@@ -87,6 +87,12 @@ const CoordinateCase kCoordinateCases[] = {
     {std::string("nan"), ",", std::nullopt},
     {FieldValue{}, ".", std::nullopt},
     {FieldValue{}, ",", std::nullopt},
+    // Short texts are turned in place, long ones by the general replacement:
+    // both read the same, up to and past the length where one gives way.
+    {std::string(" 50,5") + std::string(59, ' '), ".", 50.5},
+    {std::string(" 50,5") + std::string(60, ' '), ".", 50.5},
+    {std::string("1,2,3") + std::string(60, ' '), ".", std::nullopt},
+    {std::string("5") + std::string(40, '0') + ",25" + std::string(30, ' '), ".", 5e40},
 };
 
 class CoordinateTextTable : public ::testing::TestWithParam<CoordinateCase> {};

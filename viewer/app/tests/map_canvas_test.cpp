@@ -1,0 +1,110 @@
+// The map canvas over a marker pool of its own: marker pictures are decoded
+// once and kept while their files stay unchanged, a changed file shows at the
+// next redraw, and painting a part of the canvas first leaves the same
+// picture as painting it all at once.
+
+#include "viewer/app/map_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+#include <map>
+
+#include "testkit/temp_folder.h"
+#include "viewer/app/picture_files.h"
+#include "viewer/app/tests/qt_application.h"
+#include "twips/twips.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MapCanvasTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        fs::create_directories(folder.path() / "data");
+        Write("a.gif", QSize(11, 11), Qt::red);
+        Write("b.gif", QSize(11, 11), Qt::green);
+        state.Picture2.Width = Twips(300);
+        state.Picture2.Height = Twips(300);
+        AddMarker("data/a.gif", 10, 10);
+        AddMarker("data/b.gif", 200, 40);
+        AddMarker("data/a.gif", 280, 280);  // reaches past the canvas's edge
+        AddMarker("data/b.gif", 15, 15);    // over the first, partly
+        canvas = std::make_unique<MapCanvas>(state, files, nullptr, decoder);
+    }
+
+    void Write(const char* name, QSize size, QColor colour) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        const fs::path file = folder.path() / "data" / name;
+        ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG"));
+    }
+
+    void AddMarker(const char* picture, int x, int y) {
+        MarkerPoolModel& pool = state.MarkerPool;
+        const int n = NewMarkerSlot(pool);
+        SetMarkerPicture(pool, n, picture);
+        PlaceMarker(pool, n, Twips(y), Twips(x), picture);
+    }
+
+    // A layer command's redraw as the window shows it: the markers changed,
+    // then a paint of the whole canvas.
+    QImage Redraw() {
+        canvas->MarkersChanged();
+        return Paint(canvas->rect());
+    }
+
+    QImage Paint(const QRect& area) {
+        QImage image(canvas->size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        canvas->render(&painter, area.topLeft(), QRegion(area));
+        return image;
+    }
+
+    testkit::TempFolder folder;
+    PictureFiles files{folder.path().string()};
+    ViewerState state;
+    std::map<QString, int> decodes;  // by file name
+    PictureDecoder decoder = [this](const QString& file) {
+        ++decodes[QFileInfo(file).fileName()];
+        return DecodePictureFile(file);
+    };
+    std::unique_ptr<MapCanvas> canvas;
+};
+
+TEST_F(MapCanvasTest, RedrawsDecodeOnlyThePicturesWhoseFilesChanged) {
+    EXPECT_EQ(Redraw().pixelColor(12, 12), QColor(Qt::red));
+    Redraw();
+    EXPECT_EQ(decodes, (std::map<QString, int>{{"a.gif", 1}, {"b.gif", 1}}));
+
+    const fs::path a = folder.path() / "data" / "a.gif";
+    const auto written = fs::last_write_time(a);
+    Write("a.gif", QSize(11, 11), Qt::blue);
+    fs::last_write_time(a, written + std::chrono::seconds(5));
+    const QImage shown = Redraw();
+    EXPECT_EQ(shown.pixelColor(12, 12), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(205, 45), QColor(Qt::green));
+    EXPECT_EQ(decodes, (std::map<QString, int>{{"a.gif", 2}, {"b.gif", 1}}));
+}
+
+TEST_F(MapCanvasTest, PaintingPartsFirstLeavesTheSamePictureAsPaintingItAll) {
+    const QImage whole = Redraw();
+    canvas->MarkersChanged();
+    Paint(QRect(5, 5, 13, 9));       // part of two overlapping markers
+    Paint(QRect(250, 250, 50, 50));  // a corner of the canvas
+    EXPECT_EQ(Paint(canvas->rect()), whole);
+    EXPECT_EQ(whole.pixelColor(16, 16), QColor(Qt::green));  // the later marker on top
+    EXPECT_EQ(whole.pixelColor(11, 11), QColor(Qt::red));
+    EXPECT_EQ(whole.pixelColor(285, 285), QColor(Qt::red));
+}
+
+}  // namespace
+}  // namespace quorvel::viewer::app::testing
