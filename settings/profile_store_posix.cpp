@@ -1,9 +1,8 @@
-#include "settings/profile_store.h"
-
 #include <cerrno>
 
 #include "settings/file_posix.h"
-#include "settings/profile_text.h"
+#include "settings/profile_encoding.h"
+#include "settings/profile_store.h"
 
 namespace quorvel::settings {
 
@@ -12,7 +11,7 @@ std::string ReadProfileEntry(std::string_view section, std::string_view key,
     // A missing or unreadable file reads as an empty one: every key missing.
     // Writers replace the file whole, so no lock is needed to read it.
     const FileText text = ReadWholeFile(file);
-    return LookUpProfileValue(text.bytes, section, key, defaultValue, kReadBufferSize);
+    return LookUpProfileFileValue(text.bytes, section, key, defaultValue, kReadBufferSize);
 }
 
 base::Result<void> WriteProfileEntry(std::string_view section, std::string_view key,
@@ -30,11 +29,14 @@ base::Result<void> WriteProfileEntry(std::string_view section, std::string_view 
     if (old.status == FileText::Status::kRead && !MayWriteExistingFile(file)) {
         return base::Error{EACCES, "the file may not be written"};
     }
-    const std::string updated = WithProfileValue(old.bytes, section, key, value);
-    if (old.status == FileText::Status::kRead && updated == old.bytes) {
+    const auto updated = WithProfileFileValue(old.bytes, section, key, value);
+    if (!updated) {
+        return updated.error();
+    }
+    if (old.status == FileText::Status::kRead && updated.value() == old.bytes) {
         return {};
     }
-    return ReplaceFile(file, updated);
+    return ReplaceFile(file, updated.value());
 }
 
 }  // namespace quorvel::settings

@@ -2,8 +2,9 @@
 // The settings store shared by both programs: config.ini in the Windows
 // profile format, beside the running executable.
 //
-// Text is UTF-8 here and Windows-1252 in the file; a character that code page
-// lacks cannot be stored. Section and key names match without regard to case.
+// Text is UTF-8 here and Windows-1252 in the file, or UTF-16 in a file saved
+// as Unicode text (profile_encoding.h); a character that code page lacks
+// cannot be stored. Section and key names match without regard to case.
 
 #include <string>
 #include <string_view>

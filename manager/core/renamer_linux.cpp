@@ -5,6 +5,7 @@
 #include "base/ascii_case.h"
 #include "manager/core/folder_index.h"
 #include "manager/core/folder_indexes.h"
+#include "manager/core/linked_names.h"
 #include "manager/core/rename_no_replace.h"
 #include "manager/core/renamer.h"
 
@@ -82,8 +83,8 @@ class PosixRenamer final : public Renamer {
         // Copied first: looking up the target may read the folder anew.
         const std::string actual(source->name);
         const bool sameName = base::SameIgnoringCase(from, to);
-        if (!sameName && index.Find(to)) {
-            return base::Error{RenameError::TargetExists};
+        if (const auto taken = sameName ? std::nullopt : index.Find(to)) {
+            return FinishLinked(index, actual, std::string(taken->name));
         }
         const int error = RenameNoReplace(index.fd(), actual.c_str(), to.c_str());
         if (error == 0) {
@@ -93,6 +94,17 @@ class PosixRenamer final : public Renamer {
             index.Removed(actual);
         } else if (error == EEXIST) {
             index.Added(to, false);
+        }
+        return ResultOf(error);
+    }
+
+    // The target name taken: by the same file, a link-and-unlink rename was
+    // killed halfway and is finished now; by another file, nothing changes.
+    static RenameResult FinishLinked(FolderIndex& index, const std::string& from,
+                                     const std::string& to) {
+        const int error = FinishLinkedRename(index.fd(), from.c_str(), to.c_str());
+        if (error == 0) {
+            index.Removed(from);
         }
         return ResultOf(error);
     }

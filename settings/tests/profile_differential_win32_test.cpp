@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/profile_encoding.h"
 #include "settings/profile_store.h"
 #include "settings/profile_text.h"
 #include "testkit/file_bytes.h"
@@ -39,13 +40,43 @@ bool PlatformWrite(const std::string& file, const std::string& section, const st
 
 std::string OwnRead(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& defaultValue) {
-    return LookUpProfileValue(ReadBytes(file).value_or(""), section, key, defaultValue,
-                              kReadBufferSize);
+    return LookUpProfileFileValue(ReadBytes(file).value_or(""), section, key, defaultValue,
+                                  kReadBufferSize);
 }
 
 void OwnWrite(const std::string& file, const std::string& section, const std::string& key,
               const std::string& value) {
-    WriteBytes(file, WithProfileValue(ReadBytes(file).value_or(""), section, key, value));
+    const auto updated = WithProfileFileValue(ReadBytes(file).value_or(""), section, key, value);
+    ASSERT_TRUE(updated.ok()) << updated.error().message;
+    WriteBytes(file, updated.value());
+}
+
+enum class Encoding { kAnsi, kUtf16Le, kUtf16Be };
+
+// Windows-1252 text in a file of this encoding; UTF-16 with its mark, as
+// Windows' editor saves "Unicode" text.
+std::string Encoded(const std::string& text, Encoding encoding, bool mark = true) {
+    if (encoding == Encoding::kAnsi) {
+        return text;
+    }
+    const int size =
+        MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    std::string bytes = mark ? (encoding == Encoding::kUtf16Le ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (const wchar_t unit : wide) {
+        const auto low = static_cast<char>(unit & 0xFF);
+        const auto high = static_cast<char>((unit >> 8) & 0xFF);
+        bytes += encoding == Encoding::kUtf16Le ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+Encoding EncodingOf(const std::string& file) {
+    if (file.starts_with("\xFF\xFE")) {
+        return Encoding::kUtf16Le;
+    }
+    return file.starts_with("\xFE\xFF") ? Encoding::kUtf16Be : Encoding::kAnsi;
 }
 
 // What the platform makes of a text when it rewrites it: a write of an entry
@@ -58,7 +89,9 @@ class Regulariser {
         EXPECT_TRUE(PlatformWrite(copy, "~", "~", "~"));
         return ReadBytes(copy).value_or("(unreadable)");
     }
-    bool IsRegular(const std::string& text) { return Regular(text) == text + "[~]\r\n~=~\r\n"; }
+    bool IsRegular(const std::string& text) {
+        return Regular(text) == text + Encoded("[~]\r\n~=~\r\n", EncodingOf(text), false);
+    }
 
   private:
     TempFolder folder_;
@@ -189,6 +222,45 @@ TEST(ProfileDifferential, ChosenCases) {
     }
 }
 
+// Every case again on the same files saved as UTF-16, in both byte orders.
+TEST(ProfileDifferential, ChosenCasesInUtf16) {
+    for (const Encoding encoding : {Encoding::kUtf16Le, Encoding::kUtf16Be}) {
+        for (Case c : ChosenCases()) {
+            if (c.start) {
+                c.start = Encoded(*c.start, encoding);
+                ExpectSameOutcome(c);
+            }
+        }
+    }
+}
+
+std::string Utf16Le(std::u16string_view text) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+// Characters beyond the code page stay in the lines a write doesn't touch;
+// a lone last byte is one more character.
+TEST(ProfileDifferential, Utf16Characters) {
+    const std::vector<Case> cases = {
+        {"beyond the code page",
+         Utf16Le(u"\uFEFF[s]\r\nk=1\r\n\U0001EC00=\u4E0E\r\n[t]\r\nx=\u4E0E\u4E0E\r\n"),
+         {Read("s", "k"), Read("t", "x"), Write("s", "k", "\xE4\x80"), Write("s", "j", "2"),
+          Write("t", "\xC4", "3"), Read("t", "\xE4", "d"), Read("t", "\xC4")}},
+        {"odd last byte",
+         Utf16Le(u"\uFEFF[s]\r\nk=1") + "x",
+         {Read("s", "k"), Write("s", "j", "2"), Read("s", "k")}},
+        {"the mark alone", Utf16Le(u"\uFEFF"), {Read("s", "k"), Write("s", "k", "1")}},
+    };
+    for (const Case& c : cases) {
+        ExpectSameOutcome(c);
+    }
+}
+
 // A small fixed generator (the standard distributions differ between
 // libraries), seeded so that every run meets the same cases.
 class Generator {
@@ -292,6 +364,16 @@ TEST(ProfileDifferential, GeneratedOddFiles) {
     }
 }
 
+TEST(ProfileDifferential, GeneratedUtf16Files) {
+    for (std::uint32_t seed = 1; seed <= 100 && !testing::Test::HasFatalFailure(); ++seed) {
+        Generator g(seed + 2000);
+        const std::string start = seed % 2 == 0 ? RegularFile(g) : OddFile(g);
+        const Encoding encoding = seed % 3 == 0 ? Encoding::kUtf16Be : Encoding::kUtf16Le;
+        ExpectSameOutcome(
+            {"UTF-16 seed " + std::to_string(seed), Encoded(start, encoding), RandomOperations(g)});
+    }
+}
+
 // Known differences: Wine's behaviour is written down so that a change in it
 // shows, and our side is held to Windows'.
 class KnownDifference : public testing::Test {
@@ -357,6 +439,15 @@ TEST_F(KnownDifference, QuotedValueThatFillsTheBuffer) {
     Start("[s]\r\nk=\"" + value + "\"\r\n");
     EXPECT_EQ(PlatformRead(platform_, "s", "k", ""), value.substr(0, 253));
     EXPECT_EQ(OwnRead(own_, "s", "k", ""), value);
+}
+
+// A character of a UTF-16 file that the code page lacks: the platform hands
+// its ANSI caller a similar letter where its tables know one (\u0141 as L),
+// our side '?' for every such character.
+TEST_F(KnownDifference, Utf16CharacterBeyondTheCodePage) {
+    Start(Utf16Le(u"\uFEFF[s]\r\nk=\u0141\u4E0E\r\n"));
+    EXPECT_EQ(PlatformRead(platform_, "s", "k", ""), "L?");
+    EXPECT_EQ(OwnRead(own_, "s", "k", ""), "??");
 }
 
 // kernel32 refuses a write to a read-only file. Wine run by the superuser

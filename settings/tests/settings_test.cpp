@@ -66,6 +66,53 @@ TEST_F(Settings, TextIsWindows1252InTheFile) {
     EXPECT_EQ(ReadSetting("Sprache", "Ω", "Ω?", file_), "??");
 }
 
+// Windows' editor saves "Unicode" text as UTF-16 with a byte-order mark,
+// little-endian unless asked otherwise; the platform reads and writes such a
+// file in UTF-16, its callers' text converted on the way.
+std::string Utf16File(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const auto low = static_cast<char>(unit & 0xFF);
+        const auto high = static_cast<char>(unit >> 8);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+class Utf16Settings : public Settings, public testing::WithParamInterface<bool> {
+  protected:
+    std::string File(std::u16string_view text) const { return Utf16File(text, GetParam()); }
+};
+
+TEST_P(Utf16Settings, AreReadAndWrittenInUtf16) {
+    WriteBytes(file_, File(u"[CONFIG]\r\nBW=1\r\n[Sprache]\r\nLanguage=Deutsch \u0141\r\n"));
+    EXPECT_EQ(ReadSetting("config", "bw", "", file_), "1");
+    EXPECT_EQ(ReadSetting("Sprache", "Language", "", file_).substr(0, 8), "Deutsch ");
+    EXPECT_EQ(ReadSetting("PATH", "VD1", "none", file_), "none");
+
+    ASSERT_TRUE(WriteSetting("CONFIG", "BW", "0", file_).ok());
+    ASSERT_TRUE(WriteSetting("CONFIG", "BY", "Grüße €", file_).ok());
+    ASSERT_TRUE(WriteSetting("PATH", "VD1", "C:\\Addons\\", file_).ok());
+    EXPECT_EQ(ReadBytes(file_), File(u"[CONFIG]\r\nBW=0\r\nBY=Grüße €\r\n"
+                                     u"[Sprache]\r\nLanguage=Deutsch \u0141\r\n"
+                                     u"[PATH]\r\nVD1=C:\\Addons\\\r\n"));
+    EXPECT_EQ(ReadSetting("CONFIG", "BY", "", file_), "Grüße €");
+    EXPECT_EQ(ReadSetting("PATH", "VD1", "", file_), "C:\\Addons\\");
+}
+
+TEST_P(Utf16Settings, AFileOfTheMarkAloneTakesItsFirstEntryInUtf16) {
+    WriteBytes(file_, File(u""));
+    EXPECT_EQ(ReadSetting("CONFIG", "BW", "d", file_), "d");
+    ASSERT_TRUE(WriteSetting("CONFIG", "BW", "1", file_).ok());
+    EXPECT_EQ(ReadBytes(file_), File(u"[CONFIG]\r\nBW=1\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, Utf16Settings, testing::Values(false, true),
+                         [](const auto& tested) {
+                             return std::string(tested.param ? "BigEndian" : "LittleEndian");
+                         });
+
 // Each refused write fails with error 5 and leaves the file as it was.
 TEST_F(Settings, RefusesWhatTheFileCannotHold) {
     const std::string before = "[CONFIG]\r\nBW=1\r\n";

@@ -14,17 +14,20 @@
 
 #include "base/retry_io.h"
 #include "base/unique_fd.h"
+#include "simlink/core/private_entry.h"
 
 namespace quorvel::simlink::posix {
 
-std::string SessionDir(const std::string& dir) {
-    if (!dir.empty()) {
-        return dir;
+std::optional<std::string> SessionDir(const std::string& dir) {
+    std::string session = dir;
+    if (session.empty()) {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        const std::string base = runtime != nullptr && runtime[0] != '\0' ? runtime : "/tmp";
+        session = base + "/quorvel-session-" + std::to_string(getuid());
     }
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string base = runtime != nullptr && runtime[0] != '\0' ? runtime : "/tmp";
-    std::string session = base + "/quorvel-session-" + std::to_string(getuid());
-    mkdir(session.c_str(), 0700);
+    if (!PrivateFolder(session)) {
+        return std::nullopt;
+    }
     return session;
 }
 
@@ -51,8 +54,10 @@ std::uint32_t MessageIdFor(const std::string& name) {
 }
 
 std::optional<std::string> AtomName(const std::string& sessionDir, std::uint16_t atom) {
-    const base::UniqueFd fd(open(AtomPath(sessionDir, atom).c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) {
+    const base::UniqueFd fd(
+        open(AtomPath(sessionDir, atom).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    struct stat info {};
+    if (!fd.valid() || fstat(fd.get(), &info) != 0 || !PrivateEntry(info, S_IFREG)) {
         return std::nullopt;
     }
     auto name = base::ReadToEnd(fd.get());

@@ -12,8 +12,9 @@
 namespace quorvel::simlink::posix {
 
 // Where windows and atoms live: dir when given, else a folder in the user's
-// runtime directory (or /tmp). The folder is created when missing.
-std::string SessionDir(const std::string& dir);
+// runtime directory (or /tmp). The folder is made when missing; nothing when
+// it isn't the user's alone (private_entry.h).
+std::optional<std::string> SessionDir(const std::string& dir);
 
 std::string WindowPath(const std::string& sessionDir, const std::string& windowClass);
 std::string AtomPath(const std::string& sessionDir, std::uint16_t atom);
@@ -24,7 +25,8 @@ std::string SharedMemoryName(const std::string& areaName);
 // messages.
 std::uint32_t MessageIdFor(const std::string& name);
 
-// The name an atom stands for, or nothing when there is no such atom.
+// The name an atom stands for, or nothing when there is no such atom or its
+// file isn't the user's alone.
 std::optional<std::string> AtomName(const std::string& sessionDir, std::uint16_t atom);
 
 // What travels over a window's socket: a message, and the window's answer

@@ -1,12 +1,11 @@
 // The link's transport on POSIX systems, over the stand-in session of
 // posix_session.h.
 
-#include "simlink/core/transport.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -14,11 +13,14 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "base/retry_io.h"
 #include "base/unique_fd.h"
 #include "simlink/core/posix_session.h"
+#include "simlink/core/private_entry.h"
+#include "simlink/core/transport.h"
 
 namespace quorvel::simlink {
 
@@ -98,6 +100,14 @@ bool PeerGone(int fd) {
     return recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
+// Another user's socket, or one others may reach, is nobody's window.
+UniqueFd ConnectToPrivate(const std::string& path) {
+    if (!posix::PrivateEntry(path, S_IFSOCK)) {
+        return UniqueFd();
+    }
+    return ConnectTo(path);
+}
+
 // A found window is the connection to it: a window that goes away leaves its
 // handle dead, and every later send to it fails.
 struct WindowConnection {
@@ -107,10 +117,14 @@ struct WindowConnection {
 
 class PosixTransport final : public Transport {
   public:
-    explicit PosixTransport(std::string sessionDir) : session_(posix::SessionDir(sessionDir)) {}
+    explicit PosixTransport(const std::string& sessionDir)
+        : session_(posix::SessionDir(sessionDir)) {}
 
     WindowHandle FindTopWindow(const std::string& windowClass) override {
-        const std::string path = posix::WindowPath(session_, windowClass);
+        if (!session_) {
+            return 0;
+        }
+        const std::string path = posix::WindowPath(*session_, windowClass);
         for (auto it = windows_.begin(); it != windows_.end();) {
             if (it->second.path != path) {
                 ++it;
@@ -120,7 +134,7 @@ class PosixTransport final : public Transport {
                 return it->first;
             }
         }
-        UniqueFd fd = ConnectTo(path);
+        UniqueFd fd = ConnectToPrivate(path);
         if (!fd.valid()) {
             return 0;
         }
@@ -136,12 +150,15 @@ class PosixTransport final : public Transport {
     std::uint32_t CurrentProcessId() override { return static_cast<std::uint32_t>(getpid()); }
 
     std::unique_ptr<Atom> AddGlobalAtom(const std::string& name) override {
+        if (!session_) {
+            return nullptr;
+        }
         // String atoms live in 0xC000-0xFFFF; start where the name hashes to
         // and take the first free number, or the one already holding the name.
         const std::uint32_t start = posix::MessageIdFor(name) - 0xC000u;
         for (std::uint32_t probe = 0; probe < 0x4000u; ++probe) {
             const auto atom = static_cast<std::uint16_t>(0xC000u + (start + probe) % 0x4000u);
-            const std::string path = posix::AtomPath(session_, atom);
+            const std::string path = posix::AtomPath(*session_, atom);
             UniqueFd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
             if (fd.valid()) {
                 if (write(fd.get(), name.data(), name.size()) !=
@@ -154,7 +171,7 @@ class PosixTransport final : public Transport {
             if (errno != EEXIST) {
                 return nullptr;
             }
-            if (posix::AtomName(session_, atom) == name) {
+            if (posix::AtomName(*session_, atom) == name) {
                 return std::make_unique<PosixAtom>(path, atom);
             }
         }
@@ -223,7 +240,7 @@ class PosixTransport final : public Transport {
         }
     }
 
-    std::string session_;
+    std::optional<std::string> session_;  // nothing: refused, no window is found
     std::map<WindowHandle, WindowConnection> windows_;
     WindowHandle lastHandle_ = 0;
     std::uint32_t sequence_ = 0;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "base/retry_io.h"
 #include "base/unique_fd.h"
 #include "simlink/core/posix_session.h"
+#include "simlink/core/private_entry.h"
 #include "simlink/core/records.h"
 
 namespace quorvel::simlink::sim {
@@ -88,7 +90,11 @@ class Host {
           message_(posix::MessageIdFor(kMessageName)) {}
 
     bool Open() {
-        const std::string path = posix::WindowPath(session_, state_.options.windowClass);
+        if (!session_) {
+            std::fprintf(stderr, "quorvel_sim: the session folder is not the user's alone\n");
+            return false;
+        }
+        const std::string path = posix::WindowPath(*session_, state_.options.windowClass);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         if (path.size() >= sizeof address.sun_path) {
@@ -105,7 +111,10 @@ class Host {
         }
         listener_ = UniqueFd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         unlink(path.c_str());  // left behind by a stand-in that was killed
-        if (bind(listener_.get(), raw, sizeof address) != 0 || listen(listener_.get(), 16) != 0) {
+        // Linux gives the socket file the mode of the unbound socket, so the
+        // window is never open to others, not even for a moment.
+        if (fchmod(listener_.get(), 0600) != 0 || bind(listener_.get(), raw, sizeof address) != 0 ||
+            listen(listener_.get(), 16) != 0) {
             std::perror("quorvel_sim: window socket");
             return false;
         }
@@ -190,7 +199,7 @@ class Host {
 
     std::byte* FindArea(std::uint16_t atom) {
         struct stat atomInfo {};
-        if (stat(posix::AtomPath(session_, atom).c_str(), &atomInfo) != 0) {
+        if (lstat(posix::AtomPath(*session_, atom).c_str(), &atomInfo) != 0) {
             return nullptr;
         }
         const AtomIdentity identity = AtomIdentity::Of(atomInfo);
@@ -199,13 +208,13 @@ class Host {
             return cached->second.data();
         }
         areas_.erase(atom);
-        const auto name = posix::AtomName(session_, atom);
+        const auto name = posix::AtomName(*session_, atom);
         if (!name) {
             return nullptr;
         }
         UniqueFd fd(shm_open(posix::SharedMemoryName(*name).c_str(), O_RDWR, 0));
         struct stat info {};
-        if (!fd.valid() || fstat(fd.get(), &info) != 0 ||
+        if (!fd.valid() || fstat(fd.get(), &info) != 0 || !posix::PrivateEntry(info, S_IFREG) ||
             info.st_size < static_cast<off_t>(kAreaSize)) {
             return nullptr;
         }
@@ -217,7 +226,7 @@ class Host {
     }
 
     SimState& state_;
-    std::string session_;
+    std::optional<std::string> session_;
     std::uint32_t message_;
     WindowFile windowFile_;
     UniqueFd listener_;

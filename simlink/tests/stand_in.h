@@ -22,6 +22,8 @@ class StandIn {
 
     // A transport into the stand-in's session.
     std::unique_ptr<Transport> Connect() const;
+    // Where its windows and atoms live (empty on Windows).
+    const std::string& SessionPath() const { return session_.path(); }
 
   private:
     SessionFolder session_;

@@ -1,6 +1,8 @@
 #include "viewer/app/main_window.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -8,6 +10,7 @@
 #include "simlink/core/connect.h"
 #include "twips/twips.h"
 #include "viewer/app/aircraft_tracking.h"
+#include "viewer/app/key_notice.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/menu_texts.h"
 #include "viewer/app/window_layout.h"
@@ -54,6 +57,12 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(":/viewer/icon.png"));
     setFont(DesignFont("MS Sans Serif", 8.25, true));
+    // The bold font is the controls'; the menu bar keeps the platform's, as
+    // the manager's does. Every property set, so that none is taken from the
+    // window.
+    QFont menuFont = QApplication::font(menuBar());
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
 
     auto* client = new QWidget(this);
     client->setObjectName("MainClient");
@@ -145,6 +154,7 @@ void MainWindow::Load() {
     OpenObjectDatabase(state_.ObjectDatabase, state_.ProgramFolder);
     state_.CipherKey =
         settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
+    controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
     LoadCanvasPicture(state_, pictures_,
                       MapPicturePath(state_.ProgramFolder, 1, MapPicture::Plain));
     ShowLanguage(LanguageFromSetting(
@@ -187,6 +197,18 @@ void MainWindow::ShowLanguage(Language language) {
     state_.Language = language;
     ApplyOwnCaptions(menus_, language);
     controls_.cmd_ViewWater->setToolTip(menus_.mnu_ViewWater->text());
+    controls_.lblKeyNotice->setText(KeyNoticeText(language));
+}
+
+// The info panel tells why the obstacles stay away, for a whole cycle of
+// Timer3.
+void MainWindow::TellWhyNoObstacles() {
+    if (!state_.CipherKey.empty()) {
+        return;
+    }
+    controls_.PicInfo->show();
+    controls_.PicInfo->raise();
+    controls_.Timer3->start();
 }
 
 void MainWindow::ApplyMenuCaptions() {
@@ -260,6 +282,7 @@ void MainWindow::StateChosen(int index) {
     DrawStateObjects(state_, index < 0 ? std::nullopt : std::optional<std::int32_t>(typNr.toInt()));
     controls_.Label2->setText(Text(state_.Label2Caption));
     ShowState(true);
+    TellWhyNoObstacles();
 }
 
 void MainWindow::EncryptClick() {
@@ -281,6 +304,9 @@ void MainWindow::ZoomOutClick() {
 void MainWindow::LayerClick(Layer layer) {
     ToggleLayer(state_, layer);
     ShowState(true);
+    if (layer == Layer::Objects) {
+        TellWhyNoObstacles();
+    }
 }
 
 void MainWindow::TerrainClick() {

@@ -83,6 +83,7 @@ class MainWindow final : public QMainWindow {
     void ArrangeLabels();
 
     void ShowLanguage(Language language);
+    void TellWhyNoObstacles();
     void LoadLegendPicture();
     void FillStateChooser();
     // Shows the state after a command; markersChanged when the pool was rebuilt.

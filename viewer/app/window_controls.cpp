@@ -56,6 +56,16 @@ QLabel* InfoText(QWidget* panel, const char* name, double left, double top, doub
     return label;
 }
 
+// Below Image1, wrapped over the lines that the panel has room for.
+QLabel* BuildKeyNotice(QWidget* panel) {
+    QLabel* notice = InfoText(panel, "lblKeyNotice", 120, 1680, 3000, {});
+    notice->resize(notice->width(), Px(1440));
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice->hide();
+    return notice;
+}
+
 QFrame* BuildPicInfo(QWidget* client) {
     auto* panel = Make<QFrame>(client, "PicInfo", 0, 0, 5895, 3495);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -163,6 +173,7 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.Img_Legend2->hide();
 
     c.PicInfo = BuildPicInfo(client);
+    c.lblKeyNotice = BuildKeyNotice(c.PicInfo);
 
     c.Timer1 = Timer(owner, "Timer1", 5);
     c.Timer2 = Timer(owner, "Timer2", 500);

@@ -47,6 +47,7 @@ struct Controls {
     QLabel* Img_Legend = nullptr;
     QLabel* Img_Legend2 = nullptr;
     QFrame* PicInfo = nullptr;
+    QLabel* lblKeyNotice = nullptr;  // on PicInfo; shown while the cipher key is missing
 
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;

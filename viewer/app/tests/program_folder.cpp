@@ -46,9 +46,9 @@ std::unique_ptr<MainWindow> ProgramFolder::Window(const std::string& sessionDir)
         ++messageBoxes;
         lastMessage = text;
     };
+    // The link makes the folder, for this user alone.
     const std::string session =
         sessionDir.empty() ? (folder_.path() / "session").string() : sessionDir;
-    fs::create_directories(session);
     environment.MakeTransport = [session] { return simlink::MakePlatformTransport(session); };
     environment.EndProgram = [this] { ++endings; };
     return std::make_unique<MainWindow>(std::move(environment));

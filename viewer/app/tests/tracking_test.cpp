@@ -87,7 +87,6 @@ TEST_F(TrackingTest, WithoutASimulatorTheIconLeavesTheMap) {
 
 TEST_F(TrackingTest, TheIconFollowsTheStandInSimulatorsAircraft) {
     const std::string session = folder.Path() + "/sim-session";
-    std::filesystem::create_directories(session);
     auto window = folder.Window(session);
     auto* flieger = window->findChild<QLabel*>("Flieger");
     {
@@ -109,7 +108,6 @@ TEST_F(TrackingTest, TheIconFollowsTheStandInSimulatorsAircraft) {
 
 TEST_F(TrackingTest, ConnectCommandOpensTheLinkOnceTheSimulatorRuns) {
     const std::string session = folder.Path() + "/sim-session";
-    std::filesystem::create_directories(session);
     auto window = folder.Window(session);
     window->Load();
     ASSERT_FALSE(simlink::LinkOpen(window->Link()));

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -384,6 +387,79 @@ TEST_F(WindowTest, InfoPanelIsHiddenByTheNextTickOfTimer3) {
     EXPECT_EQ(Child<QLabel>("Label8")->text(), "Quorvel MapViewer");
     EXPECT_EQ(Child<QLabel>("Label9")->text(), "Version 1.00");
     QTRY_VERIFY_WITH_TIMEOUT(!Child("PicInfo")->isVisible(), 2000);
+}
+
+// Without the key every obstacle position fails to decipher and the layer
+// stays empty; the window must say why, in the language chosen.
+struct KeyCase {
+    const char* name;
+    const char* config;
+    const char* said;  // part of the notice
+};
+
+[[maybe_unused]] void PrintTo(const KeyCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+class MissingKeyTest : public WindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(MissingKeyTest, TheObstaclesCommandShowsWhyNothingIsDrawn) {
+    SetUpRows();
+    folder.WriteConfig(GetParam().config);
+    Start();
+    EXPECT_FALSE(Child("PicInfo")->isVisible());
+    Click("cmd_SetObjects");
+    EXPECT_EQ(MarkerCount(window->State().MarkerPool), 0);
+    ASSERT_TRUE(Child("PicInfo")->isVisible());
+    auto* notice = Child<QLabel>("lblKeyNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(QString::fromUtf8(GetParam().said)))
+        << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains("[Daten] Schluessel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notice, MissingKeyTest,
+    ::testing::Values(KeyCase{"EnglishWithoutTheSection", "[Sprache]\nLanguage=English\n",
+                              "positions can't be read because the key is missing from config.ini"},
+                      KeyCase{"GermanWithoutTheSection", "[Sprache]\nLanguage=Deutsch\n",
+                              "Positionen k\u00f6nnen nicht gelesen werden, weil der "
+                              "Schl\u00fcssel in config.ini fehlt"},
+                      KeyCase{"EmptyKey", "[Daten]\nSchluessel=\n",
+                              "the key is missing from config.ini"},
+                      KeyCase{"NoConfigAtAll", "", "the key is missing from config.ini"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(WindowTest, TheKeyNoticeFollowsTheLanguageAndStaysAwayWhileTheKeyIsThere) {
+    SetUpRows();
+    folder.WriteConfig("[Sprache]\nLanguage=English\n");
+    Start();
+    Trigger("mnu_de");
+    Trigger("mnu_Info");
+    EXPECT_TRUE(
+        Child<QLabel>("lblKeyNotice")->text().contains("Schl\u00fcssel in config.ini fehlt"));
+
+    folder.WriteConfig("[Daten]\nSchluessel=RJ0937\n");
+    Start();
+    Click("cmd_SetObjects");
+    EXPECT_EQ(MarkerCount(window->State().MarkerPool), 1);
+    EXPECT_FALSE(Child("PicInfo")->isVisible());
+    Trigger("mnu_Info");
+    EXPECT_TRUE(Child("PicInfo")->isVisible());
+    EXPECT_FALSE(Child("lblKeyNotice")->isVisible());
+}
+
+// The window's bold font is for its controls; the menu bar keeps the
+// platform's menu font, as the manager's does.
+TEST_F(WindowTest, TheMenuBarKeepsThePlatformsMenuFont) {
+    Start();
+    QMenuBar* bar = window->menuBar();
+    EXPECT_FALSE(bar->font().bold());
+    EXPECT_EQ(bar->font().toString(), QApplication::font(bar).toString());
+    for (const char* menu : {"mnu_main", "mnu_View", "mnu_hilfe"}) {
+        EXPECT_FALSE(Child<QMenu>(menu)->font().bold()) << menu;
+    }
+    EXPECT_TRUE(Child("Label3")->font().bold()) << "the status captions stay bold";
 }
 
 TEST_F(WindowTest, PointerReadOutShowsTheDegreesUnderThePointer) {
