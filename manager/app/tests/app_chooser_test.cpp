@@ -45,9 +45,9 @@ TEST_F(ManagerWindowTest, ChooserOpensAtTheAddonsCurrentFolder) {
     ClickCentreOf("Command4");
     ClickCentreOf("Command3");
     ASSERT_EQ(dialogStarts_.size(), 4u);
-    EXPECT_EQ(dialogStarts_[0].toStdString(), addonFolders_[1].string() + "/");
-    EXPECT_EQ(dialogStarts_[1].toStdString(), addonFolders_[3].string() + "/");
-    EXPECT_EQ(dialogStarts_[2].toStdString(), (root_ / "Elsewhere" / "Scenery").string() + "/")
+    EXPECT_EQ(dialogStarts_[0].toStdString(), StoredFolder(addonFolders_[1]));
+    EXPECT_EQ(dialogStarts_[1].toStdString(), StoredFolder(addonFolders_[3]));
+    EXPECT_EQ(dialogStarts_[2].toStdString(), StoredFolder(root_ / "Elsewhere" / "Scenery"))
         << "the folder chosen last";
     EXPECT_EQ(dialogStarts_[3], QString()) << "a folder never set opens where the dialog likes";
 }

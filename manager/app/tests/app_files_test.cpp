@@ -56,11 +56,14 @@ TEST_F(SaveStatusTest, SaveTellsHowManyFilesChangedAndWhyTheOthersCouldNot) {
     ClickCentreOf("lblStatus");
     ASSERT_NE(SwitchList(), nullptr);
     EXPECT_TRUE(SwitchList()->isVisible());
-    const QString product = QString::fromStdString(product_.string());
-    EXPECT_EQ(ListText(), "The other name already exists (1):\n  " + product +
-                              "//Bayern_01.bgl  ->  Bayern_01.zq\nSwitched (2):\n  " + product +
-                              "//Bayern_02.bgl  ->  Bayern_02.zq\n  " + product +
-                              "//Bayern_effects.bgl  ->  Bayern_effects.zq\n");
+    // A state's file stands behind a doubled separator, as the switching names it.
+    const auto state = [&](const char* name) {
+        return QString::fromStdString(Native(product_.string() + "//" + name));
+    };
+    EXPECT_EQ(ListText(), "The other name already exists (1):\n  " + state("Bayern_01.bgl") +
+                              "  ->  Bayern_01.zq\nSwitched (2):\n  " + state("Bayern_02.bgl") +
+                              "  ->  Bayern_02.zq\n  " + state("Bayern_effects.bgl") +
+                              "  ->  Bayern_effects.zq\n");
 
     // A second save finds only the conflict left.
     ClickCentreOf("ImgSave");

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -184,7 +185,11 @@ TEST_F(MovingMapTest, HoveringTheAircraftIconKeepsThePositionReadOutLive) {
     const QPoint centre = flieger->mapToGlobal(flieger->rect().center());
     // The pointer over the icon is over the map.
     EXPECT_EQ(QApplication::widgetAt(centre), window->Canvas());
-    QTest::mouseMove(window->Canvas(), window->Canvas()->mapFromGlobal(centre));
+    // Sent straight to the canvas: not every platform turns a moved cursor into
+    // a move event.
+    QMouseEvent move(QEvent::MouseMove, window->Canvas()->mapFromGlobal(centre), centre,
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->Canvas(), &move);
     EXPECT_NEAR(window->State().PointerLatitude, 54.5, 8.0 / window->Canvas()->height());
     EXPECT_NEAR(window->State().PointerLongitude, 7.0, 9.0 / window->Canvas()->width());
 }
