@@ -21,7 +21,7 @@ std::string ReadProfileEntry(std::string_view section, std::string_view key,
 // WritePrivateProfileStringA(section, key, value, file): Ok when it returned
 // non-zero; else Error{code, message} with the platform's error (GetLastError
 // on Windows, errno elsewhere), the file left as it was.
-base::Result<void> WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
-                       const std::string& file);
+base::Result<void> WriteProfileEntry(std::string_view section, std::string_view key,
+                                     std::string_view value, const std::string& file);
 
 }  // namespace quorvel::settings

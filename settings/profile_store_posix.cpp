@@ -1,8 +1,9 @@
+#include "settings/profile_store.h"
+
 #include <cerrno>
 
 #include "settings/file_posix.h"
 #include "settings/profile_encoding.h"
-#include "settings/profile_store.h"
 
 namespace quorvel::settings {
 

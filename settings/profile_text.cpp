@@ -1,10 +1,10 @@
 #include "settings/profile_text.h"
 
-#include "base/ascii_case.h"
-
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+#include "base/ascii_case.h"
 
 namespace quorvel::settings {
 namespace {

@@ -39,7 +39,7 @@ WriteResult WriteSetting(std::string_view section, std::string_view key, std::st
                          std::string_view file) {
     // Every failure of the result form is the one refusal callers know.
     return TryWriteSetting(section, key, value, file).ok() ? WriteResult::Ok()
-                                                            : WriteResult::Refused();
+                                                           : WriteResult::Refused();
 }
 
 std::string ReadSetting(std::string_view section, std::string_view key,

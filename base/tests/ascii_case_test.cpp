@@ -20,12 +20,12 @@ const std::vector<FoldCase>& FoldCases() {
     static const std::vector<FoldCase> cases = {
         {"Bayern_01.BGL", "bayern_01.bgl", true},
         {"ABCXYZ", "abcxyz", true},
-        {"@[`{", "`{@[", false},  // the neighbours of the letters don't fold
-        {"I", "i", true},          // not the Turkish dotless i
-        {"\xC4", "\xE4", false},   // Windows-1252 Ä and ä: not ASCII
+        {"@[`{", "`{@[", false},          // the neighbours of the letters don't fold
+        {"I", "i", true},                 // not the Turkish dotless i
+        {"\xC4", "\xE4", false},          // Windows-1252 Ä and ä: not ASCII
         {"\xC3\x84", "\xC3\xA4", false},  // UTF-8 Ä and ä
         {"\xC4\xB0", "i", false},         // UTF-8 İ
-        {"stra\xC3\x9F" "e", "STRASSE", false},
+        {"stra\xC3\x9F\x65", "STRASSE", false},
         {"", "", true},
         {"a", "ab", false},
     };
@@ -56,8 +56,8 @@ TEST(AsciiCase, FoldsOnlyAsciiLettersInTheClassicLocale) {
 // lacks is passed over; the classic run above still holds.
 TEST(AsciiCase, IgnoresTurkishAndGermanLocales) {
     int tried = 0;
-    for (const char* name : {"tr_TR.UTF-8", "tr_TR.ISO-8859-9", "de_DE.UTF-8", "de_DE.ISO-8859-1",
-                             "de_DE@euro"}) {
+    for (const char* name :
+         {"tr_TR.UTF-8", "tr_TR.ISO-8859-9", "de_DE.UTF-8", "de_DE.ISO-8859-1", "de_DE@euro"}) {
         if (std::setlocale(LC_ALL, name) == nullptr) {
             continue;
         }

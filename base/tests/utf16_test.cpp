@@ -67,7 +67,7 @@ TEST(Utf16, RefusesInvalidUtf8) {
 
 TEST(Utf16, RefusesUnpairedSurrogates) {
     const std::vector<std::u16string> cases = {
-        u"\xD800"s, u"\xDC00"s, u"a\xD83D"s, u"\xDE00\xD83D"s, u"\xD83D" u"a"s, u"\xD800\xD800"s,
+        u"\xD800"s, u"\xDC00"s, u"a\xD83D"s, u"\xDE00\xD83D"s, u"\xD83D\x61"s, u"\xD800\xD800"s,
     };
     for (const std::u16string& bad : cases) {
         const auto utf8 = Utf16ToUtf8(bad);

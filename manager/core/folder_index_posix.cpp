@@ -1,3 +1,5 @@
+#include "manager/core/folder_index.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +9,6 @@
 #include <utility>
 
 #include "base/ascii_case.h"
-#include "manager/core/folder_index.h"
 
 namespace quorvel::manager {
 namespace {

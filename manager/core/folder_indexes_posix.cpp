@@ -1,6 +1,6 @@
-#include <sys/stat.h>
-
 #include "manager/core/folder_indexes.h"
+
+#include <sys/stat.h>
 
 namespace quorvel::manager {
 

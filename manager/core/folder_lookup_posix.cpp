@@ -1,8 +1,9 @@
+#include "manager/core/folder_lookup.h"
+
 #include <string>
 #include <vector>
 
 #include "manager/core/folder_indexes.h"
-#include "manager/core/folder_lookup.h"
 
 namespace quorvel::manager {
 namespace {

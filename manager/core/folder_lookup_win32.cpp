@@ -1,9 +1,10 @@
+#include "manager/core/folder_lookup.h"
+
 #include <windows.h>
 
 #include <string>
 
 #include "base/utf16.h"
-#include "manager/core/folder_lookup.h"
 
 namespace quorvel::manager {
 namespace {

@@ -1,10 +1,10 @@
+#include "manager/core/linked_names.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "manager/core/linked_names.h"
 
 namespace quorvel::manager {
 

@@ -1,3 +1,5 @@
+#include "manager/core/rename_no_replace.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -5,8 +7,6 @@
 
 #include <cerrno>
 #include <cstdio>
-
-#include "manager/core/rename_no_replace.h"
 
 namespace quorvel::manager {
 namespace {

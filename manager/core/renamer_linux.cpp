@@ -1,3 +1,5 @@
+#include "manager/core/renamer.h"
+
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -7,7 +9,6 @@
 #include "manager/core/folder_indexes.h"
 #include "manager/core/linked_names.h"
 #include "manager/core/rename_no_replace.h"
-#include "manager/core/renamer.h"
 
 namespace quorvel::manager {
 namespace {

@@ -1,9 +1,10 @@
+#include "manager/core/renamer.h"
+
 #include <windows.h>
 
 #include <string>
 
 #include "base/utf16.h"
-#include "manager/core/renamer.h"
 
 namespace quorvel::manager {
 namespace {

@@ -1,8 +1,8 @@
 // Opening and closing the link to the simulator.
 
-#include "simlink/core/link.h"
-
 #include <cstdio>
+
+#include "simlink/core/link.h"
 
 namespace quorvel::simlink {
 

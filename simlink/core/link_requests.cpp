@@ -1,9 +1,9 @@
 // Queueing requests in the request area and exchanging them with the simulator.
 
-#include "simlink/core/link.h"
-
 #include <cstring>
 #include <string>
+
+#include "simlink/core/link.h"
 
 namespace quorvel::simlink {
 
@@ -82,8 +82,7 @@ LinkOutcome WalkAnswers(LinkState& link) {
 
 }  // namespace
 
-LinkOutcome TryQueueRead(LinkState& link, std::uint32_t offset, std::uint32_t size,
-                         void* target) {
+LinkOutcome TryQueueRead(LinkState& link, std::uint32_t offset, std::uint32_t size, void* target) {
     if (!LinkOpen(link)) {
         return base::Error{LinkResult::NotOpen, "the link is not open"};
     }
@@ -139,9 +138,9 @@ LinkOutcome TryExchangeRequests(LinkState& link) {
     }
     if (!sent.handled) {
         link.readTargetCount = 0;
-        return base::Error{sent.lastError == 0 ? LinkResult::SendFailedNoError
-                                               : LinkResult::SendFailed,
-                           "send failed, system error " + std::to_string(sent.lastError)};
+        return base::Error{
+            sent.lastError == 0 ? LinkResult::SendFailedNoError : LinkResult::SendFailed,
+            "send failed, system error " + std::to_string(sent.lastError)};
     }
     if (sent.answer != 1) {
         link.readTargetCount = 0;

@@ -1,6 +1,8 @@
 // The link's transport on POSIX systems, over the stand-in session of
 // posix_session.h.
 
+#include "simlink/core/transport.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -20,7 +22,6 @@
 #include "base/unique_fd.h"
 #include "simlink/core/posix_session.h"
 #include "simlink/core/private_entry.h"
-#include "simlink/core/transport.h"
 
 namespace quorvel::simlink {
 

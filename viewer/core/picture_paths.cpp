@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 #include "base/ascii_case.h"
 
 namespace quorvel::viewer {

@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <fstream>
 
+#include "twips/twips.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/picture_files.h"
-#include "twips/twips.h"
 #include "viewer/bench/synthetic_database.h"
 
 namespace quorvel::viewer::app::bench {

@@ -13,10 +13,10 @@
 #include <map>
 #include <optional>
 
+#include "twips/twips.h"
 #include "viewer/app/bench/bench_window.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/picture_files.h"
-#include "twips/twips.h"
 #include "viewer/bench/bare_scan.h"
 #include "viewer/bench/bench_timing.h"
 

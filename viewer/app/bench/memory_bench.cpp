@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "twips/twips.h"
 #include "viewer/app/bench/bench_window.h"
 #include "viewer/app/bench/child_process.h"
 #include "viewer/app/map_canvas.h"
-#include "twips/twips.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "twips/twips.h"
 #include "viewer/app/bench/bench_window.h"
 #include "viewer/app/bench/child_process.h"
 #include "viewer/app/map_canvas.h"
-#include "twips/twips.h"
 #include "viewer/bench/bench_timing.h"
 
 namespace {

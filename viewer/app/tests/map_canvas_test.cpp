@@ -14,9 +14,9 @@
 #include <map>
 
 #include "testkit/temp_folder.h"
+#include "twips/twips.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/tests/qt_application.h"
-#include "twips/twips.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app::testing {
