@@ -23,14 +23,14 @@ void TrailLayer::TrailChanged() {
 }
 
 void TrailLayer::TrailGrew() {
-    const auto line = trail_.Line();
-    if (line.empty()) {
+    const std::optional<TrailPoint> latest = trail_.Last();
+    if (!latest) {
         return;
     }
     const TwipSize canvas{Twips(width()), Twips(height())};
-    const MapPoint last = GeoToCanvas(canvas, line.back().Position);
-    const MapPoint before =
-        line.size() > 1 ? GeoToCanvas(canvas, line[line.size() - 2].Position) : last;
+    const MapPoint last = GeoToCanvas(canvas, latest->Position);
+    const std::optional<TrailPoint> previous = trail_.BeforeLast();
+    const MapPoint before = previous ? GeoToCanvas(canvas, previous->Position) : last;
     const QPoint a(Px(last.Left), Px(last.Top));
     const QPoint b(Px(before.Left), Px(before.Top));
     // The pen's width and its round ends around the piece.

@@ -48,10 +48,10 @@ void MainWindow::Pan(QPoint delta) {
 void MainWindow::SetFollow(bool follow) {
     moving_.Follow = follow;
     menus_.mnu_FollowAircraft->setChecked(follow);
-    const auto line = moving_.Track.Line();
-    if (follow && !line.empty()) {
+    const std::optional<TrailPoint> latest = moving_.Track.Last();
+    if (follow && latest) {
         const TwipSize canvas{state_.Picture2.Width, state_.Picture2.Height};
-        if (FollowAircraft(state_, GeoToCanvas(canvas, line.back().Position))) {
+        if (FollowAircraft(state_, GeoToCanvas(canvas, latest->Position))) {
             ShowScrollBars();
         }
     }

@@ -22,9 +22,7 @@ Trail::Trail(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 2
 }
 
 void Trail::Add(GeoPoint position) {
-    const std::optional<TrailPoint> previous =
-        latest_ ? latest_
-                : (points_.empty() ? std::nullopt : std::optional<TrailPoint>(points_.back()));
+    const std::optional<TrailPoint> previous = Last();
     if (previous && SamePlace(previous->Position, position)) {
         return;
     }
@@ -82,6 +80,18 @@ std::vector<TrailPoint> Trail::Line() const {
         line.push_back(*latest_);
     }
     return line;
+}
+
+std::optional<TrailPoint> Trail::Last() const {
+    if (latest_) {
+        return latest_;
+    }
+    return points_.empty() ? std::nullopt : std::optional<TrailPoint>(points_.back());
+}
+
+std::optional<TrailPoint> Trail::BeforeLast() const {
+    const std::size_t stored = latest_ ? points_.size() + 1 : points_.size();
+    return stored < 2 ? std::nullopt : std::optional<TrailPoint>(points_[stored - 2]);
 }
 
 std::vector<std::vector<MapPoint>> TrailSegments(const Trail& trail, TwipSize canvas) {

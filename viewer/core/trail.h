@@ -37,6 +37,10 @@ class Trail {
 
     // The line's points in flown order, the latest position last.
     std::vector<TrailPoint> Line() const;
+    // The line's last point (the latest position) and the one before it,
+    // without copying the line; nothing where the line is that short.
+    std::optional<TrailPoint> Last() const;
+    std::optional<TrailPoint> BeforeLast() const;
     // The points held, the latest position not counted (never over capacity).
     std::size_t Stored() const { return points_.size(); }
     // Positions between two stored points.

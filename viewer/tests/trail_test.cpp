@@ -65,6 +65,24 @@ TEST(Trail, ClearEmptiesTheLineAndStartsFreshSpacing) {
     EXPECT_EQ(trail.Stored(), 2u);
 }
 
+// The line's end read without copying the line, whether the latest
+// position is stored or not, through several thinnings.
+TEST(Trail, LastPointsAreTheLinesEnd) {
+    Trail trail(8);
+    EXPECT_FALSE(trail.Last());
+    for (int i = 0; i < 100; ++i) {
+        trail.Add(Along(i, 1e-5));
+        const auto line = trail.Line();
+        ASSERT_DOUBLE_EQ(trail.Last()->Position.Longitude, line.back().Position.Longitude) << i;
+        ASSERT_EQ(trail.BeforeLast().has_value(), line.size() > 1) << i;
+        if (line.size() > 1) {
+            ASSERT_DOUBLE_EQ(trail.BeforeLast()->Position.Longitude,
+                             line[line.size() - 2].Position.Longitude)
+                << i;
+        }
+    }
+}
+
 struct LongFlightCase {
     std::size_t capacity;
     int positions;
