@@ -61,12 +61,9 @@ ensure_deb_src() {
     as_root apt-get update -qq || windows_deps_fail "apt-get update failed after adding the deb-src entry"
 }
 
-# sha256 of FILE as its .dsc names it; empty if the .dsc doesn't list it.
-dsc_sha256() {
-    local dsc=$1 file=$2
-    awk -v f="$file" '/^Checksums-Sha256:/ {in_sums = 1; next}
-                      /^[^ ]/ {in_sums = 0}
-                      in_sums && $3 == f {print $1}' "$dsc"
+# The lines "sha256 size name" of a .dsc's Checksums-Sha256 field.
+dsc_checksums() {
+    awk '/^Checksums-Sha256:/ {in_sums = 1; next} /^[^ ]/ {in_sums = 0} in_sums' "$1"
 }
 
 # fetch_verified_source PACKAGE VERSION DEST
@@ -88,7 +85,7 @@ fetch_verified_source() {
         [ -f "$dest/$name" ] || windows_deps_fail "$name, listed in $(basename "$dsc"), was not downloaded" || return 1
         [ "$(sha256sum "$dest/$name" | cut -d' ' -f1)" = "$sum" ] ||
             windows_deps_fail "checksum of $name does not match $(basename "$dsc")" || return 1
-    done < <(awk '/^Checksums-Sha256:/ {s = 1; next} /^[^ ]/ {s = 0} s' "$dsc")
+    done < <(dsc_checksums "$dsc")
     ((listed)) || windows_deps_fail "$(basename "$dsc") lists no sha256 checksums" || return 1
     echo "$dsc"
 }
@@ -97,7 +94,7 @@ fetch_verified_source() {
 orig_tarball() {
     local dsc=$1
     local name
-    name=$(awk '/^Checksums-Sha256:/ {s = 1; next} /^[^ ]/ {s = 0} s && $3 ~ /\.orig\.tar\./ {print $3; exit}' "$dsc")
+    name=$(dsc_checksums "$dsc" | awk '$3 ~ /\.orig\.tar\./ {print $3; exit}')
     [ -n "$name" ] || windows_deps_fail "$(basename "$dsc") names no orig tarball" || return 1
     echo "$(dirname "$dsc")/$name"
 }
