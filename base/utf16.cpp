@@ -13,8 +13,40 @@ Error<int> BadUtf16(std::size_t at) {
     return Error{kInvalidUtf16, "invalid UTF-16 at unit " + std::to_string(at)};
 }
 
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
+}  // namespace
+
+std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    std::size_t length = 0;
+    char32_t cp = 0;
+    char32_t lowest = 0;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, cp = lead & 0x1Fu, lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, cp = lead & 0x0Fu, lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, cp = lead & 0x07u, lowest = 0x10000;
+    } else {
+        return std::nullopt;  // a continuation byte, C0, C1 or F5..FF
+    }
+    if (utf8.size() - pos < length) {
+        return std::nullopt;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[pos + k]);
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (next & 0x3Fu);
+    }
+    if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    pos += length;
+    return cp;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -35,51 +67,23 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-}  // namespace
-
 Result<std::u16string> Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = 0;
-        char32_t cp = 0;
-        char32_t lowest = 0;
-        if (lead < 0x80) {
-            out += static_cast<char16_t>(lead);
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, cp = lead & 0x1Fu, lowest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, cp = lead & 0x0Fu, lowest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, cp = lead & 0x07u, lowest = 0x10000;
+        const std::size_t at = i;
+        const std::optional<char32_t> cp = DecodeUtf8(utf8, i);
+        if (!cp) {
+            return BadUtf8(at);
+        }
+        if (*cp < 0x10000) {
+            out += static_cast<char16_t>(*cp);
         } else {
-            return BadUtf8(i);  // a continuation byte, C0, C1 or F5..FF
+            const char32_t above = *cp - 0x10000;
+            out += static_cast<char16_t>(0xD800 + (above >> 10));
+            out += static_cast<char16_t>(0xDC00 + (above & 0x3FF));
         }
-        if (utf8.size() - i < length) {
-            return BadUtf8(i);
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            if (!IsContinuation(next)) {
-                return BadUtf8(i);
-            }
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return BadUtf8(i);
-        }
-        if (cp < 0x10000) {
-            out += static_cast<char16_t>(cp);
-        } else {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        }
-        i += length;
     }
     return out;
 }

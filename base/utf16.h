@@ -17,6 +17,7 @@
 //
 // The error's message names the offset (in code units) of the first bad unit.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,13 @@ namespace quorvel::base {
 
 inline constexpr int kInvalidUtf8 = 1;
 inline constexpr int kInvalidUtf16 = 2;
+
+// One code point at a time, for converters to other encodings: DecodeUtf8
+// reads the sequence at utf8[pos] and moves pos past it, or gives nothing
+// (pos unchanged) for a sequence Utf8ToUtf16 refuses. AppendUtf8 writes
+// codePoint (at most U+10FFFF, no surrogate) as UTF-8.
+std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& pos);
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 Result<std::u16string> Utf8ToUtf16(std::string_view utf8);
 Result<std::string> Utf16ToUtf8(std::u16string_view utf16);

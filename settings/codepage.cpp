@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/utf16.h"
+
 namespace quorvel::settings {
 namespace {
 
@@ -34,55 +36,6 @@ std::optional<unsigned char> ByteOf(char32_t c) {
     return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence at text[pos], advancing pos; nothing for a
-// malformed, overlong or surrogate sequence.
-std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int extra = 0;
-    char32_t c = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1, c = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, c = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, c = lead & 0x07, smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (pos + extra >= text.size()) {
-        return std::nullopt;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    pos += extra + 1;
-    return c;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The bytes of utf8; a character that has none becomes '?' where replace
 // is set and spoils the whole text where it is not.
 std::optional<std::string> Converted(std::string_view utf8, bool replace) {
@@ -91,7 +44,7 @@ std::optional<std::string> Converted(std::string_view utf8, bool replace) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const std::size_t start = pos;
-        const auto c = DecodeUtf8(utf8, pos);
+        const auto c = base::DecodeUtf8(utf8, pos);
         const auto byte = c ? ByteOf(*c) : std::nullopt;
         if (!byte && !replace) {
             return std::nullopt;
@@ -118,7 +71,7 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string utf8;
     utf8.reserve(bytes.size());
     for (const char byte : bytes) {
-        AppendUtf8(utf8, CharacterOf(static_cast<unsigned char>(byte)));
+        base::AppendUtf8(utf8, CharacterOf(static_cast<unsigned char>(byte)));
     }
     return utf8;
 }
