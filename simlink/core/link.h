@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "base/result.h"
 #include "simlink/core/records.h"
@@ -111,10 +110,6 @@ void ResetLink(LinkState& link);
 // that write result on every path, with one exception in
 // ExchangeRequests (a malformed answer leaves result as it was).
 using LinkOutcome = base::Result<void, LinkResult>;
-
-// The message of TryExchangeRequests' error for an answer that breaks the
-// area's layout (code BadAnswer).
-inline constexpr std::string_view kMalformedAnswer = "malformed answer";
 
 LinkOutcome TryOpenLink(LinkState& link, std::uint32_t requiredVersion);
 LinkOutcome TryQueueRead(LinkState& link, std::uint32_t offset, std::uint32_t size, void* target);

@@ -77,7 +77,41 @@ LinkOutcome WalkAnswers(LinkState& link) {
         at += header.size;
     }
     EmptyQueue(link);
-    return base::Error{LinkResult::BadAnswer, std::string(kMalformedAnswer)};
+    return base::Error{LinkResult::BadAnswer, "malformed answer"};
+}
+
+// Sends what is queued; Ok once the simulator has answered the area.
+LinkOutcome SendQueued(LinkState& link) {
+    if (!LinkOpen(link)) {
+        return base::Error{LinkResult::NotOpen, "the link is not open"};
+    }
+    if (link.cursor == link.view->data()) {
+        return base::Error{LinkResult::NothingQueued, "nothing queued"};
+    }
+    StoreU32(link.cursor, kKindEnd);
+    link.cursor = link.view->data();
+
+    Transport& os = *link.transport;
+    SendOutcome sent;
+    for (int attempt = 0; attempt < link.timing.sendTries; ++attempt) {
+        sent = os.Send(link.windowHandle, link.messageId, link.atom->value(), 0,
+                       link.timing.sendTimeoutMs);
+        if (sent.handled) {
+            break;
+        }
+        os.Pause(link.timing.pauseMs);
+    }
+    if (!sent.handled) {
+        link.readTargetCount = 0;
+        return base::Error{
+            sent.lastError == 0 ? LinkResult::SendFailedNoError : LinkResult::SendFailed,
+            "send failed, system error " + std::to_string(sent.lastError)};
+    }
+    if (sent.answer != 1) {
+        link.readTargetCount = 0;
+        return base::Error{LinkResult::BadAnswer, "the answer is not 1"};
+    }
+    return {};
 }
 
 }  // namespace
@@ -117,34 +151,8 @@ LinkOutcome TryQueueWrite(LinkState& link, std::uint32_t offset, std::uint32_t s
 }
 
 LinkOutcome TryExchangeRequests(LinkState& link) {
-    if (!LinkOpen(link)) {
-        return base::Error{LinkResult::NotOpen, "the link is not open"};
-    }
-    if (link.cursor == link.view->data()) {
-        return base::Error{LinkResult::NothingQueued, "nothing queued"};
-    }
-    StoreU32(link.cursor, kKindEnd);
-    link.cursor = link.view->data();
-
-    Transport& os = *link.transport;
-    SendOutcome sent;
-    for (int attempt = 0; attempt < link.timing.sendTries; ++attempt) {
-        sent = os.Send(link.windowHandle, link.messageId, link.atom->value(), 0,
-                       link.timing.sendTimeoutMs);
-        if (sent.handled) {
-            break;
-        }
-        os.Pause(link.timing.pauseMs);
-    }
-    if (!sent.handled) {
-        link.readTargetCount = 0;
-        return base::Error{
-            sent.lastError == 0 ? LinkResult::SendFailedNoError : LinkResult::SendFailed,
-            "send failed, system error " + std::to_string(sent.lastError)};
-    }
-    if (sent.answer != 1) {
-        link.readTargetCount = 0;
-        return base::Error{LinkResult::BadAnswer, "the answer is not 1"};
+    if (LinkOutcome sent = SendQueued(link); !sent) {
+        return sent;
     }
     return WalkAnswers(link);
 }
@@ -160,12 +168,15 @@ bool QueueWrite(LinkState& link, std::uint32_t offset, std::uint32_t size, const
 }
 
 bool ExchangeRequests(LinkState& link, LinkResult& result) {
-    const LinkOutcome exchanged = TryExchangeRequests(link);
-    if (!exchanged.ok() && exchanged.error().message == kMalformedAnswer) {
-        // The one exception callers rely on: a malformed answer leaves result as it was.
+    if (const LinkOutcome sent = SendQueued(link); !sent) {
+        return base::ReportTo(sent, result, LinkResult::Ok);
+    }
+    // The one exception callers rely on: a malformed answer leaves result as it was.
+    if (!WalkAnswers(link)) {
         return false;
     }
-    return base::ReportTo(exchanged, result, LinkResult::Ok);
+    result = LinkResult::Ok;
+    return true;
 }
 
 }  // namespace quorvel::simlink
