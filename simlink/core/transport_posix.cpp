@@ -162,8 +162,7 @@ class PosixTransport final : public Transport {
             const std::string path = posix::AtomPath(*session_, atom);
             UniqueFd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
             if (fd.valid()) {
-                if (write(fd.get(), name.data(), name.size()) !=
-                    static_cast<ssize_t>(name.size())) {
+                if (!base::WriteAll(fd.get(), name)) {
                     unlink(path.c_str());
                     return nullptr;
                 }
@@ -201,8 +200,9 @@ class PosixTransport final : public Transport {
         }
         const int fd = found->second.fd.get();
         const posix::MessageFrame frame{++sequence_, message, wParam, lParam};
-        if (!base::SendAll(fd, &frame, sizeof frame)) {
-            return SendOutcome{false, 0, static_cast<std::uint32_t>(errno ? errno : EPIPE)};
+        if (const auto sent = base::SendAll(fd, &frame, sizeof frame); !sent) {
+            const int code = sent.error().code;
+            return SendOutcome{false, 0, static_cast<std::uint32_t>(code > 0 ? code : EPIPE)};
         }
         return AwaitAnswer(fd, frame.sequence, timeoutMs);
     }
