@@ -43,24 +43,20 @@ LinkOutcome Fail(LinkState& link, LinkResult code, const char* message) {
     return base::Error{code, message};
 }
 
-// One round of the version query; an error (link closed) when a step fails.
+// One round of the version query; the error of the first step that fails.
 LinkOutcome QueryVersions(LinkState& link, int attempt) {
     if (auto read = TryQueueRead(link, kInterfaceVersionOffset, 4, &link.InterfaceVersion); !read) {
-        CloseLink(link);
         return read;
     }
     if (auto read = TryQueueRead(link, kSimulatorVersionOffset, 4, &link.SimulatorVersion); !read) {
-        CloseLink(link);
         return read;
     }
     if (auto write = TryQueueWrite(link, kClientVersionOffset, 2, &link.ClientVersionWord);
         !write && attempt == 1) {
-        CloseLink(link);
         return write;
     }
     // A malformed answer is BadAnswer here; it must not read as success.
     if (auto exchanged = TryExchangeRequests(link); !exchanged) {
-        CloseLink(link);
         return exchanged;
     }
     link.transport->Pause(link.timing.pauseMs);
@@ -110,6 +106,7 @@ LinkOutcome TryOpenLink(LinkState& link, std::uint32_t requiredVersion) {
                           (link.InterfaceVersion == 0 || link.SimulatorVersion == 0);
          ++attempt) {
         if (auto queried = QueryVersions(link, attempt); !queried) {
+            CloseLink(link);
             return queried;
         }
     }
