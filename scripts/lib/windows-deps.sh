@@ -9,6 +9,8 @@
 # written last, by a rename, so a killed build is never taken for a finished
 # one and is built again from scratch. Sourcing this file defines functions only.
 
+source "$(dirname "${BASH_SOURCE[0]}")/as-root.sh"
+
 QUORVEL_CACHE="${QUORVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvel}"
 
 QT_WINDOWS_VERSION=6.4.2
@@ -198,13 +200,12 @@ build_qt_windows() {
     local toolchain=$1
     local prefix
     prefix=$(qt_windows_prefix "$toolchain")
-    if [ -f "$prefix/.complete" ]; then
+    if cache_ready "$prefix"; then
         [ -x "$prefix/bin/qt-cmake" ] && [ -f "$prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] ||
             windows_deps_fail "the Qt cache $prefix is marked complete but lacks its files; remove it and run again" || return 1
         echo "$prefix"
         return 0
     fi
-    rm -rf "$prefix" "$prefix.build"
     ensure_deb_src || return 1
     local dsc tarball
     dsc=$(fetch_verified_source qt6-base "$QT_WINDOWS_VERSION" "$QUORVEL_CACHE/src/qt6-base") || return 1
@@ -224,12 +225,6 @@ build_qt_windows() {
     mark_complete "$prefix"
     echo "$prefix"
 }
-
-if ! declare -F as_root >/dev/null; then
-    as_root() {
-        if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-    }
-fi
 
 # Run directly:
 #   scripts/lib/windows-deps.sh qt          builds (or finds) Qt for Windows, prints its prefix
