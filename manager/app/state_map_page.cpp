@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <numeric>
 #include <utility>
-#include <vector>
 
 #include "manager/app/opaque_mask.h"
 #include "manager/app/page_frame.h"
@@ -58,20 +57,30 @@ StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
     }
 }
 
-std::optional<std::size_t> StateMapPage::StateAt(QPoint point) const {
-    // The pictures as they show now: a picture takes the size and outline of
-    // the file loaded into it.
-    std::vector<StackedOutline> outlines;
-    outlines.reserve(kStateCount);
+// The pictures as they show now: a picture takes the size and outline of the
+// file loaded into it.
+void StateMapPage::RefreshOutlines() const {
     for (std::size_t area = 0; area < kStateCount; ++area) {
         const QRect r = maps_[area]->geometry();
-        outlines.push_back({WholeTwips(r.left()), WholeTwips(r.top()), WholeTwips(r.width()),
-                            WholeTwips(r.height()), kStatePlaces[area].stack,
-                            OpaqueMaskOf(maps_[area]->pixmap().toImage())});
+        StackedOutline& outline = outlines_[area];
+        outline.left = WholeTwips(r.left());
+        outline.top = WholeTwips(r.top());
+        outline.width = WholeTwips(r.width());
+        outline.height = WholeTwips(r.height());
+        outline.stack = kStatePlaces[area].stack;
+        const QPixmap picture = maps_[area]->pixmap();
+        if (maskKeys_[area] != picture.cacheKey() || outline.mask.opaque.empty()) {
+            outline.mask = OpaqueMaskOf(picture.toImage());
+            maskKeys_[area] = picture.cacheKey();
+        }
     }
+}
+
+std::optional<std::size_t> StateMapPage::StateAt(QPoint point) const {
+    RefreshOutlines();
     // The middle of the pixel under the pointer.
     const int halfPixel = WholeTwips(1) / 2;
-    return OutlineAt(outlines, WholeTwips(point.x()) + halfPixel,
+    return OutlineAt(outlines_, WholeTwips(point.x()) + halfPixel,
                      WholeTwips(point.y()) + halfPixel);
 }
 

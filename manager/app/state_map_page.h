@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "manager/core/catalogue.h"
+#include "manager/core/outline_hit.h"
 
 class QLabel;
 
@@ -31,7 +32,13 @@ class StateMapPage : public QFrame {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // The outlines as last shown, each with the cache key of the picture its
+    // mask was made from: a mask is made again only for a new picture.
+    void RefreshOutlines() const;
+
     std::array<QLabel*, kStateCount> maps_{};
+    mutable std::array<StackedOutline, kStateCount> outlines_{};
+    mutable std::array<qint64, kStateCount> maskKeys_{};
     std::optional<std::size_t> pressedOn_;
 };
 
