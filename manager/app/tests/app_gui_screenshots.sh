@@ -154,8 +154,8 @@ kill -0 "$pid" || fail "save ended the program"
 
 # The status line left of the buttons lists the files of the save.
 click_client $((8 + 100)) $((390 + 8))  # lblStatus
-list=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvel Manager: Dateien der letzten Speicherung$' | head -1)
-[ -n "$list" ] || fail "a click on the status line showed no list of files"
+list=$(find_window '^Quorvel Manager: Dateien der letzten Speicherung$') ||
+    fail "a click on the status line showed no list of files"
 sleep 0.3
 import -window "$list" "$artifacts/manager-save-list-de.png"
 echo "screenshot $artifacts/manager-save-list-de.png"
