@@ -47,7 +47,7 @@ SceneryOnDisk CheckSceneryOnDisk(const ManagerState& state) {
 }
 
 bool DisagreesWithFlag(const AreaOnDisk& disk, std::int16_t flag) {
-    const bool wantedOn = flag == 1;
+    const bool wantedOn = IsOn(flag);
     if (!disk.folderSet) {
         return wantedOn;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "manager/core/area_files.h"
+#include "manager/core/manager_state.h"
 
 namespace quorvel::manager {
 
@@ -99,8 +100,8 @@ std::string SwitchListText(const SwitchReport& report, bool german) {
 }
 
 std::string DiskMarkText(std::size_t area, const AreaOnDisk& disk, std::int16_t flag, bool german) {
-    std::string text = flag == 1 ? (german ? "Eingeschaltet; " : "Switched on; ")
-                                 : (german ? "Ausgeschaltet; " : "Switched off; ");
+    std::string text = IsOn(flag) ? (german ? "Eingeschaltet; " : "Switched on; ")
+                                  : (german ? "Ausgeschaltet; " : "Switched off; ");
     if (!disk.folderSet) {
         return text + (german ? "kein Ordner eingestellt" : "no folder set");
     }

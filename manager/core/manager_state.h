@@ -25,6 +25,12 @@ struct ManagerState {
     std::string settingsFile;
 };
 
+// A flag switches its area on only when it is exactly 1; every other value,
+// as a hand-edited config.ini may hold, counts as off.
+inline bool IsOn(std::int16_t flag) {
+    return flag == 1;
+}
+
 // True while the window shows German: LanguageCode is exactly "de".
 inline bool IsGerman(const ManagerState& state) {
     return state.LanguageCode == "de";

@@ -14,7 +14,7 @@ SwitchReport SwitchSceneryFiles(const ManagerState& state, Renamer& renamer) {
         if (!prefix) {
             continue;
         }
-        const bool switchOn = state.AreaFlag[area] == 1;
+        const bool switchOn = IsOn(state.AreaFlag[area]);
         for (const FileEntry& entry : AreaFileList(area)) {
             std::string from = *prefix + entry.baseName + std::string(entry.activeExtension);
             std::string to = *prefix + entry.baseName + std::string(kInactiveExtension);
