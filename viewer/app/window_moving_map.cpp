@@ -114,12 +114,9 @@ void MainWindow::ArrangeLabels() {
             box;
         return TwipSize{Twips(used.width()), Twips(used.height())};
     };
-    const PictureSizeOf pictureSize = [this](const std::string& path) -> std::optional<TwipSize> {
-        const QPixmap picture = pictures_.Pixmap(path);
-        if (picture.isNull()) {
-            return std::nullopt;
-        }
-        return TwipSize{Twips(picture.width()), Twips(picture.height())};
+    // The pictures' sizes from their headers: nothing needs decoding here.
+    const PictureSizeOf pictureSize = [this](const std::string& path) {
+        return pictures_.Load(path);
     };
     ArrangeCityLabels(state_, pictureSize, textSize);
 }
