@@ -62,25 +62,14 @@ int NewMarkerOfTyp(MarkerPoolModel& pool, TypPictures& pictures, int typ) {
     return n;
 }
 
-// A stored coordinate as a number of degrees (CoordinateText), read in place.
-std::optional<double> CoordinateOf(const FieldView& value, std::string_view decimalSeparator) {
-    if (const auto* number = std::get_if<double>(&value)) {
-        return *number;
-    }
-    if (const auto* text = std::get_if<std::string_view>(&value)) {
-        return CoordinateText(*text, decimalSeparator);
-    }
-    return std::nullopt;
-}
-
 // Reads the row's position into MapTop/MapLeft; false when a coordinate
 // isn't a number.
 bool ProjectStoredPosition(ViewerState& state, const Column& latitude, const Column& longitude) {
-    const auto lat = CoordinateOf(latitude.ViewOrNull(), state.DecimalSeparator);
+    const auto lat = CoordinateText(latitude.ViewOrNull(), state.DecimalSeparator);
     if (!lat) {
         return false;
     }
-    const auto lon = CoordinateOf(longitude.ViewOrNull(), state.DecimalSeparator);
+    const auto lon = CoordinateText(longitude.ViewOrNull(), state.DecimalSeparator);
     if (!lon) {
         return false;
     }

@@ -23,14 +23,34 @@ std::string_view ThousandsSeparatorFor(std::string_view decimalSeparator) {
 
 }  // namespace
 
-std::optional<std::string> ValueText(const FieldValue& value, std::string_view decimalSeparator) {
+FieldView ViewOf(const FieldValue& value) {
     if (const auto* number = std::get_if<double>(&value)) {
-        return base::FifteenDigitText(*number, decimalSeparator);
+        return *number;
     }
     if (const auto* text = std::get_if<std::string>(&value)) {
-        return *text;
+        return std::string_view(*text);
     }
-    return std::nullopt;
+    return std::monostate{};
+}
+
+bool AppendValueText(std::string& text, const FieldView& value, std::string_view decimalSeparator) {
+    if (const auto* number = std::get_if<double>(&value)) {
+        text += base::FifteenDigitText(*number, decimalSeparator);
+        return true;
+    }
+    if (const auto* view = std::get_if<std::string_view>(&value)) {
+        text += *view;
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::string> ValueText(const FieldValue& value, std::string_view decimalSeparator) {
+    std::string text;
+    if (!AppendValueText(text, ViewOf(value), decimalSeparator)) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<double> ParseSystemNumber(std::string_view text, std::string_view decimalSeparator) {
@@ -70,14 +90,18 @@ std::optional<double> ParseSystemNumber(std::string_view text, std::string_view 
     return negative ? -value : value;
 }
 
-std::optional<double> ValueNumber(const FieldValue& value, std::string_view decimalSeparator) {
+std::optional<double> ValueNumber(const FieldView& value, std::string_view decimalSeparator) {
     if (const auto* number = std::get_if<double>(&value)) {
         return *number;
     }
-    if (const auto* text = std::get_if<std::string>(&value)) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
         return ParseSystemNumber(*text, decimalSeparator);
     }
     return std::nullopt;
+}
+
+std::optional<double> ValueNumber(const FieldValue& value, std::string_view decimalSeparator) {
+    return ValueNumber(ViewOf(value), decimalSeparator);
 }
 
 }  // namespace quorvel::viewer

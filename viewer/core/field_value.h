@@ -12,12 +12,24 @@ namespace quorvel::viewer {
 
 using FieldValue = std::variant<std::monostate, double, std::string>;
 
+// A column value that points into the row it was read from (a recordset's
+// current row: a text is valid until the recordset moves or closes). It spares
+// the walk of a large table a copy of every text it only reads.
+using FieldView = std::variant<std::monostate, double, std::string_view>;
+
 inline bool IsNull(const FieldValue& value) {
     return std::holds_alternative<std::monostate>(value);
 }
 
-// The value as text, the way the system turns a value into text: a number in
-// the system's form (base::FifteenDigitText), a text unchanged, nothing for null.
+// The view of a value held; valid while value is.
+FieldView ViewOf(const FieldValue& value);
+
+// Appends the value as text, the way the system turns a value into text: a
+// number in the system's form (base::FifteenDigitText), a text unchanged.
+// False for null, which has no text; text is then unchanged.
+bool AppendValueText(std::string& text, const FieldView& value, std::string_view decimalSeparator);
+
+// The same text on its own; nothing for null.
 std::optional<std::string> ValueText(const FieldValue& value, std::string_view decimalSeparator);
 
 // Reads text as a number by the system's number format: blanks around it and a
@@ -27,6 +39,7 @@ std::optional<std::string> ValueText(const FieldValue& value, std::string_view d
 std::optional<double> ParseSystemNumber(std::string_view text, std::string_view decimalSeparator);
 
 // The value as a number: a number unchanged, a text read by ParseSystemNumber.
+std::optional<double> ValueNumber(const FieldView& value, std::string_view decimalSeparator);
 std::optional<double> ValueNumber(const FieldValue& value, std::string_view decimalSeparator);
 
 }  // namespace quorvel::viewer

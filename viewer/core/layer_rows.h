@@ -6,7 +6,6 @@
 #include <string_view>
 #include <variant>
 
-#include "base/number_text.h"
 #include "viewer/core/field_value.h"
 #include "viewer/core/object_database.h"
 
@@ -63,28 +62,11 @@ inline TypValue ReadTyp(const Column& column, std::string_view decimalSeparator)
     if (std::holds_alternative<std::monostate>(*value)) {
         return {TypValue::Kind::Null};
     }
-    const auto* text = std::get_if<std::string_view>(&*value);
-    const auto number =
-        text ? ParseSystemNumber(*text, decimalSeparator) : std::optional(std::get<double>(*value));
+    const auto number = ValueNumber(*value, decimalSeparator);
     if (!number) {
         return {TypValue::Kind::Unreadable};
     }
     return {TypValue::Kind::Number, *number};
-}
-
-// Appends a value the way the system turns it into text (a number in the
-// system's form, a text unchanged); false for null, which has no text.
-inline bool AppendValueText(std::string& text, const FieldView& value,
-                            std::string_view decimalSeparator) {
-    if (const auto* number = std::get_if<double>(&value)) {
-        text += base::FifteenDigitText(*number, decimalSeparator);
-        return true;
-    }
-    if (const auto* view = std::get_if<std::string_view>(&value)) {
-        text += *view;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace quorvel::viewer

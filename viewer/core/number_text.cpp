@@ -109,15 +109,19 @@ std::optional<double> CoordinateText(std::string_view text, std::string_view dec
     return ParseSystemNumber(*replaced, decimalSeparator);
 }
 
-std::optional<double> CoordinateText(const FieldValue& value, std::string_view decimalSeparator) {
+std::optional<double> CoordinateText(const FieldView& value, std::string_view decimalSeparator) {
     if (const auto* number = std::get_if<double>(&value)) {
         // A number's text in the system's form reads back as the same number.
         return *number;
     }
-    if (const auto* text = std::get_if<std::string>(&value)) {
-        return CoordinateText(std::string_view(*text), decimalSeparator);
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+        return CoordinateText(*text, decimalSeparator);
     }
     return std::nullopt;
+}
+
+std::optional<double> CoordinateText(const FieldValue& value, std::string_view decimalSeparator) {
+    return CoordinateText(ViewOf(value), decimalSeparator);
 }
 
 std::string PlainNumberText(double value) {

@@ -34,6 +34,7 @@ std::optional<std::string> ReplaceText(std::string_view text, std::string_view f
 // A stored coordinate (number or text) as a number of degrees, read on a system
 // whose decimal separator is decimalSeparator. Nothing for null, empty or
 // non-numeric values.
+std::optional<double> CoordinateText(const FieldView& value, std::string_view decimalSeparator);
 std::optional<double> CoordinateText(const FieldValue& value, std::string_view decimalSeparator);
 std::optional<double> CoordinateText(std::string_view text, std::string_view decimalSeparator);
 

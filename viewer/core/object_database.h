@@ -87,11 +87,6 @@ bool OpenObjectDatabase(Connection& connection, const std::string& programFolder
 // The number a query of one number gives (a COUNT); nothing when it fails.
 std::optional<std::int64_t> QueryNumber(Connection& connection, std::string_view query);
 
-// A column value that points into the recordset's current row: a text is
-// valid until the recordset moves or closes. It spares the walk of a large
-// table a copy of every text it only reads.
-using FieldView = std::variant<std::monostate, double, std::string_view>;
-
 // Owns one running statement over a Connection, which must outlive it;
 // finished by its destructor or by Close.
 class Recordset {
