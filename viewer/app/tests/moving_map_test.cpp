@@ -17,11 +17,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "simlink/tests/stand_in.h"
 #include "twips/twips.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
-#include "viewer/app/tests/stand_in.h"
 #include "viewer/app/tests/window_fixture.h"
 #include "viewer/core/map_point.h"
 
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MovingMapTest, FollowKeepsTheAircraftInTheViewsMiddleAndZoomButtonsKeepFollowing) {
     const std::string session = folder.Path() + "/sim-session";
     std::filesystem::create_directories(session);
-    StandIn simulator(session, {"--at", "53.6,13.9"});
+    simlink::testing::StandIn simulator(session, {"--at", "53.6,13.9"});
     Start(session);
     Child<QToolButton>("cmd_ZoomIn")->click();
     Child<QAction>("mnu_FollowAircraft")->trigger();
@@ -177,7 +177,7 @@ TEST_F(MovingMapTest, FollowKeepsTheAircraftInTheViewsMiddleAndZoomButtonsKeepFo
 TEST_F(MovingMapTest, HoveringTheAircraftIconKeepsThePositionReadOutLive) {
     const std::string session = folder.Path() + "/sim-session";
     std::filesystem::create_directories(session);
-    StandIn simulator(session, {"--at", "54.5,7.0"});
+    simlink::testing::StandIn simulator(session, {"--at", "54.5,7.0"});
     Start(session);
     auto* flieger = Child<QLabel>("Flieger");
     // Off its designed place (144, 240) to the aircraft's, near the corner.
@@ -197,7 +197,7 @@ TEST_F(MovingMapTest, HoveringTheAircraftIconKeepsThePositionReadOutLive) {
 TEST_F(MovingMapTest, TrailFollowsTheFlightAcrossZoomStepsAndIsCleared) {
     const std::string session = folder.Path() + "/sim-session";
     std::filesystem::create_directories(session);
-    StandIn simulator(session, {"--speed", "20000"});
+    simlink::testing::StandIn simulator(session, {"--speed", "20000"});
     Start(session);
     QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Track.Line().size() >= 3, 5000);
     auto* layer = Child("TrailLayer");

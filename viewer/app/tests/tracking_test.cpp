@@ -12,12 +12,12 @@
 
 #include "simlink/core/records.h"
 #include "simlink/tests/child_process.h"
+#include "simlink/tests/stand_in.h"
 #include "twips/twips.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
-#include "viewer/app/tests/stand_in.h"
 #include "viewer/app/window_controls.h"
 #include "viewer/core/map_point.h"
 #include "viewer/core/projection.h"
@@ -90,7 +90,7 @@ TEST_F(TrackingTest, TheIconFollowsTheStandInSimulatorsAircraft) {
     auto window = folder.Window(session);
     auto* flieger = window->findChild<QLabel*>("Flieger");
     {
-        StandIn simulator(session, {"--at", "52.5,13.4"});
+        simlink::testing::StandIn simulator(session, {"--at", "52.5,13.4"});
         window->Load();
         window->show();
         ASSERT_TRUE(simlink::LinkOpen(window->Link()));
@@ -111,7 +111,7 @@ TEST_F(TrackingTest, ConnectCommandOpensTheLinkOnceTheSimulatorRuns) {
     auto window = folder.Window(session);
     window->Load();
     ASSERT_FALSE(simlink::LinkOpen(window->Link()));
-    StandIn simulator(session, {"--at", "50.0,8.5"});
+    simlink::testing::StandIn simulator(session, {"--at", "50.0,8.5"});
     window->findChild<QToolButton*>("cmdFSConnect")->click();
     EXPECT_TRUE(simlink::LinkOpen(window->Link()));
     // A second connect leaves the open link as it is.
