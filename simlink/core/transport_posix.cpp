@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -72,6 +73,28 @@ class PosixMapping final : public Mapping {
     std::string name_;
     std::size_t size_;
 };
+
+// A request area is named after its creator's process id, and a killed
+// creator leaves it behind: a later process given the same id would find its
+// name taken and never open a link again. The creator holds a lock on its
+// area for as long as it lives, so an area of this user's that nobody holds
+// is such a leftover, and goes. One that a live link holds stays, as on
+// Windows, where the name lives as long as its creator.
+bool RemoveLeftover(const std::string& shmName) {
+    const UniqueFd fd(shm_open(shmName.c_str(), O_RDWR, 0));
+    struct stat info {};
+    return fd.valid() && fstat(fd.get(), &info) == 0 && info.st_uid == geteuid() &&
+           flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && shm_unlink(shmName.c_str()) == 0;
+}
+
+UniqueFd CreateHeldArea(const std::string& shmName) {
+    UniqueFd fd(shm_open(shmName.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600));
+    if (fd.valid() && flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        shm_unlink(shmName.c_str());
+        return UniqueFd();
+    }
+    return fd;
+}
 
 UniqueFd ConnectTo(const std::string& path) {
     sockaddr_un address{};
@@ -180,9 +203,14 @@ class PosixTransport final : public Transport {
 
     CreatedMapping CreateMapping(const std::string& name, std::uint32_t size) override {
         const std::string shmName = posix::SharedMemoryName(name);
-        UniqueFd fd(shm_open(shmName.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600));
+        UniqueFd fd = CreateHeldArea(shmName);
+        bool taken = !fd.valid() && errno == EEXIST;
+        if (taken && RemoveLeftover(shmName)) {
+            fd = CreateHeldArea(shmName);
+            taken = !fd.valid() && errno == EEXIST;
+        }
         if (!fd.valid()) {
-            return CreatedMapping{nullptr, errno == EEXIST};
+            return CreatedMapping{nullptr, taken};
         }
         if (ftruncate(fd.get(), size) != 0) {
             shm_unlink(shmName.c_str());
