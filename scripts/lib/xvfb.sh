@@ -5,7 +5,9 @@
 start_xvfb() {
     local ready
     ready=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+    # Its own words go where a failed run can be read afterwards.
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$ready" >/dev/null \
+        2>>"${QUORVEL_ARTIFACTS:-/tmp}/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$ready" ]; then
@@ -19,6 +21,13 @@ start_xvfb() {
     rm -f "$ready"
     echo "could not start Xvfb" >&2
     return 1
+}
+
+# A private X server for a script's own programs, so that nothing another
+# program left on a shared display (windows, clients, a server gone) can spoil
+# the run; without Xvfb, the caller's display, if there is one.
+own_display() {
+    { command -v Xvfb >/dev/null && start_xvfb; } || [ -n "${DISPLAY:-}" ]
 }
 
 stop_xvfb() {
@@ -41,4 +50,14 @@ find_window() {
         sleep 0.1
     done
     return 1
+}
+
+# Says whether the X display still answers, and how many clients it serves,
+# for the message of a window that did not show.
+display_state() {
+    if xdpyinfo >/dev/null 2>&1; then
+        echo "the display $DISPLAY answers; its windows: $(xlsclients 2>/dev/null | wc -l)"
+    else
+        echo "the display $DISPLAY does not answer"
+    fi
 }

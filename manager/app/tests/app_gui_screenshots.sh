@@ -8,7 +8,8 @@
 # the install folder QUORVEL_INSTALL, as a user unpacked it, and names its
 # screenshots windows-*.png; BIN_DIR is then the Windows build's, for the demo
 # scenery tool.
-# Exits 77 (skipped) without a display or without xdotool and ImageMagick.
+# Exits 77 (skipped) without Xvfb or a display, or without xdotool and
+# ImageMagick.
 set -euo pipefail
 
 bin=$1 images=$2 artifacts=${QUORVEL_ARTIFACTS:-$3}
@@ -16,6 +17,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/lib/demo-manager.sh"
 source "$here/../../../scripts/lib/xvfb.sh"
 
+# The Linux program runs on an X server of its own; Wine's programs on the
+# display of Wine's running desktop.
+[ -n "${QUORVEL_WINE:-}" ] || own_display || true
+trap stop_xvfb EXIT
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
     echo "no X display, xdotool or ImageMagick: skipped"
     exit 77
@@ -26,6 +31,7 @@ pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     rm -rf "$work"
+    stop_xvfb
 }
 trap cleanup EXIT
 mkdir -p "$artifacts"
@@ -51,7 +57,7 @@ scenery="$work/scenery/Quorvel/Scenery"
 
 "${launch[@]}" 2>"$work/stderr.log" &
 pid=$!
-wid=$(find_window '^Quorvel Manager$') || fail "the window did not show"
+wid=$(find_window '^Quorvel Manager$') || { display_state; fail "the window did not show"; }
 sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"  # X Y WIDTH HEIGHT

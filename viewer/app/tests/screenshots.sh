@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real viewer under the X display the test run provides, drives it
+# Starts the real viewer under an X server of its own, drives it
 # with xdotool and saves screenshots into $QUORVEL_ARTIFACTS:
 #   viewer-plain.png     the plain map after start-up
 #   viewer-layers.png    grid, terrain, cities, airfields and obstacles on
@@ -17,12 +17,16 @@
 # With QUORVEL_WINE (a Wine launcher) set, it drives the Windows programs: the
 # viewer of the install folder QUORVEL_INSTALL, as a user unpacked it, and
 # the stand-in SIM_EXE; the screenshots are named windows-viewer-*.png.
-# Exits 77 (skipped) without a display or xdotool.
+# Exits 77 (skipped) without Xvfb or a display, or without xdotool.
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/lib/xvfb.sh"
 viewer_exe=$1 sim_exe=$2 package=$3
 artifacts=${QUORVEL_ARTIFACTS:-$4}
 
+# The Linux program runs on an X server of its own; Wine's programs on the
+# display of Wine's running desktop.
+[ -n "${QUORVEL_WINE:-}" ] || own_display || true
+trap stop_xvfb EXIT
 [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || { echo "no X display"; exit 77; }
 command -v xdotool >/dev/null && command -v import >/dev/null || { echo "no xdotool"; exit 77; }
 mkdir -p "$artifacts"
@@ -53,6 +57,7 @@ cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$scratch"
+    stop_xvfb
 }
 trap cleanup EXIT
 
@@ -67,7 +72,7 @@ start_viewer() {
     (cd "$work" && exec "${viewer[@]}") &
     viewer_pid=$!
     local box
-    box=$(find_window '^Quorvel MapViewer$') || { echo "the viewer did not show"; exit 1; }
+    box=$(find_window '^Quorvel MapViewer$') || { echo "the viewer did not show"; display_state; exit 1; }
     xdotool windowfocus --sync "$box" 2>/dev/null || true
     xdotool key Return
     WIDTH=0
