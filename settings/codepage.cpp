@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 
 #include "base/utf16.h"
 
@@ -36,9 +38,20 @@ std::optional<unsigned char> ByteOf(char32_t c) {
     return std::nullopt;
 }
 
+base::Error<Unconvertible> Refusal(std::optional<char32_t> c, std::size_t offset) {
+    char message[64];
+    if (!c) {
+        std::snprintf(message, sizeof message, "byte %zu is not UTF-8", offset);
+        return {Unconvertible::NotUtf8, message};
+    }
+    std::snprintf(message, sizeof message, "U+%04X at byte %zu has no Windows-1252 byte",
+                  static_cast<unsigned>(*c), offset);
+    return {Unconvertible::NotInCodePage, message};
+}
+
 // The bytes of utf8; a character that has none becomes '?' where replace
 // is set and spoils the whole text where it is not.
-std::optional<std::string> Converted(std::string_view utf8, bool replace) {
+base::Result<std::string, Unconvertible> Converted(std::string_view utf8, bool replace) {
     std::string bytes;
     bytes.reserve(utf8.size());
     std::size_t pos = 0;
@@ -47,7 +60,7 @@ std::optional<std::string> Converted(std::string_view utf8, bool replace) {
         const auto c = base::DecodeUtf8(utf8, pos);
         const auto byte = c ? ByteOf(*c) : std::nullopt;
         if (!byte && !replace) {
-            return std::nullopt;
+            return Refusal(c, start);
         }
         if (!c) {
             pos = start + 1;
@@ -59,12 +72,12 @@ std::optional<std::string> Converted(std::string_view utf8, bool replace) {
 
 }  // namespace
 
-std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
+base::Result<std::string, Unconvertible> Utf8ToWindows1252(std::string_view utf8) {
     return Converted(utf8, false);
 }
 
 std::string Utf8ToWindows1252Replacing(std::string_view utf8) {
-    return *Converted(utf8, true);
+    return Converted(utf8, true).value();
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

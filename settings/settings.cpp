@@ -26,13 +26,16 @@ base::Result<void> TryWriteSetting(std::string_view section, std::string_view ke
     const auto sectionBytes = Utf8ToWindows1252(section);
     const auto keyBytes = Utf8ToWindows1252(key);
     const auto valueBytes = Utf8ToWindows1252(value);
-    if (!sectionBytes || !keyBytes || !valueBytes) {
-        return base::Error{WriteResult::kRefused, "a character the code page lacks"};
+    for (const auto* bytes : {&sectionBytes, &keyBytes, &valueBytes}) {
+        if (!*bytes) {
+            return base::Error{WriteResult::kRefused, bytes->error().message};
+        }
     }
-    if (!IsWritableEntry(*sectionBytes, *keyBytes, *valueBytes)) {
+    if (!IsWritableEntry(sectionBytes.value(), keyBytes.value(), valueBytes.value())) {
         return base::Error{WriteResult::kRefused, "an entry that would break the file"};
     }
-    return WriteProfileEntry(*sectionBytes, *keyBytes, *valueBytes, TargetFile(file));
+    return WriteProfileEntry(sectionBytes.value(), keyBytes.value(), valueBytes.value(),
+                             TargetFile(file));
 }
 
 WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,

@@ -23,7 +23,7 @@ TEST(Codepage, ConvertsTheCharactersOfTheCodePageBothWays) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf8ToWindows1252(c.utf8), std::string(c.bytes)) << c.utf8;
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8).value_or("refused"), std::string(c.bytes)) << c.utf8;
         EXPECT_EQ(Windows1252ToUtf8(c.bytes), std::string(c.utf8)) << c.utf8;
     }
 }
@@ -33,21 +33,31 @@ TEST(Codepage, EveryByteOfAFileSurvivesTheRoundTrip) {
     for (int b = 0; b < 256; ++b) {
         all += static_cast<char>(b);
     }
-    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)).value_or("refused"), all);
 }
 
-TEST(Codepage, RefusesCharactersTheCodePageLacksAndBrokenUtf8) {
-    const std::string_view refused[] = {
-        "\xCE\xA9",                      // Greek capital omega
-        "\xE2\x82\xAC\xF0\x9F\x98\x80",  // euro sign, then an emoji
-        "\xC3",                          // cut short
-        "\xC0\x80",                      // overlong zero
-        "\xED\xA0\x80",                  // a surrogate
-        "\xFF",                          // no UTF-8 at all
-        "a\x80",                         // a continuation byte alone
+TEST(Codepage, RefusesCharactersTheCodePageLacksAndBrokenUtf8AndSaysWhere) {
+    struct Case {
+        std::string_view text;
+        Unconvertible why;
+        std::string_view message;
     };
-    for (const auto text : refused) {
-        EXPECT_EQ(Utf8ToWindows1252(text), std::nullopt) << testing::PrintToString(text);
+    const Case cases[] = {
+        {"\xCE\xA9", Unconvertible::NotInCodePage,  // Greek capital omega
+         "U+03A9 at byte 0 has no Windows-1252 byte"},
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80", Unconvertible::NotInCodePage,  // euro sign, emoji
+         "U+1F600 at byte 3 has no Windows-1252 byte"},
+        {"\xC3", Unconvertible::NotUtf8, "byte 0 is not UTF-8"},            // cut short
+        {"\xC0\x80", Unconvertible::NotUtf8, "byte 0 is not UTF-8"},        // overlong zero
+        {"ab\xED\xA0\x80", Unconvertible::NotUtf8, "byte 2 is not UTF-8"},  // a surrogate
+        {"\xFF", Unconvertible::NotUtf8, "byte 0 is not UTF-8"},            // no UTF-8 at all
+        {"a\x80", Unconvertible::NotUtf8, "byte 1 is not UTF-8"},  // a continuation byte alone
+    };
+    for (const auto& c : cases) {
+        const auto converted = Utf8ToWindows1252(c.text);
+        ASSERT_FALSE(converted.ok()) << testing::PrintToString(c.text);
+        EXPECT_EQ(converted.error().code, c.why) << testing::PrintToString(c.text);
+        EXPECT_EQ(converted.error().message, c.message);
     }
 }
 

@@ -140,6 +140,10 @@ TEST_F(Settings, RefusesWhatTheFileCannotHold) {
         EXPECT_EQ(result.error(), WriteResult::kRefused);
     }
     EXPECT_EQ(ReadBytes(file_), before);
+    // The result form says what was wrong, and where.
+    const auto refused = TryWriteSetting("CONFIG", "BW", "üΩ", file_);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, "U+03A9 at byte 2 has no Windows-1252 byte");
 }
 
 TEST_F(Settings, AWriteIntoAFolderThatIsAFileIsRefused) {
