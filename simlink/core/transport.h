@@ -39,9 +39,11 @@ class View {
 
 // Mapping: a named shared-memory object.
 // What it owns: the object's handle (CreateFileMappingA; the shm_open
-// descriptor, held by base::UniqueFd, and on POSIX the name itself).
+// descriptor, held by base::UniqueFd, and on POSIX the name itself and a lock
+// on the object that tells a live creator from one that was killed).
 // What fails: creating it, in Transport::CreateMapping (nullptr, or
-// alreadyExisted for a name that was taken).
+// alreadyExisted for a name that a live mapping holds; on POSIX an object of
+// this user's that nobody holds is a killed creator's and is made anew).
 // Destructor: closes the handle (CloseHandle; close and shm_unlink), so the
 // name is free again once the last handle goes; never throws.
 class Mapping {
@@ -62,6 +64,15 @@ struct SendOutcome {
     std::uint32_t lastError = 0;  // the system's error for a failed send
 };
 
+// Transport: the link's way to the system's services.
+// What it owns: on Windows nothing (window handles are the system's); on
+// POSIX the session folder's name and one connection per window found, which
+// is the window's handle until the window goes.
+// What fails: each call, as its comment says; none throws. A POSIX session
+// folder that isn't this user's alone is refused once, at construction: no
+// window is found in it, ever.
+// Destructor: closes the connections; never throws. Atoms and mappings made
+// through it own themselves and may outlive it.
 class Transport {
   public:
     virtual ~Transport() = default;

@@ -35,26 +35,28 @@ namespace {
 
 using base::UniqueFd;
 
-// Tells one atom from a later one of the same number: a client that opens
-// its link again adds its atom anew, as a new file.
-struct AtomIdentity {
+// Tells one request area from a later one of the same name: a client given
+// the process id of a killed one makes its area anew under the same atom.
+// Device and inode suffice: while an old area is mapped here, its inode can't
+// be given to a new one.
+struct AreaIdentity {
+    dev_t device;
     ino_t inode;
-    time_t changed;
-    long changedNanoseconds;
 
-    static AtomIdentity Of(const struct stat& info) {
-        return AtomIdentity{info.st_ino, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+    static AreaIdentity Of(const struct stat& info) {
+        return AreaIdentity{info.st_dev, info.st_ino};
     }
-    bool operator==(const AtomIdentity&) const = default;
+    bool operator==(const AreaIdentity&) const = default;
 };
 
-// A client's request area, kept mapped while its atom stays the same, so that
-// a message costs one look at the atom rather than opening the area anew.
+// A client's request area, kept mapped while it stays the same object, so
+// that a message costs a look at the atom and the area rather than a new
+// mapping.
 class MappedArea {
   public:
-    MappedArea(void* start, AtomIdentity atom) : start_(start), atom_(atom) {}
+    MappedArea(void* start, AreaIdentity area) : start_(start), area_(area) {}
     MappedArea(MappedArea&& other) noexcept
-        : start_(std::exchange(other.start_, nullptr)), atom_(other.atom_) {}
+        : start_(std::exchange(other.start_, nullptr)), area_(other.area_) {}
     MappedArea(const MappedArea&) = delete;
     MappedArea& operator=(const MappedArea&) = delete;
     MappedArea& operator=(MappedArea&&) = delete;
@@ -64,12 +66,12 @@ class MappedArea {
         }
     }
 
-    bool For(const AtomIdentity& atom) const { return atom_ == atom; }
+    bool Is(const AreaIdentity& area) const { return area_ == area; }
     std::byte* data() const { return static_cast<std::byte*>(start_); }
 
   private:
     void* start_;
-    AtomIdentity atom_;
+    AreaIdentity area_;
 };
 
 // Removes the window's socket file when the window goes.
@@ -198,16 +200,6 @@ class Host {
     }
 
     std::byte* FindArea(std::uint16_t atom) {
-        struct stat atomInfo {};
-        if (lstat(posix::AtomPath(*session_, atom).c_str(), &atomInfo) != 0) {
-            return nullptr;
-        }
-        const AtomIdentity identity = AtomIdentity::Of(atomInfo);
-        const auto cached = areas_.find(atom);
-        if (cached != areas_.end() && cached->second.For(identity)) {
-            return cached->second.data();
-        }
-        areas_.erase(atom);
         const auto name = posix::AtomName(*session_, atom);
         if (!name) {
             return nullptr;
@@ -218,6 +210,12 @@ class Host {
             info.st_size < static_cast<off_t>(kAreaSize)) {
             return nullptr;
         }
+        const AreaIdentity identity = AreaIdentity::Of(info);
+        const auto cached = areas_.find(atom);
+        if (cached != areas_.end() && cached->second.Is(identity)) {
+            return cached->second.data();
+        }
+        areas_.erase(atom);
         void* start = mmap(nullptr, kAreaSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd.get(), 0);
         if (start == MAP_FAILED) {
             return nullptr;

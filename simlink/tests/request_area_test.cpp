@@ -73,6 +73,29 @@ TEST_F(RequestArea, OneALiveLinkHoldsIsNotTaken) {
     EXPECT_TRUE(AreaExists()) << "the first link lost its area";
 }
 
+// What a killed client leaves for the next one of its process id: its atom,
+// which the next one takes over, beside an area that it makes anew. The
+// simulator must serve the new area, not one it saw under that atom before.
+TEST_F(RequestArea, ANewOneUnderAnAtomTakenOverIsTheOneServed) {
+    const auto earlier = simulator.Connect();
+    const std::string name = RequestAreaName(static_cast<std::uint32_t>(getpid()));
+    const auto atom = earlier->AddGlobalAtom(name);
+    ASSERT_NE(atom, nullptr);
+    {
+        const auto mapping = earlier->CreateMapping(name, kAreaSize).mapping;
+        ASSERT_NE(mapping, nullptr);
+        const auto view = mapping->MapWhole();
+        const WindowHandle window = earlier->FindTopWindow(kPrimaryWindowClass);
+        ASSERT_TRUE(
+            earlier->Send(window, earlier->RegisterMessage(kMessageName), atom->value(), 0, 2000)
+                .handled);
+    }
+    LinkState link(simulator.Connect(), Brisk());
+    ASSERT_TRUE(OpenLink(link, 0, result)) << static_cast<int>(result);
+    PositionTexts texts;
+    EXPECT_NEAR(ReadLatitude(link, texts), 52.5, 1e-9);
+}
+
 TEST_F(RequestArea, AnotherUsersIsNeitherTakenNorRemoved) {
     const base::UniqueFd left = LeaveArea();
     const passwd* nobody = getpwnam("nobody");
