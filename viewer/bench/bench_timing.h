@@ -40,10 +40,13 @@ struct PairedTimes {
     double ratio = 0;     // median of measured / floor, pair by pair
 };
 
-inline PairedTimes MedianPair(int runs, const std::function<void()>& measured,
-                              const std::function<void()>& floor) {
+// prepare, untimed, comes before each run of measured.
+inline PairedTimes MedianPair(
+    int runs, const std::function<void()>& measured, const std::function<void()>& floor,
+    const std::function<void()>& prepare = [] {}) {
     std::vector<double> a, b, ratios;
     for (int i = 0; i < runs; ++i) {
+        prepare();
         a.push_back(Seconds(measured));
         b.push_back(Seconds(floor));
         ratios.push_back(a.back() / b.back());

@@ -41,7 +41,7 @@ double IndexSeconds(MainWindow& window, int runs) {
         const std::string& path = state.MarkerPool.PicturePath(marker);
         if (!sizes.contains(path)) {
             const QSize size = QImageReader(files.Resolve(path)).size();
-            sizes[path] = TwipSize{Twips(size.width()), Twips(size.height())};
+            sizes[path] = TwipSize{quorvel::Twips(size.width()), quorvel::Twips(size.height())};
         }
     }
     const TwipSize canvas{state.Picture2.Width, state.Picture2.Height};
@@ -94,6 +94,12 @@ double RunAt(int objects, int runs) {
             sink += scan.Run();
             QPainter painter(&canvasImage);
             sprites.Draw(painter, canvasImage.rect(), false);
+        },
+        // The layer buttons toggle: every timed click must switch the layer on.
+        [&] {
+            if (window->State().LayerFlags.ShowObjects != 0) {
+                Click(*window, "cmd_SetObjects");
+            }
         });
     const Parts p = MeasureParts(*window, scan, sprites, canvasImage, viewport, runs);
     std::printf(

@@ -49,7 +49,7 @@ void ViewerChild(QApplication& application, const fs::path& folder) {
 
 void BareChild() {
     QWidget window;
-    window.resize(PxRect(0, 0, 9000, 12000).size());
+    window.resize(quorvel::PxRect(0, 0, 9000, 12000).size());
     ShowAndWaitForPaint(window, window);
     std::printf("peak %ld\n", PeakResidentKiB());
 }

@@ -51,7 +51,7 @@ void ViewerChild(int argc, char** argv, const QElapsedTimer& sinceMain) {
 void BareChild(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(PxRect(0, 0, 9000, 12000).size());
+    window.resize(quorvel::PxRect(0, 0, 9000, 12000).size());
     ShowAndWaitForPaint(window, window);
     std::printf("painted\n");
     std::fflush(stdout);
