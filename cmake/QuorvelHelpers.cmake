@@ -52,13 +52,23 @@ macro(quorvel_find_gtest)
     include(GoogleTest)
 endmacro()
 
-# SQLiteCpp over SQLite: Debian's packages on the host; in the Windows cross
-# build compiled from Debian's sources (cmake/windows-sqlite.cmake).
-macro(quorvel_find_sqlitecpp)
+# Stops the Windows configure unless variable names a finished cache folder of
+# scripts/lib/windows-deps.sh that holds file.
+function(quorvel_require_cached_source variable file)
+    if(NOT EXISTS "${${variable}}/.complete" OR NOT EXISTS "${${variable}}/${file}")
+        message(FATAL_ERROR "${variable} ('${${variable}}') holds no finished ${file}: "
+                            "pass the output of scripts/lib/windows-deps.sh cmake-args")
+    endif()
+endfunction()
+
+# A library from Debian's package on the host (find_package(package)); in the
+# Windows cross build compiled from Debian's source by cmake/windows-<name>.cmake,
+# which makes targets of the names the host's package gives.
+macro(quorvel_find_library package name)
     if(CMAKE_CROSSCOMPILING)
-        include(${PROJECT_SOURCE_DIR}/cmake/windows-sqlite.cmake)
+        include(${PROJECT_SOURCE_DIR}/cmake/windows-${name}.cmake)
     else()
-        find_package(SQLiteCpp REQUIRED)
+        find_package(${package} REQUIRED)
     endif()
 endmacro()
 

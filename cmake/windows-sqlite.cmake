@@ -6,12 +6,6 @@
 set(QUORVEL_SQLITE_SOURCE_DIR "" CACHE PATH "SQLite's amalgamation (scripts/lib/windows-deps.sh sqlite)")
 set(QUORVEL_SQLITECPP_SOURCE_DIR "" CACHE PATH "SQLiteCpp's source (scripts/lib/windows-deps.sh sqlitecpp)")
 
-function(quorvel_require_cached_source variable file)
-    if(NOT EXISTS "${${variable}}/.complete" OR NOT EXISTS "${${variable}}/${file}")
-        message(FATAL_ERROR "${variable} ('${${variable}}') holds no finished ${file}: "
-                            "pass the output of scripts/lib/windows-deps.sh cmake-args")
-    endif()
-endfunction()
 quorvel_require_cached_source(QUORVEL_SQLITE_SOURCE_DIR sqlite3.c)
 quorvel_require_cached_source(QUORVEL_SQLITECPP_SOURCE_DIR src/Database.cpp)
 

@@ -29,7 +29,8 @@ check_complete() {
     done < <(cd "$repo/data/package" && find . -type f | sed 's|^\./||'
              printf '%s\n' QuorvelManager.exe QuorvelMapViewer.exe licences/README.txt \
                  licences/Qt-LGPL-3.0-only.txt licences/Qt-GPL-3.0-only.txt \
-                 licences/SQLite-public-domain.txt licences/SQLiteCpp-MIT.txt licences/Data-sources.md)
+                 licences/SQLite-public-domain.txt licences/SQLiteCpp-MIT.txt licences/giflib-MIT.txt \
+                 licences/Data-sources.md)
     ((${#missing[@]} == 0)) || fail "the zip lacks ${missing[*]}"
     local licence
     for licence in "$install"/licences/*; do

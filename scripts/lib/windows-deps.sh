@@ -4,6 +4,7 @@
 #   $QUORVEL_CACHE/qt-6.4.2-<hash of the configure options>/   Qt 6 for mingw-w64
 #   $QUORVEL_CACHE/sqlite3-3.40.1/     SQLite's amalgamation and its notice
 #   $QUORVEL_CACHE/sqlitecpp-3.2.1/    SQLiteCpp's source
+#   $QUORVEL_CACHE/giflib-5.2.1/       giflib's source
 #   $QUORVEL_CACHE/src/<package>/      the verified Debian source packages
 # A cache entry counts only once its ".complete" marker exists; the marker is
 # written last, by a rename, so a killed build is never taken for a finished
@@ -16,6 +17,7 @@ QUORVEL_CACHE="${QUORVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvel}"
 QT_WINDOWS_VERSION=6.4.2
 SQLITE_VERSION=3.40.1
 SQLITECPP_VERSION=3.2.1
+GIFLIB_VERSION=5.2.1
 
 QT_WINDOWS_OPTIONS=(
     -G Ninja
@@ -154,13 +156,14 @@ prepare_sqlite() {
     echo "$dest"
 }
 
-# prepare_sqlitecpp
-# SQLiteCpp's source as Debian ships it. Its own copy of SQLite is not used.
+# prepare_source PACKAGE VERSION
+# PACKAGE's source as Debian ships it, for the windows preset to compile.
 # Prints the folder.
-prepare_sqlitecpp() {
-    local dest="$QUORVEL_CACHE/sqlitecpp-$SQLITECPP_VERSION"
+prepare_source() {
+    local package=$1 version=$2
+    local dest="$QUORVEL_CACHE/$package-$version"
     if ! cache_ready "$dest"; then
-        patched_source sqlitecpp "$SQLITECPP_VERSION" "$dest.build/src" || return 1
+        patched_source "$package" "$version" "$dest.build/src" || return 1
         mv "$dest.build/src" "$dest"
         rm -rf "$dest.build"
         mark_complete "$dest"
@@ -168,17 +171,28 @@ prepare_sqlitecpp() {
     echo "$dest"
 }
 
+# SQLiteCpp's source; its own copy of SQLite is not used.
+prepare_sqlitecpp() {
+    prepare_source sqlitecpp "$SQLITECPP_VERSION"
+}
+
+# giflib's source; the windows preset compiles its decoder only.
+prepare_giflib() {
+    prepare_source giflib "$GIFLIB_VERSION"
+}
+
 # windows_cmake_args TOOLCHAIN
 # The cache variables that point the windows preset at the cached libraries,
 # one a line; builds whatever is missing first.
 windows_cmake_args() {
     local toolchain=$1
-    local qt sqlite sqlitecpp
+    local qt sqlite sqlitecpp giflib
     qt=$(build_qt_windows "$toolchain") || return 1
     sqlite=$(prepare_sqlite) || return 1
     sqlitecpp=$(prepare_sqlitecpp) || return 1
+    giflib=$(prepare_giflib) || return 1
     printf '%s\n' "-DQUORVEL_QT_WINDOWS_PREFIX=$qt" "-DQUORVEL_SQLITE_SOURCE_DIR=$sqlite" \
-        "-DQUORVEL_SQLITECPP_SOURCE_DIR=$sqlitecpp"
+        "-DQUORVEL_SQLITECPP_SOURCE_DIR=$sqlitecpp" "-DQUORVEL_GIFLIB_SOURCE_DIR=$giflib"
 }
 
 qt_windows_prefix() {
@@ -230,7 +244,8 @@ build_qt_windows() {
 #   scripts/lib/windows-deps.sh qt          builds (or finds) Qt for Windows, prints its prefix
 #   scripts/lib/windows-deps.sh sqlite      the same for SQLite's amalgamation
 #   scripts/lib/windows-deps.sh sqlitecpp   the same for SQLiteCpp's source
-#   scripts/lib/windows-deps.sh cmake-args  all three, as cache variables of the windows preset
+#   scripts/lib/windows-deps.sh giflib      the same for giflib's source
+#   scripts/lib/windows-deps.sh cmake-args  all four, as cache variables of the windows preset
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
     set -euo pipefail
     repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -239,7 +254,8 @@ if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
         qt) build_qt_windows "$toolchain" ;;
         sqlite) prepare_sqlite ;;
         sqlitecpp) prepare_sqlitecpp ;;
+        giflib) prepare_giflib ;;
         cmake-args) windows_cmake_args "$toolchain" ;;
-        *) echo "usage: $0 qt|sqlite|sqlitecpp|cmake-args" >&2; exit 2 ;;
+        *) echo "usage: $0 qt|sqlite|sqlitecpp|giflib|cmake-args" >&2; exit 2 ;;
     esac
 fi

@@ -5,9 +5,7 @@
 namespace quorvel::viewer::app {
 namespace {
 
-constexpr int kBlock = 64;
-// Smaller pictures (the markers) are kept whole: blocks would only add work.
-constexpr qsizetype kSparseFromPixels = 256 * 256;
+constexpr int kBlock = DecodedPicture::kBandRows;
 
 bool ShowsAnything(const QImage& image, const QRect& block) {
     for (int y = block.top(); y <= block.bottom(); ++y) {
@@ -36,17 +34,37 @@ DecodedPicture::DecodedPicture(const QImage& image) : size_(image.size()) {
     }
 }
 
+DecodedPicture DecodedPicture::Sparse(QSize size) {
+    DecodedPicture picture;
+    picture.size_ = size;
+    picture.columns_ = (size.width() + kBlock - 1) / kBlock;
+    const int rows = (size.height() + kBlock - 1) / kBlock;
+    picture.blocks_.resize(static_cast<std::size_t>(picture.columns_) *
+                           static_cast<std::size_t>(rows));
+    return picture;
+}
+
+void DecodedPicture::AddBand(int top, const QImage& band) {
+    KeepBlocksOf(band, 0, top);
+}
+
 void DecodedPicture::KeepVisibleBlocks(const QImage& image) {
-    columns_ = (image.width() + kBlock - 1) / kBlock;
-    const int rows = (image.height() + kBlock - 1) / kBlock;
-    blocks_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows));
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            const QRect block = QRect(column * kBlock, row * kBlock, kBlock, kBlock) & image.rect();
-            if (ShowsAnything(image, block)) {
-                blocks_[static_cast<std::size_t>(row * columns_ + column)] =
-                    PaintReady(image.copy(block));
-            }
+    *this = Sparse(image.size());
+    for (int top = 0; top < image.height(); top += kBlock) {
+        KeepBlocksOf(image, top, top);
+    }
+}
+
+// The blocks of the picture's rows from top, taken from source's rows from
+// sourceTop on.
+void DecodedPicture::KeepBlocksOf(const QImage& source, int sourceTop, int top) {
+    const int row = top / kBlock;
+    const int height = std::min(kBlock, size_.height() - top);
+    for (int column = 0; column < columns_; ++column) {
+        const QRect block = QRect(column * kBlock, sourceTop, kBlock, height) & source.rect();
+        if (!block.isEmpty() && ShowsAnything(source, block)) {
+            blocks_[static_cast<std::size_t>(row * columns_ + column)] =
+                PaintReady(source.copy(block));
         }
     }
 }

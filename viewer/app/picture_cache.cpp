@@ -2,6 +2,9 @@
 
 #include <QImageReader>
 #include <system_error>
+#include <utility>
+
+#include "viewer/app/gif_bands.h"
 
 namespace quorvel::viewer::app {
 namespace {
@@ -10,8 +13,11 @@ const DecodedPicture kNoPicture;
 
 }  // namespace
 
-QImage DecodePictureFile(const QString& file) {
-    return QImageReader(file).read();
+DecodedPicture DecodePictureFile(const QString& file) {
+    if (auto banded = ReadLargeGifInBands(file, DecodedPicture::kSparseFromPixels)) {
+        return std::move(*banded);
+    }
+    return DecodedPicture(QImageReader(file).read());
 }
 
 const DecodedPicture& PictureCache::Get(const QString& file) {
@@ -29,7 +35,7 @@ const DecodedPicture& PictureCache::Get(const QString& file) {
         found->second.used = true;
         return found->second.picture;
     }
-    Entry entry{stamp, DecodedPicture(decoder_(file))};
+    Entry entry{stamp, decoder_(file)};
     return entries_.insert_or_assign(key, std::move(entry)).first->second.picture;
 }
 

@@ -17,9 +17,9 @@
 
 namespace quorvel::viewer::app {
 
-// Reads a picture file; a null image when it can't be read.
-using PictureDecoder = std::function<QImage(const QString& file)>;
-QImage DecodePictureFile(const QString& file);
+// Reads a picture file; a null picture when it can't be read.
+using PictureDecoder = std::function<DecodedPicture(const QString& file)>;
+DecodedPicture DecodePictureFile(const QString& file);
 
 class PictureCache {
   public:
