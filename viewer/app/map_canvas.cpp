@@ -190,7 +190,7 @@ void MapCanvas::PaintLayers(QPainter& painter, const QRect& area, const std::vec
     }
     // Names stand above every picture, obstacles included, so they can be read.
     for (const int n : markers) {
-        const MarkerLabel& label = state_.MarkerPool.At(n).Label;
+        const MarkerLabel& label = state_.MarkerPool.LabelOf(n);
         if (label.Visible && !label.Caption.empty()) {
             const QRect place =
                 PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height);

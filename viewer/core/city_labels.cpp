@@ -30,17 +30,18 @@ void ArrangeCityLabels(ViewerState& state, const PictureSizeOf& pictureSize,
     std::map<std::uint32_t, TwipSize> sizes;
     for (int n = 1; n <= pool.Count(); ++n) {
         const Marker& marker = pool.At(n);
-        if (marker.Visible && marker.Label.Visible) {
+        const MarkerLabel& label = pool.LabelOf(marker);
+        if (marker.Visible && label.Visible) {
             labelled.push_back(n);
-            requests.push_back(LabelRequest{marker.Label.Priority,
+            requests.push_back(LabelRequest{label.Priority,
                                             PictureBox(pool, marker, pictureSize, sizes),
-                                            textSize(marker.Label.Caption)});
+                                            textSize(label.Caption)});
         }
     }
     const auto places =
         PlaceLabels(requests, TwipSize{state.Picture2.Width, state.Picture2.Height});
     for (std::size_t i = 0; i < labelled.size(); ++i) {
-        MarkerLabel& label = pool.At(labelled[i]).Label;
+        MarkerLabel& label = pool.GiveLabel(labelled[i]);
         label.Visible = places[i].has_value();
         if (places[i]) {
             label.Top = places[i]->Top;

@@ -204,7 +204,7 @@ struct CityRow : PlainRow {
             return true;
         }
         PlaceMarker(pool, n, state.MapTop, state.MapLeft);
-        MarkerLabel& label = pool.At(n).Label;
+        MarkerLabel& label = pool.GiveLabel(n);
         const bool largest = cityTyp == 19;
         label.Top = state.MapTop + (largest ? 150 : 30);
         label.Left = state.MapLeft + (largest ? -300 : 230);

@@ -26,8 +26,8 @@ MarkerGrid::MarkerGrid(const MarkerPoolModel& pool, const PictureSizeOf& sizeOf,
             }
             Insert(n, PictureBox(marker));
         }
-        if (marker.Label.Visible) {
-            Insert(n, LabelBox(marker.Label));
+        if (const MarkerLabel& label = pool.LabelOf(marker); label.Visible) {
+            Insert(n, LabelBox(label));
         }
     }
 }
@@ -72,8 +72,9 @@ std::vector<int> MarkerGrid::In(const TwipRect& area) const {
     const Box wanted{area.Left, area.Top, right, bottom};
     std::erase_if(found, [&](int n) {
         const Marker& marker = pool_.At(n);
+        const MarkerLabel& label = pool_.LabelOf(marker);
         return !(marker.Visible && PictureBox(marker).Overlaps(wanted)) &&
-               !(marker.Label.Visible && LabelBox(marker.Label).Overlaps(wanted));
+               !(label.Visible && LabelBox(label).Overlaps(wanted));
     });
     return found;
 }
@@ -98,8 +99,9 @@ int MarkerGrid::At(double x, double y) const {
     const auto& cell = cells_[static_cast<std::size_t>(Row(y) * columns_ + Column(x))];
     for (auto it = cell.rbegin(); it != cell.rend(); ++it) {
         const Marker& marker = pool_.At(*it);
+        const MarkerLabel& label = pool_.LabelOf(marker);
         if ((marker.Visible && PictureBox(marker).Holds(x, y)) ||
-            (marker.Label.Visible && LabelBox(marker.Label).Holds(x, y))) {
+            (label.Visible && LabelBox(label).Holds(x, y))) {
             return *it;
         }
     }

@@ -4,7 +4,7 @@
 
 namespace quorvel::viewer {
 
-MarkerPoolModel::MarkerPoolModel() : pictures_(1) {}
+MarkerPoolModel::MarkerPoolModel() : pictures_(1), labels_(1) {}
 
 int MarkerPoolModel::Add() {
     markers_.emplace_back();
@@ -13,6 +13,16 @@ int MarkerPoolModel::Add() {
 
 void MarkerPoolModel::Clear() {
     markers_.clear();
+    labels_.resize(1);
+}
+
+MarkerLabel& MarkerPoolModel::GiveLabel(int n) {
+    Marker& marker = At(n);
+    if (marker.Label == 0) {
+        marker.Label = static_cast<std::uint32_t>(labels_.size());
+        labels_.emplace_back();
+    }
+    return labels_[marker.Label];
 }
 
 std::uint32_t MarkerPoolModel::PictureId(std::string_view path) {

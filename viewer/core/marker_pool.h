@@ -2,7 +2,9 @@
 // The markers on the map canvas: a picture with a place, a tooltip and an
 // optional text label. Marker n (1 to MarkerCount) lies on top of every marker
 // with a lower number. Pictures are file paths; the window loads them.
-// Iteration is over one contiguous array in drawing order.
+// Iteration is over one contiguous array in drawing order. Only cities have
+// labels: they are kept beside the markers, so that the hundred thousand
+// obstacles of a layer don't each carry an empty one.
 
 #include <cstdint>
 #include <functional>
@@ -25,9 +27,9 @@ struct Marker {
     double Top = 0;  // twips on the canvas
     double Left = 0;
     std::uint32_t Picture = 0;  // index into the pool's picture paths; 0 = none
+    std::uint32_t Label = 0;    // index into the pool's labels; 0 = none
     bool Visible = false;
     std::string ToolTip;
-    MarkerLabel Label;
 };
 
 struct TwipSize {
@@ -70,9 +72,16 @@ class MarkerPoolModel {
         return PicturePath(marker.Picture);
     }
 
+    // The marker's label: a hidden one without caption where it has none.
+    const MarkerLabel& LabelOf(const Marker& marker) const { return labels_[marker.Label]; }
+    const MarkerLabel& LabelOf(int n) const { return LabelOf(At(n)); }
+    // Marker n's label, given one first where it has none.
+    MarkerLabel& GiveLabel(int n);
+
   private:
     std::vector<Marker> markers_;
     std::vector<std::string> pictures_;
+    std::vector<MarkerLabel> labels_;  // labels_[0]: the label of markers without one
 };
 
 // Raises the count and returns the new marker's number; the marker is

@@ -44,6 +44,7 @@ class DatabaseLayers : public ::testing::Test {
     ViewerState& state() { return on.state; }
     int count() { return MarkerCount(on.state.MarkerPool); }
     const Marker& marker(int n) { return on.state.MarkerPool.At(n); }
+    const MarkerLabel& label(int n) { return on.state.MarkerPool.LabelOf(n); }
     std::string picture(int n) { return on.state.MarkerPool.PicturePath(marker(n)); }
 
     FixtureDatabase database;
@@ -191,7 +192,7 @@ TEST_P(CitiesByZoom, SizeClassesShownFromTheirStep) {
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(picture(n), "data/Object_" + std::to_string(16 + n) + ".gif");
         EXPECT_EQ(marker(n).Visible, shown[n - 1]) << n;
-        EXPECT_EQ(marker(n).Label.Visible, shown[n - 1]) << n;
+        EXPECT_EQ(label(n).Visible, shown[n - 1]) << n;
         EXPECT_EQ(marker(n).ToolTip, "");
     }
 }
@@ -209,12 +210,12 @@ TEST_F(DatabaseLayers, CityLabelsBesideTheirMarkers) {
     state().LayerFlags.ShowCities = 1;
     DrawCities(state());
     ASSERT_EQ(count(), 2);
-    EXPECT_EQ(marker(1).Label.Caption, "Berlin");
-    EXPECT_DOUBLE_EQ(marker(1).Label.Top, kTop51 + 30);
-    EXPECT_DOUBLE_EQ(marker(1).Label.Left, kLeft10 + 230);
-    EXPECT_EQ(marker(2).Label.Caption, "Celle");
-    EXPECT_DOUBLE_EQ(marker(2).Label.Top, kTop51 + 150);
-    EXPECT_DOUBLE_EQ(marker(2).Label.Left, kLeft10 - 300);
+    EXPECT_EQ(label(1).Caption, "Berlin");
+    EXPECT_DOUBLE_EQ(label(1).Top, kTop51 + 30);
+    EXPECT_DOUBLE_EQ(label(1).Left, kLeft10 + 230);
+    EXPECT_EQ(label(2).Caption, "Celle");
+    EXPECT_DOUBLE_EQ(label(2).Top, kTop51 + 150);
+    EXPECT_DOUBLE_EQ(label(2).Left, kLeft10 - 300);
 }
 
 TEST_F(DatabaseLayers, CitiesStopAtANullNameOrCoordinate) {
@@ -226,7 +227,7 @@ TEST_F(DatabaseLayers, CitiesStopAtANullNameOrCoordinate) {
     DrawCities(state());
     ASSERT_EQ(count(), 2);
     EXPECT_TRUE(marker(2).Visible);
-    EXPECT_FALSE(marker(2).Label.Visible);
+    EXPECT_FALSE(label(2).Visible);
     EXPECT_TRUE(state().Picture2.Visible);
 }
 

@@ -176,8 +176,7 @@ TEST(CityLabels, PoolLabelsGetReadablePlaces) {
         if (shown) {
             PlaceMarker(pool, n, top, left);
         }
-        MarkerLabel& label = pool.At(n).Label;
-        label = MarkerLabel{name, top + 30, left + 230, shown, typ};
+        pool.GiveLabel(n) = MarkerLabel{name, top + 30, left + 230, shown, typ};
         return n;
     };
     const int small = city("Herne", 19, 5000, 5000, true);
@@ -190,16 +189,16 @@ TEST(CityLabels, PoolLabelsGetReadablePlaces) {
         return TwipSize{150.0 * static_cast<double>(caption.size()), 255};
     };
     ArrangeCityLabels(state, pictureSize, textSize);
-    const MarkerLabel& big = pool.At(large).Label;
+    const MarkerLabel& big = pool.LabelOf(large);
     ASSERT_TRUE(big.Visible);
     EXPECT_DOUBLE_EQ(big.Left, 5100 + kMarker + kLabelGap);  // its first choice
-    const MarkerLabel& other = pool.At(small).Label;
+    const MarkerLabel& other = pool.LabelOf(small);
     ASSERT_TRUE(other.Visible);
     const TwipRect smallBox{other.Left, other.Top, 150.0 * 5, 255};
     EXPECT_FALSE(Overlap(smallBox, TwipRect{big.Left, big.Top, 150.0 * 6, 255}));
     EXPECT_FALSE(Overlap(smallBox, TwipRect{5100, 5020, kMarker, kMarker}));
-    EXPECT_FALSE(pool.At(hidden).Label.Visible);
-    EXPECT_DOUBLE_EQ(pool.At(hidden).Label.Left, 5300 + 230);
+    EXPECT_FALSE(pool.LabelOf(hidden).Visible);
+    EXPECT_DOUBLE_EQ(pool.LabelOf(hidden).Left, 5300 + 230);
 }
 
 TEST(CityLabels, DrawerGivesLargerCitiesTheHigherClaim) {
@@ -213,9 +212,9 @@ TEST(CityLabels, DrawerGivesLargerCitiesTheHigherClaim) {
     on.state.LayerFlags.ShowCities = 1;
     DrawCities(on.state);
     ASSERT_EQ(MarkerCount(on.state.MarkerPool), 3);
-    EXPECT_EQ(on.state.MarkerPool.At(1).Label.Priority, 17);
-    EXPECT_EQ(on.state.MarkerPool.At(2).Label.Priority, 18);
-    EXPECT_EQ(on.state.MarkerPool.At(3).Label.Priority, 19);
+    EXPECT_EQ(on.state.MarkerPool.LabelOf(1).Priority, 17);
+    EXPECT_EQ(on.state.MarkerPool.LabelOf(2).Priority, 18);
+    EXPECT_EQ(on.state.MarkerPool.LabelOf(3).Priority, 19);
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
             PlaceMarker(pool, n, place(random), place(random));
         }
         if (i % 7 == 0) {
-            MarkerLabel& label = pool.At(n).Label;
-            label = {"city", place(random), place(random), true};
+            pool.GiveLabel(n) = {"city", place(random), place(random), true};
         }
     }
     const MarkerGrid grid(pool, Sizes, TwipSize{18000, 19000});
@@ -50,9 +49,10 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
         EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
         for (int n = 1; n <= pool.Count(); ++n) {
             const Marker& m = pool.At(n);
+            const MarkerLabel& label = pool.LabelOf(m);
             const bool wanted =
                 (m.Visible && Overlaps(area, m.Left, m.Top, grid.PictureSize(m))) ||
-                (m.Label.Visible && Overlaps(area, m.Label.Left, m.Label.Top, kMarkerLabelSize));
+                (label.Visible && Overlaps(area, label.Left, label.Top, kMarkerLabelSize));
             // On the canvas the index must not miss one, and it never offers
             // one that doesn't overlap.
             const bool onCanvas =
@@ -83,7 +83,7 @@ TEST(MarkerGrid, InFindsOverlappingVisibleMarkersInDrawingOrder) {
     const int hidden = NewMarkerSlot(pool);        // never placed
     SetMarkerPicture(pool, hidden, "small.gif");
     const int labelled = NewMarkerSlot(pool);  // picture not shown, label is
-    pool.At(labelled).Label = {"Bonn", 150, 150, true};
+    pool.GiveLabel(labelled) = {"Bonn", 150, 150, true};
 
     int asked = 0;
     const PictureSizeOf sizes = [&](const std::string& path) -> std::optional<TwipSize> {
@@ -113,7 +113,7 @@ TEST(MarkerGrid, AtGivesTheTopmostPictureOrLabel) {
     const int hidden = NewMarkerSlot(pool);
     SetMarkerPicture(pool, hidden, "small");  // a slot never placed
     const int city = NewMarkerSlot(pool);
-    pool.At(city).Label = {"Name", 3000, 3000, true};
+    pool.GiveLabel(city) = {"Name", 3000, 3000, true};
 
     const MarkerGrid grid(pool, Sizes, TwipSize{10000, 10000});
     struct Probe {

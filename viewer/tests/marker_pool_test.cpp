@@ -15,8 +15,24 @@ TEST(MarkerPool, NewSlotsAreNumberedFromOneAndStartInvisible) {
     EXPECT_FALSE(marker.Visible);
     EXPECT_EQ(pool.PicturePath(marker), "");
     EXPECT_EQ(marker.ToolTip, "");
-    EXPECT_FALSE(marker.Label.Visible);
-    EXPECT_EQ(marker.Label.Caption, "");
+    EXPECT_FALSE(pool.LabelOf(marker).Visible);
+    EXPECT_EQ(pool.LabelOf(marker).Caption, "");
+}
+
+TEST(MarkerPool, OnlyMarkersGivenALabelHaveOneAndClearingTakesThemAll) {
+    MarkerPoolModel pool;
+    const int city = NewMarkerSlot(pool);
+    const int obstacle = NewMarkerSlot(pool);
+    pool.GiveLabel(city) = MarkerLabel{"Bonn", 100, 200, true};
+    EXPECT_EQ(&pool.GiveLabel(city), &pool.LabelOf(city)) << "a second label for one marker";
+    EXPECT_EQ(pool.LabelOf(city).Caption, "Bonn");
+    EXPECT_TRUE(pool.LabelOf(city).Visible);
+    EXPECT_EQ(pool.LabelOf(obstacle).Caption, "");
+    EXPECT_FALSE(pool.LabelOf(obstacle).Visible);
+    ClearMarkers(pool);
+    const int again = NewMarkerSlot(pool);
+    EXPECT_EQ(pool.LabelOf(again).Caption, "") << "a label outlived ClearMarkers";
+    EXPECT_EQ(pool.GiveLabel(again).Caption, "") << "a new label starts empty";
 }
 
 TEST(MarkerPool, PicturesArePathsSharedBetweenMarkers) {

@@ -125,8 +125,7 @@ Sprites::Sprites(MainWindow& window) {
             sprites_.push_back(
                 {QRect(QPoint(Px(marker.Left), Px(marker.Top)), picture.size()), &picture});
         }
-        if (marker.Label.Visible) {
-            const MarkerLabel& label = marker.Label;
+        if (const MarkerLabel& label = state.MarkerPool.LabelOf(marker); label.Visible) {
             labels_.push_back(
                 {PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height),
                  QString::fromStdString(label.Caption)});

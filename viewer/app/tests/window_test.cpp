@@ -224,21 +224,22 @@ TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
     EXPECT_DOUBLE_EQ(airfield.Top, MapHeight() - (3 * MapHeight() / 8 + 75));
     EXPECT_DOUBLE_EQ(airfield.Left, 2.5 * MapWidth() / 9 - 75);
     const Marker& berlin = pool.At(2);
-    EXPECT_EQ(berlin.Label.Caption, "Berlin");
-    EXPECT_TRUE(berlin.Label.Visible);
+    const MarkerLabel& berlinLabel = pool.LabelOf(berlin);
+    EXPECT_EQ(berlinLabel.Caption, "Berlin");
+    EXPECT_TRUE(berlinLabel.Visible);
     // Alone on the map, the name stands right of its marker's picture, level
     // with it, clear of it.
     const double markerSize = Twips(MapSize("Object_17.gif").width());
-    EXPECT_DOUBLE_EQ(berlin.Label.Left, berlin.Left + markerSize + 30);
-    EXPECT_LT(berlin.Label.Top, berlin.Top + markerSize / 2);
-    EXPECT_GT(berlin.Label.Top + kMarkerLabelSize.Height, berlin.Top + markerSize / 2);
+    EXPECT_DOUBLE_EQ(berlinLabel.Left, berlin.Left + markerSize + 30);
+    EXPECT_LT(berlinLabel.Top, berlin.Top + markerSize / 2);
+    EXPECT_GT(berlinLabel.Top + kMarkerLabelSize.Height, berlin.Top + markerSize / 2);
     EXPECT_FALSE(pool.At(3).Visible);  // Typ 18 at zoom step 1: a slot, not shown
 
     const QImage after = CanvasImage();
     const QPoint marker(Px(airfield.Left) + 5, Px(airfield.Top) + 5);
     EXPECT_NE(before.pixel(marker), after.pixel(marker));
     int labelPixels = 0;
-    const QRect label = PxRect(berlin.Label.Left, berlin.Label.Top, 2055, 375);
+    const QRect label = PxRect(berlinLabel.Left, berlinLabel.Top, 2055, 375);
     for (int y = label.top(); y <= label.bottom(); ++y) {
         for (int x = label.left(); x <= label.right(); ++x) {
             labelPixels += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
