@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QToolTip>
 
 #include "twips/twips.h"
@@ -38,15 +39,20 @@ TwipRect InTwips(const QRect& area) {
 
 // A name drawn with a rim of the map's paper colour, so it stays readable
 // over markers, rivers and borders.
+// The text is laid out once and drawn five times: laying it out is most of
+// what a label costs.
 void DrawLabel(QPainter& painter, const QRect& box, const QString& caption, const QColor& rim) {
-    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    QStaticText text(caption);
+    text.setTextFormat(Qt::PlainText);
+    text.setTextWidth(box.width());
+    text.prepare(painter.transform(), painter.font());
     const QPen ink = painter.pen();
     painter.setPen(rim);
     for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-        painter.drawText(box.translated(offset), kFlags, caption);
+        painter.drawStaticText(box.topLeft() + offset, text);
     }
     painter.setPen(ink);
-    painter.drawText(box, kFlags, caption);
+    painter.drawStaticText(box.topLeft(), text);
 }
 
 }  // namespace
