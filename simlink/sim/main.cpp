@@ -2,19 +2,17 @@
 // for development and tests without the simulator.
 
 #include <cstdio>
-#include <string>
 
 #include "simlink/sim/sim_host.h"
 #include "simlink/sim/sim_options.h"
 
 int main(int argc, char** argv) {
     using namespace quorvel::simlink::sim;
-    SimOptions options;
-    std::string error;
-    if (!ParseSimOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "quorvel_sim: %s\n", error.c_str());
-        return 2;
+    const auto options = ParseSimOptions(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "quorvel_sim: %s\n", options.error().message.c_str());
+        return options.error().code;
     }
-    SimState state(options);
+    SimState state(options.value());
     return RunSimulatorHost(state);
 }

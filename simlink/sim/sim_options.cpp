@@ -86,7 +86,8 @@ bool TakeValue(const std::string& name, const std::string& value, SimOptions& op
 
 }  // namespace
 
-bool ParseSimOptions(int argc, const char* const* argv, SimOptions& options, std::string& error) {
+base::Result<SimOptions> ParseSimOptions(int argc, const char* const* argv) {
+    SimOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         if (name == "--hang") {
@@ -94,12 +95,11 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions& options, std
             continue;
         }
         if (i + 1 >= argc || !TakeValue(name, argv[i + 1], options)) {
-            error = "bad option or value: " + name;
-            return false;
+            return base::Error{2, "bad option or value: " + name};
         }
         ++i;
     }
-    return true;
+    return options;
 }
 
 }  // namespace quorvel::simlink::sim

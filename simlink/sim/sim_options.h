@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "base/result.h"
+
 namespace quorvel::simlink::sim {
 
 enum class Garbage { None, Size, Kind, Target, Noise, Unterminated };
@@ -35,7 +37,9 @@ struct SimOptions {
     std::string sessionDir;
 };
 
-// False with a message in error for an option it doesn't know or a bad value.
-bool ParseSimOptions(int argc, const char* const* argv, SimOptions& options, std::string& error);
+// The options of a command line, or an error whose message names the first
+// option it doesn't know or whose value is bad or missing; its code is 2, the
+// exit status of a bad command line.
+base::Result<SimOptions> ParseSimOptions(int argc, const char* const* argv);
 
 }  // namespace quorvel::simlink::sim

@@ -1,0 +1,61 @@
+// The stand-in's command line: every option reaches its field, and a bad
+// one is named in the error rather than quietly left at its default.
+
+#include "simlink/sim/sim_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvel::simlink::sim {
+namespace {
+
+base::Result<SimOptions> Parse(std::vector<const char*> words) {
+    words.insert(words.begin(), "quorvel_sim");
+    return ParseSimOptions(static_cast<int>(words.size()), words.data());
+}
+
+TEST(SimOptions, EveryOptionReachesItsField) {
+    const auto parsed =
+        Parse({"--class", "FS98MAIN", "--hang", "--answer", "2", "--interface-version", "19980005",
+               "--sim-version", "FADE0007", "--quit-after", "1.5", "--garbage", "noise", "--at",
+               "52.5,6.25", "--speed", "300", "--session", "/run/q"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+    const SimOptions& o = parsed.value();
+    EXPECT_EQ(o.windowClass, "FS98MAIN");
+    EXPECT_TRUE(o.hang);
+    EXPECT_EQ(o.answer, 2);
+    EXPECT_EQ(o.interfaceVersion, 0x19980005u);
+    EXPECT_EQ(o.simulatorVersion, 0xFADE0007u);
+    EXPECT_DOUBLE_EQ(o.quitAfterSeconds, 1.5);
+    EXPECT_EQ(o.garbage, Garbage::Noise);
+    EXPECT_EQ(o.fixedLatitude, 52.5);
+    EXPECT_EQ(o.fixedLongitude, 6.25);
+    EXPECT_DOUBLE_EQ(o.speedMetresPerSecond, 300);
+    EXPECT_EQ(o.sessionDir, "/run/q");
+}
+
+TEST(SimOptions, ABadOptionIsNamed) {
+    const struct {
+        std::vector<const char*> words;
+        const char* named;
+    } cases[] = {
+        {{"--answer", "two"}, "--answer"},
+        {{"--at", "52.5"}, "--at"},
+        {{"--garbage", "odd"}, "--garbage"},
+        {{"--class", ""}, "--class"},
+        {{"--hang", "--speed"}, "--speed"},  // no value
+        {{"--sim-version", "FADE0009x"}, "--sim-version"},
+        {{"--unknown", "1"}, "--unknown"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.words);
+        ASSERT_FALSE(parsed.ok()) << c.named;
+        EXPECT_EQ(parsed.error().code, 2);
+        EXPECT_EQ(parsed.error().message, std::string("bad option or value: ") + c.named);
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::simlink::sim
