@@ -3,11 +3,11 @@
 # it accepts clients: a number chosen here could be taken by a server of a
 # parallel run between the choice and the start.
 start_xvfb() {
-    local ready
+    local ready log="${QUORVEL_ARTIFACTS:-/tmp}/xvfb.log"
     ready=$(mktemp)
     # Its own words go where a failed run can be read afterwards.
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$ready" >/dev/null \
-        2>>"${QUORVEL_ARTIFACTS:-/tmp}/xvfb.log" &
+    mkdir -p "$(dirname "$log")"
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$ready" >/dev/null 2>>"$log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$ready" ]; then

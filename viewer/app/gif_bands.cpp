@@ -67,7 +67,7 @@ std::array<QRgb, 256> Colours(const ColorMapObject& map, int transparent) {
     return colours;
 }
 
-bool CoversTheWholePicture(const GifFileType& gif) {
+bool FillsThePictureRowByRow(const GifFileType& gif) {
     const GifImageDesc& image = gif.Image;
     return image.Left == 0 && image.Top == 0 && image.Width == gif.SWidth &&
            image.Height == gif.SHeight && !image.Interlace;
@@ -107,7 +107,7 @@ std::optional<DecodedPicture> ReadLargeGifInBands(const QString& file, qsizetype
     }
     int transparent = NO_TRANSPARENT_COLOR;
     if (!ReadUpToFirstImage(gif.get(), transparent) || transparent < 0 ||
-        !CoversTheWholePicture(*gif)) {
+        !FillsThePictureRowByRow(*gif)) {
         return std::nullopt;
     }
     const ColorMapObject* map = gif->Image.ColorMap ? gif->Image.ColorMap : gif->SColorMap;
