@@ -48,7 +48,9 @@ main() {
     trap "rm -rf '$install'" EXIT
     unpack "$zip" "$install"
     check_complete "$install"
-    export QUORVEL_WINE="$repo/cmake/wine-run" QUORVEL_INSTALL="$install" QUORVEL_ARTIFACTS="$artifacts"
+    # The launcher is Wine itself: the runs stop a program by killing its process.
+    export QUORVEL_WINE="${QUORVEL_WINE_DIR:-/usr/lib/wine}/wine64"
+    export QUORVEL_INSTALL="$install" QUORVEL_ARTIFACTS="$artifacts"
     bash "$repo/manager/app/tests/app_gui_screenshots.sh" "$bin" "$install/Images" "$artifacts" ||
         fail "Quorvel Manager from the zip failed"
     bash "$repo/viewer/app/tests/screenshots.sh" "$install/QuorvelMapViewer.exe" \
