@@ -1,18 +1,17 @@
 #include "manager/app/picture.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
 #include "manager/app/qt_text.h"
+#include "qtshared/picture_reader.h"
 
 namespace quorvel::manager::app {
 
 bool LoadPicture(QLabel& control, const QString& file) {
-    // QImageReader goes to the file every time, unlike QPixmap::load, which
-    // keeps what it read in the pixmap cache.
-    QImageReader reader(file);
-    const QImage image = reader.read();
+    // Read from the file every time, unlike QPixmap::load, which keeps what
+    // it read in the pixmap cache.
+    const QImage image = qtshared::ReadPicture(file);
     if (image.isNull()) {
         return false;
     }

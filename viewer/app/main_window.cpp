@@ -55,7 +55,7 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     UseDesignFonts();
     setObjectName("Main");
     setWindowTitle(kProgramTitle);
-    setWindowIcon(QIcon(":/viewer/icon.png"));
+    setWindowIcon(QIcon(BuiltInPicture("icon")));
     setFont(DesignFont("MS Sans Serif", 8.25, true));
     // The bold font is the controls'; the menu bar keeps the platform's, as
     // the manager's does. Every property set, so that none is taken from the

@@ -1,7 +1,6 @@
 #include "viewer/app/picture_files.h"
 
-#include <QImageReader>
-
+#include "qtshared/picture_reader.h"
 #include "twips/twips.h"
 #include "viewer/core/picture_paths.h"
 
@@ -17,16 +16,15 @@ QString PictureFiles::Resolve(const std::string& path) const {
 }
 
 std::optional<TwipSize> PictureFiles::Load(const std::string& path) {
-    QImageReader reader(Resolve(path));
-    const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid()) {
+    const std::optional<QSize> size = qtshared::PictureSize(Resolve(path));
+    if (!size) {
         return std::nullopt;
     }
-    return TwipSize{Twips(size.width()), Twips(size.height())};
+    return TwipSize{Twips(size->width()), Twips(size->height())};
 }
 
 QPixmap PictureFiles::Pixmap(const std::string& path) const {
-    return QPixmap(Resolve(path));
+    return QPixmap::fromImage(qtshared::ReadPicture(Resolve(path)));
 }
 
 }  // namespace quorvel::viewer::app

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPixmap>
 
+#include "qtshared/picture_reader.h"
 #include "twips/twips.h"
 
 namespace quorvel::viewer::app {
@@ -20,7 +21,7 @@ Widget* Make(QWidget* parent, const char* name, double left, double top, double 
 QToolButton* ToolButton(QWidget* client, const char* name, double left, bool visible,
                         double width = 315) {
     auto* button = Make<QToolButton>(client, name, left, 10, width, 315);
-    button->setIcon(QIcon(QString(":/viewer/") + name + ".png"));
+    button->setIcon(QIcon(BuiltInPicture(name)));
     button->setIconSize(button->size());
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -71,7 +72,7 @@ QFrame* BuildPicInfo(QWidget* client) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
     auto* image = Make<QLabel>(panel, "Image1", 120, 120, 3000, 1485);
-    image->setPixmap(QPixmap(":/viewer/Image1.png"));
+    image->setPixmap(BuiltInPicture("Image1"));
     InfoText(panel, "Label8", 3360, 240, 2415, "Quorvel MapViewer", 12, true);
     InfoText(panel, "Label9", 3360, 1200, 2415, "Version 1.00");
     InfoText(panel, "Label11", 3360, 1920, 2415, "Support:");
@@ -101,6 +102,10 @@ void UseDesignFonts() {
     QFont::insertSubstitutions("Arial", sans.mid(2));
 }
 
+QPixmap BuiltInPicture(const char* name) {
+    return QPixmap::fromImage(qtshared::ReadPicture(QString(":/viewer/") + name + ".png"));
+}
+
 QFont DesignFont(const QString& family, double points, bool bold) {
     QFont font(family);
     // Points at the design's 96 dots per inch, whatever the screen reports.
@@ -112,7 +117,7 @@ QFont DesignFont(const QString& family, double points, bool bold) {
 Controls BuildControls(QWidget* client, QObject* owner) {
     Controls c;
     c.MenuLeiste = Make<QLabel>(client, "MenuLeiste", 0, 0, 27000, 630);
-    c.MenuLeiste->setPixmap(QPixmap(":/viewer/MenuLeiste.png"));
+    c.MenuLeiste->setPixmap(BuiltInPicture("MenuLeiste"));
 
     c.Picture1 = Make<QFrame>(client, "Picture1", 0, 360, 6615, 8295);
     c.Picture1->setAutoFillBackground(true);
@@ -169,7 +174,7 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.Img_Legend = Make<QLabel>(client, "Img_Legend", 0, 400, 1335, 1095);
     c.Img_Legend->hide();
     c.Img_Legend2 = Make<QLabel>(client, "Img_Legend2", 0, 0, 7560, 435);
-    c.Img_Legend2->setPixmap(QPixmap(":/viewer/Img_Legend2.png"));
+    c.Img_Legend2->setPixmap(BuiltInPicture("Img_Legend2"));
     c.Img_Legend2->hide();
 
     c.PicInfo = BuildPicInfo(client);
@@ -190,7 +195,7 @@ void BuildCanvasLabels(Controls& controls, QWidget* canvas) {
 
 QLabel* BuildFlieger(QWidget* canvas) {
     auto* flieger = Make<QLabel>(canvas, "Flieger", 2160, 3600, kFliegerSize, kFliegerSize);
-    flieger->setPixmap(QPixmap(":/viewer/Flieger.png"));
+    flieger->setPixmap(BuiltInPicture("Flieger"));
     flieger->setAttribute(Qt::WA_TranslucentBackground);
     flieger->setAttribute(Qt::WA_TransparentForMouseEvents);
     flieger->show();

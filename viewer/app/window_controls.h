@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -58,6 +59,8 @@ struct Controls {
 void UseDesignFonts();
 // A font of the design: family at points (at 96 dots per inch).
 QFont DesignFont(const QString& family, double points, bool bold);
+// A picture built into the program, by its name without ".png".
+QPixmap BuiltInPicture(const char* name);
 
 // Builds the controls on client (the window's area below its menu bar);
 // the timers belong to owner. Nothing is connected here.
