@@ -40,6 +40,11 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// The map the window starts with: zoom step 1, without terrain.
+std::string StartMapPath(const std::string& programFolder) {
+    return MapPicturePath(programFolder, 1, MapPicture::Plain);
+}
+
 // "##.##" by the toolkit's locale: for 1 the digit and the decimal separator.
 std::string LocaleNumberFormat(double value) {
     return QLocale().toString(value, 'f', 2).toStdString();
@@ -51,6 +56,9 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     : environment_(std::move(environment)),
       link_(environment_.MakeTransport()),
       pictures_(environment_.ProgramFolder) {
+    // Decoding the first map takes as long as building the window: both at
+    // once.
+    decodedPictures_.Prefetch(pictures_.Resolve(StartMapPath(environment_.ProgramFolder)));
     InitPictures();
     UseDesignFonts();
     setObjectName("Main");
@@ -71,7 +79,7 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     menus_ = BuildMenus(menuBar());
 
     state_.ProgramFolder = environment_.ProgramFolder;
-    canvas_ = new MapCanvas(state_, pictures_, controls_.Picture1);
+    canvas_ = new MapCanvas(state_, pictures_, decodedPictures_, controls_.Picture1);
     BuildCanvasLabels(controls_, canvas_);
     BuildMovingMap();
     flieger_ = BuildFlieger(canvas_);
@@ -155,8 +163,7 @@ void MainWindow::Load() {
     state_.CipherKey =
         settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
-    LoadCanvasPicture(state_, pictures_,
-                      MapPicturePath(state_.ProgramFolder, 1, MapPicture::Plain));
+    LoadCanvasPicture(state_, pictures_, StartMapPath(state_.ProgramFolder));
     ShowLanguage(LanguageFromSetting(
         settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile)));
     LoadMenuCaptions(state_);

@@ -10,6 +10,7 @@
 
 #include "simlink/core/link.h"
 #include "simlink/core/position.h"
+#include "viewer/app/picture_cache.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/viewer_environment.h"
 #include "viewer/app/window_controls.h"
@@ -97,6 +98,7 @@ class MainWindow final : public QMainWindow {
     simlink::LinkState link_;
     simlink::PositionTexts position_;
     PictureFiles pictures_;
+    PictureCache decodedPictures_;
     std::int16_t legendShown_ = 0;
 
     Controls controls_;

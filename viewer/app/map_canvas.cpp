@@ -57,9 +57,9 @@ void DrawLabel(QPainter& painter, const QRect& box, const QString& caption, cons
 
 }  // namespace
 
-MapCanvas::MapCanvas(ViewerState& state, const PictureFiles& files, QWidget* parent,
-                     PictureDecoder decoder)
-    : QWidget(parent), state_(state), files_(files), pictures_(std::move(decoder)) {
+MapCanvas::MapCanvas(ViewerState& state, const PictureFiles& files, PictureCache& pictures,
+                     QWidget* parent)
+    : QWidget(parent), state_(state), files_(files), pictures_(pictures) {
     setObjectName("Picture2");
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
@@ -126,9 +126,14 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
     if (dirty.isEmpty()) {
         return;
     }
-    PaintMissing(dirty);
     QPainter painter(this);
     painter.setClipRegion(dirty);
+    if (state_.MarkerPool.Count() == 0) {
+        // The map alone is its own cache: tiles would only copy it twice.
+        PaintLayers(painter, dirty.boundingRect(), {});
+        return;
+    }
+    PaintMissing(dirty);
     ForEachSquare(dirty.boundingRect(), rect(), [&](int column, int row, const QRect& square) {
         if (dirty.intersects(square)) {
             painter.drawImage(square.topLeft(), TileAt(column, row).image);

@@ -27,8 +27,10 @@ class PictureFiles;
 
 class MapCanvas final : public QWidget {
   public:
-    MapCanvas(ViewerState& state, const PictureFiles& files, QWidget* parent,
-              PictureDecoder decoder = DecodePictureFile);
+    // Pictures are decoded through pictures, which the window owns, so that
+    // it can start its first map before the canvas exists.
+    MapCanvas(ViewerState& state, const PictureFiles& files, PictureCache& pictures,
+              QWidget* parent);
 
     // Takes the canvas picture, size and place from the state; a changed
     // picture is read from its file again.
@@ -68,7 +70,7 @@ class MapCanvas final : public QWidget {
 
     ViewerState& state_;
     const PictureFiles& files_;
-    PictureCache pictures_;
+    PictureCache& pictures_;
     std::string shownPicture_;
     QString mapFile_;
     DecodedPicture map_;

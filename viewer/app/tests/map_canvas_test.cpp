@@ -1,7 +1,7 @@
 // The map canvas over a marker pool of its own: marker pictures are decoded
 // once and kept while their files stay unchanged, a changed file shows at the
 // next redraw, and painting a part of the canvas first leaves the same
-// picture as painting it all at once.
+// picture as painting it all at once, with markers or with the map alone.
 
 #include "viewer/app/map_canvas.h"
 
@@ -37,7 +37,7 @@ class MapCanvasTest : public ::testing::Test {
         AddMarker("data/b.gif", 200, 40);
         AddMarker("data/a.gif", 280, 280);  // reaches past the canvas's edge
         AddMarker("data/b.gif", 15, 15);    // over the first, partly
-        canvas = std::make_unique<MapCanvas>(state, files, nullptr, decoder);
+        canvas = std::make_unique<MapCanvas>(state, files, pictures, nullptr);
     }
 
     void Write(const char* name, QSize size, QColor colour) {
@@ -77,6 +77,7 @@ class MapCanvasTest : public ::testing::Test {
         ++decodes[QFileInfo(file).fileName()];
         return DecodePictureFile(file);
     };
+    PictureCache pictures{decoder};
     std::unique_ptr<MapCanvas> canvas;
 };
 
@@ -104,6 +105,30 @@ TEST_F(MapCanvasTest, PaintingPartsFirstLeavesTheSamePictureAsPaintingItAll) {
     EXPECT_EQ(whole.pixelColor(16, 16), QColor(Qt::green));  // the later marker on top
     EXPECT_EQ(whole.pixelColor(11, 11), QColor(Qt::red));
     EXPECT_EQ(whole.pixelColor(285, 285), QColor(Qt::red));
+}
+
+TEST_F(MapCanvasTest, WithoutMarkersShowsTheMapAsItIsAndMarkersComeBackOverIt) {
+    // Stripes both ways, so that a map shifted or cut between parts shows.
+    QImage map(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < map.height(); ++y) {
+        for (int x = 0; x < map.width(); ++x) {
+            map.setPixel(x, y, qRgb(x % 256, y % 256, (x / 7 + y / 5) % 2 == 0 ? 200 : 40));
+        }
+    }
+    ASSERT_TRUE(map.save(QString::fromStdString((folder.path() / "data" / "map.png").string())));
+    state.Picture2.Picture = "data/map.png";
+    canvas->ShowMap();
+    const QImage withMarkers = Redraw();
+    EXPECT_EQ(withMarkers.pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_EQ(withMarkers.pixel(100, 100), map.pixel(100, 100));
+
+    ClearMarkers(state.MarkerPool);
+    canvas->MarkersChanged();
+    Paint(QRect(5, 5, 13, 9));
+    EXPECT_EQ(Paint(canvas->rect()), map);
+
+    AddMarker("data/a.gif", 10, 10);
+    EXPECT_EQ(Redraw().pixelColor(12, 12), QColor(Qt::red));
 }
 
 }  // namespace

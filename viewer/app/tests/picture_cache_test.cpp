@@ -1,7 +1,7 @@
 // Decoded pictures kept across redraws: a file is decoded again exactly when
-// its size or modification time changed, decodes counted through the
-// decoder seam; and the compact form of a large, mostly transparent picture
-// paints the same pixels as the picture itself.
+// its size or modification time changed, also when it was decoded ahead on a
+// thread of its own, decodes counted through the decoder seam; and the compact form of a large,
+// mostly transparent picture paints the same pixels as the picture itself.
 
 #include "viewer/app/picture_cache.h"
 
@@ -110,6 +110,40 @@ TEST_F(PictureCacheTest, APictureNotUsedSinceTheLastRedrawIsLetGo) {
     cache.Get(name);
     cache.Get(otherName);
     EXPECT_EQ(decodes, 3);
+}
+
+TEST_F(PictureCacheTest, APictureDecodedAheadIsTakenWhenItsFileIsUnchanged) {
+    cache.Prefetch(name);
+    cache.Prefetch(name);  // already on its way
+    EXPECT_EQ(Colour(cache.Get(name)), QColor(Qt::red));
+    cache.Get(name);
+    EXPECT_EQ(decodes, 1);
+}
+
+TEST_F(PictureCacheTest, AFileChangedAfterItsDecodingAheadIsDecodedAgain) {
+    const auto before = fs::last_write_time(file);
+    cache.Prefetch(name);
+    WritePicture(file, QSize(13, 13), Qt::blue);
+    fs::last_write_time(file, before + std::chrono::seconds(10));
+    const DecodedPicture& changed = cache.Get(name);
+    EXPECT_EQ(changed.Size(), QSize(13, 13));
+    EXPECT_EQ(Colour(changed), QColor(Qt::blue));
+    EXPECT_EQ(decodes, 2);
+}
+
+TEST_F(PictureCacheTest, AFileGoneAfterItsDecodingAheadGivesNoPicture) {
+    cache.Prefetch(name);
+    fs::remove(file);
+    EXPECT_TRUE(cache.Get(name).IsNull());
+    cache.Prefetch(name);  // nothing to decode
+    EXPECT_TRUE(cache.Get(name).IsNull());
+}
+
+TEST_F(PictureCacheTest, APictureDecodedAheadButNotAskedForIsLetGo) {
+    cache.Prefetch(name);
+    cache.DropUnused();
+    EXPECT_EQ(Colour(cache.Get(name)), QColor(Qt::red));
+    EXPECT_EQ(decodes, 2);
 }
 
 // A canvas-size overlay with a few opaque strokes, as the water overlay.
