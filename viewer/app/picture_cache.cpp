@@ -55,11 +55,14 @@ void PictureCache::Prefetch(const QString& file) {
     if (!stamp || ahead_.contains(key)) {
         return;
     }
-    // The decoder is copied: the thread must not depend on this cache's
-    // lifetime, though the cache waits for it when it goes.
-    ahead_.insert_or_assign(
-        key, Ahead{*stamp, std::async(std::launch::async,
-                                      [decoder = decoder_, file] { return decoder(file); })});
+    // Decoding ahead is only a head start: without a thread to spare, Get
+    // decodes the picture when it is asked for.
+    try {
+        ahead_.insert_or_assign(
+            key, Ahead{*stamp, std::async(std::launch::async,
+                                          [decoder = decoder_, file] { return decoder(file); })});
+    } catch (const std::system_error&) {
+    }
 }
 
 std::optional<DecodedPicture> PictureCache::TakeAhead(const std::string& file, const Stamp& stamp) {
