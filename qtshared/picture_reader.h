@@ -2,8 +2,8 @@
 // Reading a picture file with the reader its first bytes name. Left to itself,
 // Qt asks every image plugin whether it can read a file whose suffix none of
 // them claims (".png" is read by Qt itself, so none does): it loads all of
-// them, with their libraries, which took the viewer's start a quarter of its
-// time. A file of any other kind still goes to Qt's own detection.
+// them, with their libraries, milliseconds of a window's start. A file of any
+// other kind still goes to Qt's own detection.
 
 #include <QImage>
 #include <QSize>
