@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WrittenCase{"bmp", "c.bmp"},
                       // Not one of the formats named by their bytes: Qt detects it.
                       WrittenCase{"ppm", "d.ppm"}, WrittenCase{"ppm", "no_suffix"}),
-    [](const ::testing::TestParamInfo<WrittenCase>& info) {
-        std::string name = info.param.name;
+    [](const auto& named) {
+        std::string name = named.param.name;
         std::replace(name.begin(), name.end(), '.', '_');
         return name;
     });
