@@ -123,8 +123,12 @@ Result<std::string> WideToUtf8(std::wstring_view wide) {
     std::u16string utf16;
     utf16.reserve(wide.size());
     for (const wchar_t unit : wide) {
-        if (static_cast<std::uint32_t>(unit) > 0xFFFF) {
-            return Error{kInvalidUtf16, "a wide character wider than one UTF-16 unit"};
+        // Only where wchar_t is wider than UTF-16 (not on Windows) can a
+        // character not fit one unit.
+        if constexpr (sizeof(wchar_t) > sizeof(char16_t)) {
+            if (static_cast<std::uint32_t>(unit) > 0xFFFF) {
+                return Error{kInvalidUtf16, "a wide character wider than one UTF-16 unit"};
+            }
         }
         utf16 += static_cast<char16_t>(unit);
     }
