@@ -130,6 +130,9 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
     painter.setClipRegion(dirty);
     if (state_.MarkerPool.Count() == 0) {
         // The map alone is its own cache: tiles would only copy it twice.
+        // The empty index is still built once per change, for what it does
+        // besides: the pictures of other zoom steps are let go.
+        Grid();
         PaintLayers(painter, dirty.boundingRect(), {});
         return;
     }

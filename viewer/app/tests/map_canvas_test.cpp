@@ -131,5 +131,22 @@ TEST_F(MapCanvasTest, WithoutMarkersShowsTheMapAsItIsAndMarkersComeBackOverIt) {
     EXPECT_EQ(Redraw().pixelColor(12, 12), QColor(Qt::red));
 }
 
+TEST_F(MapCanvasTest, AMapNoLongerShownIsLetGoAlsoWithoutMarkers) {
+    ClearMarkers(state.MarkerPool);
+    for (const char* name : {"one.png", "two.png"}) {
+        Write(name, QSize(300, 300), Qt::darkGreen);
+    }
+    const auto show = [&](const char* picture) {
+        state.Picture2.Picture = picture;
+        canvas->ShowMap();
+        Redraw();
+    };
+    show("data/one.png");
+    show("data/two.png");
+    show("data/one.png");
+    EXPECT_EQ(decodes["one.png"], 2);  // not kept while the other was shown
+    EXPECT_EQ(decodes["two.png"], 1);
+}
+
 }  // namespace
 }  // namespace quorvel::viewer::app::testing
