@@ -5,6 +5,18 @@
 namespace quorvel::base {
 namespace {
 
+// Only where wchar_t is wider than UTF-16 (not on Windows) can a character
+// not fit one unit; a template, so that the Windows build doesn't compile a
+// comparison that is always false.
+template <typename Wide>
+bool FitsOneUtf16Unit(Wide unit) {
+    if constexpr (sizeof(Wide) > sizeof(char16_t)) {
+        return static_cast<std::uint32_t>(unit) <= 0xFFFF;
+    } else {
+        return true;
+    }
+}
+
 Error<int> BadUtf8(std::size_t at) {
     return Error{kInvalidUtf8, "invalid UTF-8 at byte " + std::to_string(at)};
 }
@@ -123,12 +135,8 @@ Result<std::string> WideToUtf8(std::wstring_view wide) {
     std::u16string utf16;
     utf16.reserve(wide.size());
     for (const wchar_t unit : wide) {
-        // Only where wchar_t is wider than UTF-16 (not on Windows) can a
-        // character not fit one unit.
-        if constexpr (sizeof(wchar_t) > sizeof(char16_t)) {
-            if (static_cast<std::uint32_t>(unit) > 0xFFFF) {
-                return Error{kInvalidUtf16, "a wide character wider than one UTF-16 unit"};
-            }
+        if (!FitsOneUtf16Unit(unit)) {
+            return Error{kInvalidUtf16, "a wide character wider than one UTF-16 unit"};
         }
         utf16 += static_cast<char16_t>(unit);
     }
