@@ -85,5 +85,15 @@ TEST(Utf16, WideTextRoundTrips) {
     EXPECT_EQ(back.value(), "Sachsen-Anhalt \xC3\x84");
 }
 
+TEST(Utf16, AWideCharacterBeyondOneUtf16UnitIsRefused) {
+    if constexpr (sizeof(wchar_t) == sizeof(char16_t)) {
+        GTEST_SKIP() << "a wchar_t is one UTF-16 unit here";
+    }
+    const std::wstring wide{L'a', static_cast<wchar_t>(0x1F600)};
+    const auto utf8 = WideToUtf8(wide);
+    ASSERT_FALSE(utf8.ok());
+    EXPECT_EQ(utf8.error().code, kInvalidUtf16);
+}
+
 }  // namespace
 }  // namespace quorvel::base
