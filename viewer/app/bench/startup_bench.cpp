@@ -3,7 +3,10 @@
 // left out), against a bare Qt window of the same size to its first frame.
 // Parts, from inside the viewer's process: before main (loading the program
 // and its libraries), the application object, building the window, the
-// start-up sequence and the first paint.
+// start-up sequence and the first paint. Also timed: the window's controls
+// alone, built and shown without the start-up sequence (no database, no
+// map), so that what the viewer's own work costs shows apart from Qt's cost
+// of the designed controls.
 // Last line: "startup ratio: X (target: 1.2)".
 
 #include <QApplication>
@@ -26,7 +29,7 @@ using namespace quorvel::viewer::app;
 using namespace quorvel::viewer::app::bench;
 namespace timing = quorvel::viewer::bench;
 
-void ViewerChild(int argc, char** argv, const QElapsedTimer& sinceMain) {
+void ViewerChild(int argc, char** argv, const QElapsedTimer& sinceMain, bool startUp) {
     QApplication application(argc, argv);
     const qint64 app = sinceMain.nsecsElapsed();
     ViewerEnvironment environment;
@@ -40,7 +43,9 @@ void ViewerChild(int argc, char** argv, const QElapsedTimer& sinceMain) {
     environment.EndProgram = [] {};
     MainWindow window(std::move(environment));
     const qint64 built = sinceMain.nsecsElapsed();
-    window.Load();
+    if (startUp) {
+        window.Load();
+    }
     const qint64 loaded = sinceMain.nsecsElapsed();
     ShowAndWaitForPaint(window, *window.Canvas());
     std::printf("painted %lld %lld %lld %lld\n", app, built, loaded, sinceMain.nsecsElapsed());
@@ -63,9 +68,10 @@ struct ViewerRun {
     double app = 0, built = 0, loaded = 0, painted = 0;  // seconds since main
 };
 
-ViewerRun RunViewer(const fs::path& folder) {
+// role: "viewer", or "controls" for the window without its start-up sequence.
+ViewerRun RunViewer(const std::string& role, const fs::path& folder) {
     ViewerRun run;
-    RunSelf({"viewer", folder.string()}, [&](const std::string& line, double seconds) {
+    RunSelf({role, folder.string()}, [&](const std::string& line, double seconds) {
         long long app = 0, built = 0, loaded = 0, painted = 0;
         if (std::sscanf(line.c_str(), "painted %lld %lld %lld %lld", &app, &built, &loaded,
                         &painted) == 4) {
@@ -89,14 +95,15 @@ double RunBare() {
 
 int Parent() {
     const BenchFolder folder("quorvel_bench_startup", -1);
-    RunViewer(folder.Path());  // warm-up: libraries and files in the page cache
+    RunViewer("viewer", folder.Path());  // warm-up: libraries and files in the page cache
     RunBare();
     constexpr int kRuns = 15;
-    std::vector<double> viewer, bare, ratios, beforeMain, app, built, loaded, painted;
+    std::vector<double> viewer, bare, controls, ratios, beforeMain, app, built, loaded, painted;
     for (int i = 0; i < kRuns; ++i) {
-        const ViewerRun run = RunViewer(folder.Path());
+        const ViewerRun run = RunViewer("viewer", folder.Path());
         viewer.push_back(run.total);
         bare.push_back(RunBare());
+        controls.push_back(RunViewer("controls", folder.Path()).total);
         ratios.push_back(viewer.back() / bare.back());
         beforeMain.push_back(run.total - run.painted);
         app.push_back(run.app);
@@ -112,6 +119,8 @@ int Parent() {
         "start-up sequence %.1f ms, first paint %.1f ms\n",
         Median(beforeMain) * 1e3, Median(app) * 1e3, Median(built) * 1e3, Median(loaded) * 1e3,
         Median(painted) * 1e3);
+    std::printf("the window's controls alone, without the start-up sequence, %.1f ms\n",
+                Median(controls) * 1e3);
     std::printf("(medians of %d runs each; ratio = median of viewer / bare, pair by pair)\n",
                 kRuns);
     std::printf("startup ratio: %.2f (target: 1.2)\n", Median(ratios));
@@ -125,8 +134,8 @@ int main(int argc, char** argv) {
     sinceMain.start();
     UseOffscreenQt(fs::temp_directory_path() / "quorvel_bench_runtime");
     const std::string role = argc > 1 ? argv[1] : "";
-    if (role == "viewer" && argc > 2) {
-        ViewerChild(argc, argv, sinceMain);
+    if ((role == "viewer" || role == "controls") && argc > 2) {
+        ViewerChild(argc, argv, sinceMain, role == "viewer");
     } else if (role == "bare") {
         BareChild(argc, argv);
     }
