@@ -77,7 +77,8 @@ class MapCanvas final : public QWidget {
     std::unique_ptr<MarkerGrid> grid_;
     std::vector<std::optional<DecodedPicture>> markerPictures_;  // by picture id
     // Kept until the map or the markers change: the aircraft moving, a tooltip
-    // or scrolling repaint from here.
+    // or scrolling repaint from here. Only with markers: the map alone is
+    // painted from its decoded picture.
     QHash<quint64, Tile> tiles_;
 };
 
