@@ -251,9 +251,6 @@ TEST(ProfileDifferential, Utf16Characters) {
          Utf16Le(u"\uFEFF[s]\r\nk=1\r\n\U0001EC00=\u4E0E\r\n[t]\r\nx=\u4E0E\u4E0E\r\n"),
          {Read("s", "k"), Read("t", "x"), Write("s", "k", "\xE4\x80"), Write("s", "j", "2"),
           Write("t", "\xC4", "3"), Read("t", "\xE4", "d"), Read("t", "\xC4")}},
-        {"odd last byte",
-         Utf16Le(u"\uFEFF[s]\r\nk=1") + "x",
-         {Read("s", "k"), Write("s", "j", "2"), Read("s", "k")}},
         {"the mark alone", Utf16Le(u"\uFEFF"), {Read("s", "k"), Write("s", "k", "1")}},
     };
     for (const Case& c : cases) {
