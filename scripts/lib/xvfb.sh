@@ -7,7 +7,10 @@ start_xvfb() {
     ready=$(mktemp)
     # Its own words go where a failed run can be read afterwards.
     mkdir -p "$(dirname "$log")"
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$ready" >/dev/null 2>>"$log" &
+    # -noreset: by default the server resets when its last client goes, and
+    # a program starting in that moment can't connect ("could not connect to
+    # display"), as the screenshot runs met between one program and the next.
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$ready" >/dev/null 2>>"$log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$ready" ]; then
