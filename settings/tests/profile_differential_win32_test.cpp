@@ -17,6 +17,7 @@
 #include "settings/profile_encoding.h"
 #include "settings/profile_store.h"
 #include "settings/profile_text.h"
+#include "settings/tests/utf16_file.h"
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
 
@@ -234,24 +235,15 @@ TEST(ProfileDifferential, ChosenCasesInUtf16) {
     }
 }
 
-std::string Utf16Le(std::u16string_view text) {
-    std::string bytes;
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
 // Characters beyond the code page stay in the lines a write doesn't touch;
 // a lone last byte is one more character.
 TEST(ProfileDifferential, Utf16Characters) {
     const std::vector<Case> cases = {
         {"beyond the code page",
-         Utf16Le(u"\uFEFF[s]\r\nk=1\r\n\U0001EC00=\u4E0E\r\n[t]\r\nx=\u4E0E\u4E0E\r\n"),
+         Utf16File(u"[s]\r\nk=1\r\n\U0001EC00=\u4E0E\r\n[t]\r\nx=\u4E0E\u4E0E\r\n"),
          {Read("s", "k"), Read("t", "x"), Write("s", "k", "\xE4\x80"), Write("s", "j", "2"),
           Write("t", "\xC4", "3"), Read("t", "\xE4", "d"), Read("t", "\xC4")}},
-        {"the mark alone", Utf16Le(u"\uFEFF"), {Read("s", "k"), Write("s", "k", "1")}},
+        {"the mark alone", Utf16File(u""), {Read("s", "k"), Write("s", "k", "1")}},
     };
     for (const Case& c : cases) {
         ExpectSameOutcome(c);
@@ -442,7 +434,7 @@ TEST_F(KnownDifference, QuotedValueThatFillsTheBuffer) {
 // its ANSI caller a similar letter where its tables know one (\u0141 as L),
 // our side '?' for every such character.
 TEST_F(KnownDifference, Utf16CharacterBeyondTheCodePage) {
-    Start(Utf16Le(u"\uFEFF[s]\r\nk=\u0141\u4E0E\r\n"));
+    Start(Utf16File(u"[s]\r\nk=\u0141\u4E0E\r\n"));
     EXPECT_EQ(PlatformRead(platform_, "s", "k", ""), "L?");
     EXPECT_EQ(OwnRead(own_, "s", "k", ""), "??");
 }

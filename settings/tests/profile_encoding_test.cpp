@@ -10,25 +10,17 @@
 #include <string>
 
 #include "settings/profile_store.h"
+#include "settings/tests/utf16_file.h"
 
 namespace quorvel::settings {
 namespace {
 
-std::string Utf16Le(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
 TEST(ProfileEncoding, AnOddLastByteOfAUtf16FileIsOneMoreUnitWithAZeroPartner) {
-    const std::string file = Utf16Le(u"[s]\r\nk=1") + "x";
+    const std::string file = Utf16File(u"[s]\r\nk=1") + "x";
     EXPECT_EQ(LookUpProfileFileValue(file, "s", "k", "", kReadBufferSize), "1x");
     const auto written = WithProfileFileValue(file, "s", "j", "2");
     ASSERT_TRUE(written.ok()) << written.error().message;
-    EXPECT_EQ(written.value(), Utf16Le(u"[s]\r\nk=1x\r\nj=2\r\n"));
+    EXPECT_EQ(written.value(), Utf16File(u"[s]\r\nk=1x\r\nj=2\r\n"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "settings/tests/utf16_file.h"
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
 
@@ -64,20 +65,6 @@ TEST_F(Settings, TextIsWindows1252InTheFile) {
     // What the code page lacks can't be stored, but a read of it still reads.
     EXPECT_EQ(ReadSetting("Sprache", "Größe", "Ω", file_), "C:\\Spiele\\Überflug € ÿ\\");
     EXPECT_EQ(ReadSetting("Sprache", "Ω", "Ω?", file_), "??");
-}
-
-// Windows' editor saves "Unicode" text as UTF-16 with a byte-order mark,
-// little-endian unless asked otherwise; the platform reads and writes such a
-// file in UTF-16, its callers' text converted on the way.
-std::string Utf16File(std::u16string_view text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const auto low = static_cast<char>(unit & 0xFF);
-        const auto high = static_cast<char>(unit >> 8);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
 }
 
 class Utf16Settings : public Settings, public testing::WithParamInterface<bool> {
