@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -552,6 +553,29 @@ TEST_F(WindowTest, AMissingDatabaseLeavesEmptyCaptionsAndNoMarkers) {
     }
     Click("cmd_ViewGrid");  // the grid needs no database
     EXPECT_EQ(MarkerCount(window->State().MarkerPool), 17);
+}
+
+// A program folder such as "C:\Flüge Ärger\Quorvel": its map, its markers'
+// pictures and its database are found by the folder's UTF-8 name.
+TEST_F(WindowTest, AProgramFolderWithLettersBeyondAsciiShowsItsMapAndMarkers) {
+    ProgramFolder accented(true, "Fl\xC3\xBCge \xC3\x84rger");
+    accented.Exec("INSERT INTO Airfields VALUES ('Frankfurt', 'EDDF', 11, '50,0', '8,5');");
+    window = accented.Window();
+    window->Load();
+    Show();
+    const QImage map = QImage(QString(QUORVEL_PACKAGE_DATA) + "/Normal_25.jpg")
+                           .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(window->Canvas()->size(), map.size());
+    // The map everywhere but under the aircraft's icon, at its designed place.
+    QImage shown = CanvasImage().convertToFormat(QImage::Format_RGB32);
+    const QRect icon = PxRect(2160, 3600, 315, 315);
+    QPainter(&shown).drawImage(icon.topLeft(), map.copy(icon));
+    EXPECT_EQ(shown, map);
+    Click("cmd_SetAirport");
+    ASSERT_EQ(MarkerCount(window->State().MarkerPool), 1);
+    const Marker& airfield = window->State().MarkerPool.At(1);
+    const QPoint inside(Px(airfield.Left) + 5, Px(airfield.Top) + 5);
+    EXPECT_NE(CanvasImage().pixel(inside), map.pixel(inside));
 }
 
 TEST_F(WindowTest, ChoosingAStateShowsItsObjectsOnTop) {
