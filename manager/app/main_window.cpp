@@ -14,7 +14,6 @@
 #include "manager/app/images_folder.h"
 #include "manager/app/module.h"
 #include "manager/app/picture.h"
-#include "manager/app/qt_text.h"
 #include "manager/app/save_status.h"
 #include "manager/app/state_map_page.h"
 #include "manager/app/window_layout.h"
@@ -23,6 +22,7 @@
 #include "manager/core/load_settings.h"
 #include "manager/core/setting_writes.h"
 #include "manager/core/switch_scenery.h"
+#include "qtshared/qt_text.h"
 #include "settings/program_folder.h"
 
 // The built-in pictures live in a static library, whose resources are

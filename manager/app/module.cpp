@@ -9,7 +9,7 @@
 
 #include "manager/app/captions.h"
 #include "manager/app/picture.h"
-#include "manager/app/qt_text.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

@@ -6,9 +6,11 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include "qtshared/design_fonts.h"
+#include "qtshared/qt_text.h"
+#include "qtshared/twips.h"
 #include "settings/settings.h"
 #include "simlink/core/connect.h"
-#include "twips/twips.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/key_notice.h"
 #include "viewer/app/map_canvas.h"
@@ -36,10 +38,6 @@ static void InitPictures() {
 namespace quorvel::viewer::app {
 namespace {
 
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 // The map the window starts with: zoom step 1, without terrain.
 std::string StartMapPath(const std::string& programFolder) {
     return MapPicturePath(programFolder, 1, MapPicture::Plain);
@@ -60,11 +58,11 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     // once.
     decodedPictures_.Prefetch(pictures_.Resolve(StartMapPath(environment_.ProgramFolder)));
     InitPictures();
-    UseDesignFonts();
+    qtshared::UseDesignFonts();
     setObjectName("Main");
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(BuiltInPicture("icon")));
-    setFont(DesignFont("MS Sans Serif", 8.25, true));
+    setFont(qtshared::DesignFont("MS Sans Serif", 8.25, true));
     // The bold font is the controls'; the menu bar keeps the platform's, as
     // the manager's does. Every property set, so that none is taken from the
     // window.
@@ -170,7 +168,7 @@ void MainWindow::Load() {
     ApplyMenuCaptions();
     FindDecimalSeparator(state_, LocaleNumberFormat);
     // Start-up shows the separator found and waits for OK: part of the program's design.
-    environment_.MessageBox(this, Text(state_.DecimalSeparator));
+    environment_.MessageBox(this, ToQString(state_.DecimalSeparator));
     SetOuterSize(PxRect(0, 0, 9000, 12000).size());
     state_.ZoomLevel = 1;
     state_.LayerFlags = LayerSwitches{};
@@ -221,9 +219,9 @@ void MainWindow::TellWhyNoObstacles() {
 void MainWindow::ApplyMenuCaptions() {
     for (const MenuText& text : MenuCaptionTexts(state_)) {
         if (text.ToolTip) {
-            findChild<QToolButton*>(text.Control)->setToolTip(Text(text.Text));
+            findChild<QToolButton*>(text.Control)->setToolTip(ToQString(text.Text));
         } else {
-            findChild<QAction*>(text.Control)->setText(Text(text.Text));
+            findChild<QAction*>(text.Control)->setText(ToQString(text.Text));
         }
     }
 }
@@ -278,16 +276,16 @@ void MainWindow::FillStateChooser() {
     QComboBox* chooser = controls_.ComboLand;
     chooser->clear();
     for (const StateEntry& entry : state_.ComboLand.Entries) {
-        chooser->addItem(Text(entry.Name), entry.TypNr);
+        chooser->addItem(ToQString(entry.Name), entry.TypNr);
     }
     chooser->setCurrentIndex(-1);
-    chooser->setPlaceholderText(Text(state_.ComboLand.Text));
+    chooser->setPlaceholderText(ToQString(state_.ComboLand.Text));
 }
 
 void MainWindow::StateChosen(int index) {
     const QVariant typNr = controls_.ComboLand->itemData(index);
     DrawStateObjects(state_, index < 0 ? std::nullopt : std::optional<std::int32_t>(typNr.toInt()));
-    controls_.Label2->setText(Text(state_.Label2Caption));
+    controls_.Label2->setText(ToQString(state_.Label2Caption));
     ShowState(true);
     TellWhyNoObstacles();
 }
@@ -333,8 +331,8 @@ void MainWindow::ConnectClick() {
 }
 
 void MainWindow::ShowPointerPosition() {
-    controls_.label4->setText(Text(DegreesText(state_.PointerLatitude)));
-    controls_.Label6->setText(Text(DegreesText(state_.PointerLongitude)));
+    controls_.label4->setText(ToQString(DegreesText(state_.PointerLatitude)));
+    controls_.Label6->setText(ToQString(DegreesText(state_.PointerLongitude)));
 }
 
 void MainWindow::MoveAircraftIcon() {

@@ -7,7 +7,7 @@
 #include <QStaticText>
 #include <QToolTip>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/core/projection.h"
 #include "viewer/core/viewer_state.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/core/trail.h"
 
 namespace quorvel::viewer::app {

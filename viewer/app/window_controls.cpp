@@ -3,8 +3,9 @@
 #include <QFont>
 #include <QPixmap>
 
+#include "qtshared/design_fonts.h"
 #include "qtshared/picture_reader.h"
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 
 namespace quorvel::viewer::app {
 namespace {
@@ -38,7 +39,7 @@ QLabel* StatusLabel(QWidget* client, const char* name, double left, double width
     palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
     label->setPalette(palette);
     if (!bold) {
-        label->setFont(DesignFont("MS Sans Serif", 8.25, false));
+        label->setFont(qtshared::DesignFont("MS Sans Serif", 8.25, false));
     }
     return label;
 }
@@ -52,7 +53,7 @@ QLabel* HiddenLabel(QWidget* client, const char* name, double left, double top) 
 QLabel* InfoText(QWidget* panel, const char* name, double left, double top, double width,
                  const QString& text, double points = 8.25, bool bold = false) {
     auto* label = Make<QLabel>(panel, name, left, top, width, points > 10 ? 375 : 255);
-    label->setFont(DesignFont("Arial", points, bold));
+    label->setFont(qtshared::DesignFont("Arial", points, bold));
     label->setText(text);
     return label;
 }
@@ -93,25 +94,8 @@ QTimer* Timer(QObject* owner, const char* name, int milliseconds) {
 
 }  // namespace
 
-void UseDesignFonts() {
-    // The design's fonts where the system has them, else fonts of the same
-    // widths.
-    const QStringList sans{"Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
-                           "Helvetica"};
-    QFont::insertSubstitutions("MS Sans Serif", sans);
-    QFont::insertSubstitutions("Arial", sans.mid(2));
-}
-
 QPixmap BuiltInPicture(const char* name) {
     return QPixmap::fromImage(qtshared::ReadPicture(QString(":/viewer/") + name + ".png"));
-}
-
-QFont DesignFont(const QString& family, double points, bool bold) {
-    QFont font(family);
-    // Points at the design's 96 dots per inch, whatever the screen reports.
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    return font;
 }
 
 Controls BuildControls(QWidget* client, QObject* owner) {

@@ -55,10 +55,6 @@ struct Controls {
     QTimer* Timer3 = nullptr;
 };
 
-// Lets the design's font names find fonts of the same widths on any system.
-void UseDesignFonts();
-// A font of the design: family at points (at 96 dots per inch).
-QFont DesignFont(const QString& family, double points, bool bold);
 // A picture built into the program, by its name without ".png".
 QPixmap BuiltInPicture(const char* name);
 

@@ -3,7 +3,7 @@
 
 #include <QFontMetrics>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/main_window.h"
 #include "viewer/app/map_canvas.h"

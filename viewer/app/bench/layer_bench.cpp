@@ -13,7 +13,7 @@
 #include <map>
 #include <optional>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/app/bench/bench_window.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/picture_files.h"

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/app/bench/bench_window.h"
 #include "viewer/app/bench/child_process.h"
 #include "viewer/app/map_canvas.h"

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <map>
 
+#include "qtshared/twips.h"
 #include "testkit/temp_folder.h"
-#include "twips/twips.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/tests/qt_application.h"
 #include "viewer/core/viewer_state.h"

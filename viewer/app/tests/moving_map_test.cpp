@@ -17,8 +17,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "qtshared/twips.h"
 #include "simlink/tests/stand_in.h"
-#include "twips/twips.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"

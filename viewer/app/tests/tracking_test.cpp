@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "qtshared/twips.h"
 #include "simlink/core/records.h"
 #include "simlink/tests/child_process.h"
 #include "simlink/tests/stand_in.h"
-#include "twips/twips.h"
 #include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"

@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
