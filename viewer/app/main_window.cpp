@@ -5,16 +5,17 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "qtshared/design_fonts.h"
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "settings/settings.h"
 #include "simlink/core/connect.h"
-#include "viewer/app/aircraft_tracking.h"
 #include "viewer/app/key_notice.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/menu_texts.h"
+#include "viewer/app/moving_map.h"
 #include "viewer/app/window_layout.h"
 #include "viewer/core/config_keys.h"
 #include "viewer/core/encrypt.h"
@@ -28,12 +29,6 @@
 #include "viewer/core/scroll.h"
 #include "viewer/core/state_list.h"
 #include "viewer/core/state_view.h"
-#include "viewer/core/zoom_anchor.h"
-
-// The built-in pictures are linked in with the window's library.
-static void InitPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
 
 namespace quorvel::viewer::app {
 namespace {
@@ -48,6 +43,12 @@ std::string LocaleNumberFormat(double value) {
     return QLocale().toString(value, 'f', 2).toStdString();
 }
 
+// Whether a legend picture explains any of the layers.
+bool LegendExplains(LegendPart part) {
+    return std::ranges::any_of(kLayerRows,
+                               [part](const LayerRow& row) { return row.Legend == part; });
+}
+
 }  // namespace
 
 MainWindow::MainWindow(ViewerEnvironment environment)
@@ -57,7 +58,6 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     // Decoding the first map takes as long as building the window: both at
     // once.
     decodedPictures_.Prefetch(pictures_.Resolve(StartMapPath(environment_.ProgramFolder)));
-    InitPictures();
     qtshared::UseDesignFonts();
     setObjectName("Main");
     setWindowTitle(kProgramTitle);
@@ -77,10 +77,12 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     menus_ = BuildMenus(menuBar());
 
     state_.ProgramFolder = environment_.ProgramFolder;
-    canvas_ = new MapCanvas(state_, pictures_, decodedPictures_, controls_.Picture1);
+    canvas_ = new MapCanvas(state_, moving_, pictures_, decodedPictures_, controls_.Picture1);
     BuildCanvasLabels(controls_, canvas_);
-    BuildMovingMap();
-    flieger_ = BuildFlieger(canvas_);
+    movingMap_ = std::make_unique<MovingMap>(
+        state_, moving_, pictures_, link_, *canvas_, *menus_.mnu_FollowAircraft,
+        environment_.ConfigFile,
+        MovingMapShell{[this] { ShowScrollBars(); }, [this] { ShowState(true); }});
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
@@ -88,6 +90,7 @@ MainWindow::MainWindow(ViewerEnvironment environment)
 
     ConnectControls();
     ConnectMenus();
+    ConnectLayers();
     resize(PxRect(0, 0, 8955, 9525).size());
 }
 
@@ -95,15 +98,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ConnectControls() {
     const Controls& c = controls_;
-    connect(c.cmd_ZoomIn, &QToolButton::clicked, this, &MainWindow::ZoomInClick);
-    connect(c.cmd_ZoomOut, &QToolButton::clicked, this, &MainWindow::ZoomOutClick);
-    connect(c.cmd_ViewGrid, &QToolButton::clicked, this, [this] { LayerClick(Layer::Grid); });
-    connect(c.cmd_ViewTerrain, &QToolButton::clicked, this, &MainWindow::TerrainClick);
-    connect(c.cmd_ViewWater, &QToolButton::clicked, this, [this] { LayerClick(Layer::Water); });
-    connect(c.cmd_SetCity, &QToolButton::clicked, this, [this] { LayerClick(Layer::Cities); });
-    connect(c.cmd_SetAirport, &QToolButton::clicked, this,
-            [this] { LayerClick(Layer::Airfields); });
-    connect(c.cmd_SetObjects, &QToolButton::clicked, this, [this] { LayerClick(Layer::Objects); });
+    connect(c.cmd_ZoomIn, &QToolButton::clicked, this,
+            [this] { movingMap_->Zoom(ZoomDirection::In); });
+    connect(c.cmd_ZoomOut, &QToolButton::clicked, this,
+            [this] { movingMap_->Zoom(ZoomDirection::Out); });
     connect(c.cmd_ClearAll, &QToolButton::clicked, this, &MainWindow::ClearAllClick);
     connect(c.cmdFSConnect, &QToolButton::clicked, this, &MainWindow::ConnectClick);
     connect(c.Command1, &QPushButton::clicked, this, &MainWindow::EncryptClick);
@@ -113,15 +111,15 @@ void MainWindow::ConnectControls() {
     connect(c.VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollVertical(state_, value);
         canvas_->ShowMap();
-        StopFollowing();
+        movingMap_->ScrolledByHand();
     });
     connect(c.HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollHorizontal(state_, value);
         canvas_->ShowMap();
-        StopFollowing();
+        movingMap_->ScrolledByHand();
     });
     connect(c.Timer1, &QTimer::timeout, this, &MainWindow::ShowPointerPosition);
-    connect(c.Timer2, &QTimer::timeout, this, &MainWindow::MoveAircraftIcon);
+    connect(c.Timer2, &QTimer::timeout, this, [this] { movingMap_->Tick(); });
     connect(c.Timer3, &QTimer::timeout, c.PicInfo, &QWidget::hide);
 }
 
@@ -132,20 +130,11 @@ void MainWindow::ConnectMenus() {
         connect(item, &QAction::triggered, this, handler);
     };
     run(m.mnu_FSConect, [this] { ConnectClick(); });
-    run(m.mnu_zoomIn, [this] { ZoomInClick(); });
-    run(m.mnu_ZoomOut, [this] { ZoomOutClick(); });
-    run(m.mnu_ViewGrid, [this] { LayerClick(Layer::Grid); });
-    run(m.mnu_ViewTerrain, [this] { TerrainClick(); });
-    run(m.mnu_ViewCity, [this] { LayerClick(Layer::Cities); });
-    run(m.mnu_view_airfields, [this] { LayerClick(Layer::Airfields); });
-    run(m.mnu_ViewObjects, [this] { LayerClick(Layer::Objects); });
+    run(m.mnu_zoomIn, [this] { movingMap_->Zoom(ZoomDirection::In); });
+    run(m.mnu_ZoomOut, [this] { movingMap_->Zoom(ZoomDirection::Out); });
     run(m.mnu_clearAll, [this] { ClearAllClick(); });
-    run(m.mnu_ViewWater, [this] { LayerClick(Layer::Water); });
-    run(m.mnu_FollowAircraft, [this] {
-        SetFollow(!moving_.Follow);
-        SaveFollow();
-    });
-    run(m.mnu_ClearTrail, [this] { ClearTrailClick(); });
+    run(m.mnu_FollowAircraft, [this] { movingMap_->ToggleFollow(); });
+    run(m.mnu_ClearTrail, [this] { movingMap_->ClearTrail(); });
     run(m.mnu_End, [this] { environment_.EndProgram(); });
     run(m.mnu_de, [this] { SetLanguage(Language::German); });
     run(m.mnu_en, [this] { SetLanguage(Language::English); });
@@ -154,6 +143,17 @@ void MainWindow::ConnectMenus() {
         controls_.PicInfo->show();
         controls_.PicInfo->raise();
     });
+}
+
+void MainWindow::ConnectLayers() {
+    for (const LayerToolButton& layer : controls_.LayerButtons) {
+        connect(layer.Button, &QToolButton::clicked, this,
+                [this, &row = *layer.Row] { LayerClick(row); });
+    }
+    for (const LayerMenuItem& layer : menus_.LayerItems) {
+        connect(layer.Item, &QAction::triggered, this,
+                [this, &row = *layer.Row] { LayerClick(row); });
+    }
 }
 
 void MainWindow::Load() {
@@ -172,22 +172,35 @@ void MainWindow::Load() {
     SetOuterSize(PxRect(0, 0, 9000, 12000).size());
     state_.ZoomLevel = 1;
     state_.LayerFlags = LayerSwitches{};
+    RestoreStoredLayers();
     legendShown_ = 0;
     state_.Picture2.Left = 0;
     state_.Picture2.Top = 0;
     LoadStateList(state_);
     FillStateChooser();
-    SetFollow(settings::ReadSetting(kLanguageSection, kFollowAircraftKey, "",
-                                    environment_.ConfigFile) == "1");
+    movingMap_->RestoreFollow();
     ShowState(true);
-    if (simlink::OpenLinkAtStart(link_)) {
-        flieger_->show();
-    }
+    // The icon is painted from the start whether the link opens or not; a
+    // link that fails keeps it off the map through the tick's readings.
+    (void)simlink::OpenLinkAtStart(link_);
     // Last, as in the manager: they run for the whole run, and none ticks
     // before the event loop starts.
     controls_.Timer1->start();
     controls_.Timer2->start();
     controls_.Timer3->start();
+}
+
+// The view's aids that config.ini keeps, as the user left them.
+void MainWindow::RestoreStoredLayers() {
+    for (const LayerRow& row : kLayerRows) {
+        if (!row.StoredAs.empty()) {
+            state_.LayerFlags.*row.Switch =
+                settings::ReadSetting(kLanguageSection, row.StoredAs, "",
+                                      environment_.ConfigFile) == "1"
+                    ? 1
+                    : 0;
+        }
+    }
 }
 
 void MainWindow::ShowCentred() {
@@ -201,7 +214,12 @@ void MainWindow::ShowLanguage(Language language) {
     menus_.mnu_en->setChecked(language == Language::English);
     state_.Language = language;
     ApplyOwnCaptions(menus_, language);
-    controls_.cmd_ViewWater->setToolTip(menus_.mnu_ViewWater->text());
+    // A button added to the design has its item's caption as tooltip.
+    for (const LayerToolButton& layer : controls_.LayerButtons) {
+        if (layer.Row->Item.CaptionPlace == 0) {
+            layer.Button->setToolTip(OwnCaption(layer.Row->Item, language));
+        }
+    }
     controls_.lblKeyNotice->setText(KeyNoticeText(language));
 }
 
@@ -239,12 +257,6 @@ void MainWindow::SetLanguage(Language language) {
     }
 }
 
-// As with the language, a failed write loses only the stored choice.
-void MainWindow::SaveFollow() {
-    (void)settings::WriteSetting(kLanguageSection, kFollowAircraftKey, moving_.Follow ? "1" : "0",
-                                 environment_.ConfigFile);
-}
-
 void MainWindow::LoadLegendPicture() {
     const QPixmap picture =
         pictures_.Pixmap(LegendPicturePath(state_.ProgramFolder, state_.Language));
@@ -254,6 +266,7 @@ void MainWindow::LoadLegendPicture() {
     }
 }
 
+// Each legend picture shows while it explains a layer of the table.
 void MainWindow::LegendClick() {
     const Controls& c = controls_;
     if (legendShown_ != 0) {
@@ -263,10 +276,11 @@ void MainWindow::LegendClick() {
         menus_.mnu_legend->setChecked(false);
         return;
     }
-    c.Img_Legend->show();
-    c.Img_Legend2->show();
-    c.Img_Legend->raise();
-    c.Img_Legend2->raise();
+    for (const auto& [part, picture] : {std::pair{LegendPart::Symbols, c.Img_Legend},
+                                        std::pair{LegendPart::TerrainColours, c.Img_Legend2}}) {
+        picture->setVisible(LegendExplains(part));
+        picture->raise();
+    }
     LoadLegendPicture();
     legendShown_ = 1;
     menus_.mnu_legend->setChecked(true);
@@ -296,27 +310,18 @@ void MainWindow::EncryptClick() {
     }
 }
 
-void MainWindow::ZoomInClick() {
-    ZoomKeeping(state_, pictures_, ZoomDirection::In, CentreAnchor(state_));
-    ShowState(true);
-}
-
-void MainWindow::ZoomOutClick() {
-    ZoomKeeping(state_, pictures_, ZoomDirection::Out, CentreAnchor(state_));
-    ShowState(true);
-}
-
-void MainWindow::LayerClick(Layer layer) {
-    ToggleLayer(state_, layer);
-    ShowState(true);
-    if (layer == Layer::Objects) {
+void MainWindow::LayerClick(const LayerRow& row) {
+    LayerCommand(state_, pictures_, row.Id);
+    if (!row.StoredAs.empty()) {
+        // As with the language, a failed write loses only the stored choice.
+        (void)settings::WriteSetting(kLanguageSection, row.StoredAs,
+                                     LayerOn(state_.LayerFlags, row.Id) ? "1" : "0",
+                                     environment_.ConfigFile);
+    }
+    ShowState(row.Kind == LayerKind::Markers);
+    if (row.Id == Layer::Objects) {
         TellWhyNoObstacles();
     }
-}
-
-void MainWindow::TerrainClick() {
-    ToggleTerrain(state_, pictures_);
-    ShowState(false);
 }
 
 void MainWindow::ClearAllClick() {
@@ -324,10 +329,9 @@ void MainWindow::ClearAllClick() {
     ShowState(true);
 }
 
+// The icon is painted whether the link opens or not (see Load).
 void MainWindow::ConnectClick() {
-    if (simlink::ConnectToSimulator(link_)) {
-        flieger_->show();
-    }
+    (void)simlink::ConnectToSimulator(link_);
 }
 
 void MainWindow::ShowPointerPosition() {
@@ -335,19 +339,25 @@ void MainWindow::ShowPointerPosition() {
     controls_.Label6->setText(ToQString(DegreesText(state_.PointerLongitude)));
 }
 
-void MainWindow::MoveAircraftIcon() {
-    ShowAircraft(TrackAircraft(state_, link_, position_));
-}
-
 void MainWindow::ShowState(bool markersChanged) {
     if (markersChanged) {
-        ArrangeLabels();
+        canvas_->ArrangeLabels();
         canvas_->MarkersChanged();
     }
     ShowLayerChecks();
     ShowScrollBars();
     controls_.cmd_ZoomIn->setVisible(state_.Zoom.ZoomInVisible);
     controls_.cmd_ZoomOut->setVisible(state_.Zoom.ZoomOutVisible);
+    canvas_->LiveLayersChanged();
+}
+
+void MainWindow::ShowLayerChecks() {
+    for (const LayerToolButton& layer : controls_.LayerButtons) {
+        layer.Button->setChecked(LayerOn(state_.LayerFlags, layer.Row->Id));
+    }
+    for (const LayerMenuItem& layer : menus_.LayerItems) {
+        layer.Item->setChecked(LayerOn(state_.LayerFlags, layer.Row->Id));
+    }
 }
 
 void MainWindow::ShowScrollBars() {

@@ -1,29 +1,27 @@
 #pragma once
-// The window Main of the map viewer: a thin shell over the viewer's core. Its
-// handlers run the core's routines on the state the window owns and then show
-// the state once: the canvas picture and markers, the scroll bars, the zoom
-// buttons.
+// The window Main of the map viewer: a thin shell over the viewer's core. It
+// builds its controls, menus, canvas and moving map and wires their events:
+// a handler runs the core's routines on the state the window owns and then
+// shows the state once (the canvas, the scroll bars, the buttons and check
+// marks).
 
-#include <QLabel>
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 
 #include "simlink/core/link.h"
-#include "simlink/core/position.h"
 #include "viewer/app/picture_cache.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/viewer_environment.h"
 #include "viewer/app/window_controls.h"
 #include "viewer/app/window_menus.h"
 #include "viewer/core/moving_map.h"
-#include "viewer/core/redraw.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
 
 class MapCanvas;
-class TrailLayer;
-struct IconPlace;
+class MovingMap;
 
 class MainWindow final : public QMainWindow {
   public:
@@ -43,7 +41,7 @@ class MainWindow final : public QMainWindow {
     simlink::LinkState& Link() { return link_; }
     std::int16_t LegendShown() const { return legendShown_; }
     MapCanvas* Canvas() const { return canvas_; }
-    const MovingMap& Moving() const { return moving_; }
+    const MovingMapState& Moving() const { return moving_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -52,11 +50,9 @@ class MainWindow final : public QMainWindow {
   private:
     void ConnectControls();
     void ConnectMenus();
+    void ConnectLayers();
 
-    void ZoomInClick();
-    void ZoomOutClick();
-    void LayerClick(Layer layer);
-    void TerrainClick();
+    void LayerClick(const LayerRow& row);
     void ClearAllClick();
     void ConnectClick();
     void SetLanguage(Language language);
@@ -66,37 +62,23 @@ class MainWindow final : public QMainWindow {
     void EncryptClick();
     // Timer1: the pointer's latitude and longitude in the status line.
     void ShowPointerPosition();
-    // Timer2: the aircraft's icon at the simulator's position.
-    void MoveAircraftIcon();
 
-    // The moving map (window_moving_map.cpp): the mouse on the map, following
-    // the aircraft and its trail.
-    void BuildMovingMap();
-    void WheelZoom(QPoint at, int steps);
-    void Pan(QPoint delta);
-    void SetFollow(bool follow);
-    void SaveFollow();
-    // The user moved the view by hand: following stops.
-    void StopFollowing();
-    void ClearTrailClick();
-    void ShowAircraft(const IconPlace& place);
-    void ShowLayerChecks();
-    void ArrangeLabels();
-
+    void RestoreStoredLayers();
     void ShowLanguage(Language language);
     void TellWhyNoObstacles();
     void LoadLegendPicture();
     void FillStateChooser();
     // Shows the state after a command; markersChanged when the pool was rebuilt.
     void ShowState(bool markersChanged);
+    void ShowLayerChecks();
     void ShowScrollBars();
     QSize FrameSize() const;
     void SetOuterSize(QSize outer);
 
     ViewerEnvironment environment_;
     ViewerState state_;
+    MovingMapState moving_;
     simlink::LinkState link_;
-    simlink::PositionTexts position_;
     PictureFiles pictures_;
     PictureCache decodedPictures_;
     std::int16_t legendShown_ = 0;
@@ -104,9 +86,7 @@ class MainWindow final : public QMainWindow {
     Controls controls_;
     MenuItems menus_;
     MapCanvas* canvas_ = nullptr;
-    QLabel* flieger_ = nullptr;
-    MovingMap moving_;
-    TrailLayer* trail_ = nullptr;
+    std::unique_ptr<MovingMap> movingMap_;
     QSize outerSize_;  // to be set again once the frame is known
 };
 

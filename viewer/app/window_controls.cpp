@@ -7,6 +7,12 @@
 #include "qtshared/picture_reader.h"
 #include "qtshared/twips.h"
 
+// The built-in pictures are linked in with the window's library, whose
+// resources are registered only on request.
+static void RegisterBuiltInPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace quorvel::viewer::app {
 namespace {
 
@@ -95,6 +101,8 @@ QTimer* Timer(QObject* owner, const char* name, int milliseconds) {
 }  // namespace
 
 QPixmap BuiltInPicture(const char* name) {
+    static const bool registered = (RegisterBuiltInPictures(), true);
+    (void)registered;
     return QPixmap::fromImage(qtshared::ReadPicture(QString(":/viewer/") + name + ".png"));
 }
 
@@ -121,22 +129,16 @@ Controls BuildControls(QWidget* client, QObject* owner) {
 
     c.cmd_ZoomIn = ToolButton(client, "cmd_ZoomIn", 10, true);
     c.cmd_ZoomOut = ToolButton(client, "cmd_ZoomOut", 360, false, 313);
-    c.cmd_ViewGrid = ToolButton(client, "cmd_ViewGrid", 840, true);
-    c.cmd_ViewTerrain = ToolButton(client, "cmd_ViewTerrain", 1180, true);
-    // Shown: its designed place is free between the terrain and the hidden
-    // roads button.
-    c.cmd_ViewWater = ToolButton(client, "cmd_ViewWater", 1520, true);
+    for (const LayerRow& row : kLayerRows) {
+        if (row.Button.Name != nullptr) {
+            QToolButton* button = ToolButton(client, row.Button.Name, row.Button.Left, true);
+            button->setCheckable(true);
+            c.LayerButtons.push_back({&row, button});
+        }
+    }
     c.cmd_Roads = ToolButton(client, "cmd_Roads", 1850, false);
-    c.cmd_SetCity = ToolButton(client, "cmd_SetCity", 2180, true);
-    c.cmd_SetAirport = ToolButton(client, "cmd_SetAirport", 2500, true);
-    c.cmd_SetObjects = ToolButton(client, "cmd_SetObjects", 2840, true);
     c.cmd_ClearAll = ToolButton(client, "cmd_ClearAll", 3340, true);
     c.cmdFSConnect = ToolButton(client, "cmdFSConnect", 3840, true);
-    // The layer buttons show whether their layer is on.
-    for (QToolButton* layer : {c.cmd_ViewGrid, c.cmd_ViewTerrain, c.cmd_ViewWater, c.cmd_SetCity,
-                               c.cmd_SetAirport, c.cmd_SetObjects}) {
-        layer->setCheckable(true);
-    }
 
     c.Command1 = Make<QPushButton>(client, "Command1", 4440, 0, 1575, 375);
     c.Command1->setText("Verschl\u00fcsseln");
@@ -175,15 +177,6 @@ void BuildCanvasLabels(Controls& controls, QWidget* canvas) {
     controls.Res->hide();
     controls.lblDatafield = Make<QLabel>(canvas, "lblDatafield", 3360, 6600, 2055, 375);
     controls.lblDatafield->hide();
-}
-
-QLabel* BuildFlieger(QWidget* canvas) {
-    auto* flieger = Make<QLabel>(canvas, "Flieger", 2160, 3600, kFliegerSize, kFliegerSize);
-    flieger->setPixmap(BuiltInPicture("Flieger"));
-    flieger->setAttribute(Qt::WA_TranslucentBackground);
-    flieger->setAttribute(Qt::WA_TransparentForMouseEvents);
-    flieger->show();
-    return flieger;
 }
 
 }  // namespace quorvel::viewer::app

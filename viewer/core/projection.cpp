@@ -1,7 +1,6 @@
 #include "viewer/core/projection.h"
 
 #include <charconv>
-#include <optional>
 
 #include "viewer/core/viewer_state.h"
 
@@ -20,12 +19,21 @@ double RoundedToSixDecimals(double value) {
 
 }  // namespace
 
-void ProjectToMap(ViewerState& state, double latitude, double longitude) {
-    const double height = state.Picture2.Height;
-    const double width = state.Picture2.Width;
-    state.MapTop =
-        height - ((latitude - kSouthEdge) * (height / (kNorthEdge - kSouthEdge)) + kMarkerShift);
-    state.MapLeft = (longitude - kWestEdge) * (width / (kEastEdge - kWestEdge)) - kMarkerShift;
+TwipSize CanvasSize(const ViewerState& state) {
+    return TwipSize{state.Picture2.Width, state.Picture2.Height};
+}
+
+MapPoint GeoToCanvas(TwipSize canvas, GeoPoint position) {
+    const double height = canvas.Height;
+    const double width = canvas.Width;
+    return MapPoint{
+        height - (position.Latitude - kSouthEdge) * (height / (kNorthEdge - kSouthEdge)),
+        (position.Longitude - kWestEdge) * (width / (kEastEdge - kWestEdge))};
+}
+
+MapPoint ProjectToMap(const ViewerState& state, double latitude, double longitude) {
+    const MapPoint exact = GeoToCanvas(CanvasSize(state), GeoPoint{latitude, longitude});
+    return MapPoint{exact.Top - kMarkerShift, exact.Left - kMarkerShift};
 }
 
 void PointerToGeo(ViewerState& state, double x, double y) {

@@ -31,9 +31,13 @@ TEST_P(ProjectToMapTable, GivesTheMarkerCorner) {
     ViewerState state;
     state.Picture2.Width = 9000;
     state.Picture2.Height = 8000;
-    ProjectToMap(state, c.latitude, c.longitude);
-    EXPECT_DOUBLE_EQ(state.MapTop, c.top);
-    EXPECT_DOUBLE_EQ(state.MapLeft, c.left);
+    const MapPoint corner = ProjectToMap(state, c.latitude, c.longitude);
+    EXPECT_DOUBLE_EQ(corner.Top, c.top);
+    EXPECT_DOUBLE_EQ(corner.Left, c.left);
+    // The exact place, without the marker's shift.
+    const MapPoint exact = GeoToCanvas(CanvasSize(state), {c.latitude, c.longitude});
+    EXPECT_DOUBLE_EQ(exact.Top, c.top + 75);
+    EXPECT_DOUBLE_EQ(exact.Left, c.left + 75);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ProjectToMapTable, ::testing::ValuesIn(kProjections));

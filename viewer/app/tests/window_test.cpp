@@ -22,6 +22,7 @@
 
 #include "qtshared/twips.h"
 #include "viewer/app/map_canvas.h"
+#include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
 #include "viewer/app/tests/window_fixture.h"
@@ -84,8 +85,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     Load();
     // The aircraft icon stands at its designed place until the first tick of
     // Timer2 moves it, which a slow start (under Wine) reaches while showing.
-    EXPECT_EQ(Child("Flieger")->geometry(), PxRect(2160, 3600, 315, 315));
-    EXPECT_TRUE(Child("Flieger")->isVisibleTo(window.get()));
+    EXPECT_EQ(IconShownAt(Painted(*window->Canvas()), QPoint(Px(2160), Px(3600))), 1.0);
     Show();
     const ViewerState& state = window->State();
     EXPECT_EQ(folder.messageBoxes, 1);
@@ -251,6 +251,25 @@ TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
     Click("cmd_ClearAll");
     EXPECT_EQ(MarkerCount(pool), 0);
     EXPECT_EQ(CanvasImage(), before);
+}
+
+// A drawer that stops at a row it can't read keeps what it drew before: the
+// map and the markers of the rows before it stay on the screen.
+TEST_F(WindowTest, ADrawerThatStopsAtABadRowLeavesTheMapAndTheMarkersBeforeIt) {
+    folder.Exec(
+        "INSERT INTO Airfields VALUES ('Frankfurt', 'EDDF', 11, '50,0', '8,5');"
+        "INSERT INTO Airfields VALUES ('Bad', 'EDAB', 11, NULL, '9,0');"
+        "INSERT INTO Airfields VALUES ('After', 'EDAZ', 11, '52,0', '9,0');");
+    Start();
+    const QImage before = CanvasImage();
+    Click("cmd_SetAirport");
+    ASSERT_EQ(MarkerCount(window->State().MarkerPool), 1);
+    const QImage after = CanvasImage();
+    const Marker& frankfurt = window->State().MarkerPool.At(1);
+    const QPoint marker(Px(frankfurt.Left) + 5, Px(frankfurt.Top) + 5);
+    EXPECT_NE(after.pixel(marker), before.pixel(marker));
+    const QPoint north(Px(MapWidth() / 2), Px(MapHeight() / 4));
+    EXPECT_EQ(after.pixel(north), before.pixel(north));  // the map itself, unchanged
 }
 
 TEST_F(WindowTest, TheTopmostMarkerGivesTheToolTip) {

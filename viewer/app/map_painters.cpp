@@ -1,0 +1,37 @@
+#include "viewer/app/map_painters.h"
+
+#include "viewer/core/layer_table.h"
+
+namespace quorvel::viewer::app {
+
+// Each made in its own file, named after it.
+std::unique_ptr<MapPainter> MakeMapPicturePainter();
+std::unique_ptr<MapPainter> MakeMarkerPainter();
+std::unique_ptr<MapPainter> MakeLabelPainter();
+std::unique_ptr<MapPainter> MakeTrailPainter();
+std::unique_ptr<MapPainter> MakeAircraftPainter();
+
+namespace {
+
+struct PainterOf {
+    Stack step;
+    std::unique_ptr<MapPainter> (*make)();
+};
+
+constexpr PainterOf kPainters[] = {
+    {Stack::MapPicture, &MakeMapPicturePainter}, {Stack::Markers, &MakeMarkerPainter},
+    {Stack::Labels, &MakeLabelPainter},          {Stack::Trail, &MakeTrailPainter},
+    {Stack::Aircraft, &MakeAircraftPainter},
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<MapPainter>> MakeMapPainters() {
+    std::vector<std::unique_ptr<MapPainter>> painters(kStackSteps);
+    for (const PainterOf& painter : kPainters) {
+        painters[static_cast<std::size_t>(painter.step)] = painter.make();
+    }
+    return painters;
+}
+
+}  // namespace quorvel::viewer::app
