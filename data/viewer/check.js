@@ -32,6 +32,12 @@ function check(name, test) {
   }
 }
 
+// A value made at its first use and kept.
+const once = (make) => {
+  let value;
+  return () => (value ??= make());
+};
+
 // The first problem found among many items, or undefined.
 const firstProblem = (items, problemOf) => items.map(problemOf).find(Boolean);
 
@@ -79,12 +85,14 @@ for (const step of STEPS) {
   const raster = (name) => register.readRaster(file(name), step.width, step.height);
   const water = `water_${step.set}.gif`;
   const plain = `Normal_${step.set}.jpg`;
-  const overlay = register.overlayWater(raster(water));
+  // Read once for both checks, inside them: a missing picture fails a check.
+  const overlay = once(() => register.overlayWater(raster(water)));
+  const plainRaster = once(() => raster(plain));
   check(`step ${step.set}: maps and water overlay lie on the projection at ${PLACES.map((p) => p.name).join(', ')}`, () => {
     const lines = register.waterLines(step);
     const pictures = [
-      [water, overlay],
-      [plain, register.mapWater(raster(plain))],
+      [water, overlay()],
+      [plain, register.mapWater(plainRaster())],
       [`Terrain_${step.set}.jpg`, register.mapWater(raster(`Terrain_${step.set}.jpg`))],
     ];
     return firstProblem(PLACES, (place) => {
@@ -102,7 +110,7 @@ for (const step of STEPS) {
     });
   });
   check(`step ${step.set}: no river or shore drawn twice (the overlay covers the plain map's lines)`, () => {
-    const share = register.uncoveredShare(register.plainMapLines(raster(plain)), overlay);
+    const share = register.uncoveredShare(register.plainMapLines(plainRaster()), overlay());
     return share <= 0.1 ? undefined : `${Math.round(share * 100)}% of ${plain}'s line pixels show beside ${water}'s`;
   });
 }

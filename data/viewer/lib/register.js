@@ -25,16 +25,19 @@ function parseSegments(text) {
   return segments;
 }
 
+// Every river of the frame, its class as its level; read once for all steps.
+let allRivers;
+const riversOfFrame = () => (allRivers ??= parseSegments(gmt(['coast', REGION, '-Df', '-Ia', '-M'])));
+
 // The lines a step draws as water: coastline (shore level 1), lake shores
 // (level 2) and rivers of the step's classes, each a list of [lon, lat].
 function waterLines(step) {
   const shores = parseSegments(gmt(['coast', REGION, '-Df', `-A${step.minArea}`, '-W', '-M']));
-  const rivers = parseSegments(gmt(['coast', REGION, '-Df', ...step.riverClasses.map((c) => `-I${c}`), '-M']));
   const linesOf = (segments, keep) => segments.filter(keep).map((s) => s.points);
   return {
     coast: linesOf(shores, (s) => s.level === 1),
     lakes: linesOf(shores, (s) => s.level === 2),
-    rivers: linesOf(rivers, () => true),
+    rivers: linesOf(riversOfFrame(), (s) => step.riverClasses.includes(s.level)),
   };
 }
 
