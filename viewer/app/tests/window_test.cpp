@@ -322,6 +322,9 @@ TEST_F(WindowTest, ZoomStopsAtBothEndsAndRebuildsTheMarkers) {
 // map's corner at every zoom step, the largest held in bands as it is.
 TEST_F(WindowTest, WaterLiesOnTheMapAsItsPicturesLieOnEachOther) {
     Start();
+    // No simulator: the first tick's failed reading puts the aircraft's icon
+    // off the map, so that the canvas shows the map and its overlay alone.
+    QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Aircraft.has_value(), 3000);
     Click("cmd_ViewWater");
     for (const char* set : {"25", "50", "100"}) {
         if (set != std::string("25")) {
@@ -331,7 +334,6 @@ TEST_F(WindowTest, WaterLiesOnTheMapAsItsPicturesLieOnEachOther) {
         QImage expected =
             QImage(data + "Normal_" + set + ".jpg").convertToFormat(QImage::Format_RGB32);
         QPainter(&expected).drawImage(0, 0, QImage(data + "water_" + set + ".gif"));
-        // The canvas alone: the aircraft's symbol, a child, stands over it.
         QImage shown(window->Canvas()->size(), QImage::Format_RGB32);
         window->Canvas()->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         ASSERT_EQ(shown.size(), expected.size()) << set;
