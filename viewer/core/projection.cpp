@@ -1,6 +1,8 @@
 #include "viewer/core/projection.h"
 
 #include <charconv>
+#include <cmath>
+#include <numbers>
 
 #include "viewer/core/viewer_state.h"
 
@@ -29,6 +31,20 @@ MapPoint GeoToCanvas(TwipSize canvas, GeoPoint position) {
     return MapPoint{
         height - (position.Latitude - kSouthEdge) * (height / (kNorthEdge - kSouthEdge)),
         (position.Longitude - kWestEdge) * (width / (kEastEdge - kWestEdge))};
+}
+
+GeoPoint CanvasToGeo(TwipSize canvas, MapPoint point) {
+    return GeoPoint{kNorthEdge - point.Top * ((kNorthEdge - kSouthEdge) / canvas.Height),
+                    kWestEdge + point.Left * ((kEastEdge - kWestEdge) / canvas.Width)};
+}
+
+MapScale ScaleAt(TwipSize canvas, double latitude) {
+    constexpr double kMilesPerDegree = 60;
+    constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+    const double down = canvas.Height / (kNorthEdge - kSouthEdge) / kMilesPerDegree;
+    const double across = canvas.Width / (kEastEdge - kWestEdge) / kMilesPerDegree /
+                          std::cos(latitude * kRadiansPerDegree);
+    return MapScale{down, across};
 }
 
 MapPoint ProjectToMap(const ViewerState& state, double latitude, double longitude) {

@@ -27,6 +27,23 @@ TwipSize CanvasSize(const ViewerState& state);
 // outside the canvas; they are not clipped.
 MapPoint GeoToCanvas(TwipSize canvas, GeoPoint position);
 
+// The position at an exact place of a canvas of size canvas: the reverse of
+// GeoToCanvas, unrounded.
+GeoPoint CanvasToGeo(TwipSize canvas, MapPoint point);
+
+// One nautical mile is one minute of latitude, 1852 metres.
+inline constexpr double kKilometresPerNauticalMile = 1.852;
+
+// The map's scale at a latitude: twips on the canvas for a nautical mile
+// north-south and east-west. The frame is linear in degrees, so a mile
+// east-west takes more of the map the further north it lies, where a degree
+// of longitude is shorter.
+struct MapScale {
+    double DownPerNauticalMile = 0;
+    double AcrossPerNauticalMile = 0;
+};
+MapScale ScaleAt(TwipSize canvas, double latitude);
+
 // The corner of a marker picture for a position on the state's canvas: the
 // exact place, kMarkerShift above and to the left.
 MapPoint ProjectToMap(const ViewerState& state, double latitude, double longitude);
