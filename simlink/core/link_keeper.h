@@ -14,7 +14,7 @@
 // answers. A search never waits long: with no window it costs nothing, and
 // a window found gets one short try per exchange (probeTimeoutMs) instead of
 // the exchange's ten long ones. A window that doesn't give a link (hanging,
-// or still loading) is asked ever more seldom, up to every slowestSearch.
+// or still loading) is asked ever more seldom, up to every timing.slowest.
 
 #include <chrono>
 #include <functional>
