@@ -26,6 +26,7 @@
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
 #include "viewer/app/tests/window_fixture.h"
+#include "viewer/core/layer_table.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
@@ -212,6 +213,48 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{"cmd_SetCity", "mnu_ViewCity", 3, 1, ""},
                       LayerCase{"cmd_ViewWater", "mnu_ViewWater", 1, 1, ""}),
     [](const auto& tested) { return std::string(tested.param.button); });
+
+// Every row of the layer table, as the user meets it: its View menu item
+// switches it on and off with check marks on the item and its button, in
+// each language with its caption, and config.ini keeps the switch to the
+// next start exactly where the row says it does.
+TEST_F(WindowTest, EveryLayerOfTheTableIsSwitchedFromTheViewMenuAndKeptWhereItSaysSo) {
+    SetUpRows();
+    Start();
+    for (const LayerRow& row : kLayerRows) {
+        auto* item = Child<QAction>(row.Item.Name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->parent(), Child<QMenu>("mnu_View")) << row.Item.Name;
+        auto* button = row.Button.Name == nullptr ? nullptr : Child<QToolButton>(row.Button.Name);
+        EXPECT_FALSE(item->isChecked()) << row.Item.Name;
+        item->trigger();
+        EXPECT_TRUE(item->isChecked()) << row.Item.Name;
+        EXPECT_TRUE(button == nullptr || button->isChecked()) << row.Item.Name;
+        const bool stored = !row.StoredAs.empty();
+        const std::string kept = std::string(row.StoredAs) + "=1";
+        EXPECT_EQ(stored && folder.ReadConfig().find(kept) != std::string::npos, stored)
+            << row.Item.Name;
+        auto next = folder.Window();
+        next->Load();
+        EXPECT_EQ(next->findChild<QAction*>(row.Item.Name)->isChecked(), stored)
+            << row.Item.Name << ": the next start";
+        item->trigger();
+        EXPECT_FALSE(item->isChecked()) << row.Item.Name;
+        EXPECT_TRUE(button == nullptr || !button->isChecked()) << row.Item.Name;
+    }
+    for (const Language language : {Language::German, Language::English}) {
+        Trigger(language == Language::German ? "mnu_de" : "mnu_en");
+        for (const LayerRow& row : kLayerRows) {
+            const QString caption = Child<QAction>(row.Item.Name)->text();
+            if (row.Item.CaptionPlace == 0) {
+                EXPECT_EQ(caption, QString::fromUtf8(OwnCaption(row.Item, language)));
+            } else {
+                EXPECT_EQ(caption, QString(language == Language::German ? "de%1" : "en%1")
+                                       .arg(row.Item.CaptionPlace));
+            }
+        }
+    }
+}
 
 TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
     SetUpRows();
