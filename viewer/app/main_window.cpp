@@ -5,17 +5,19 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 
 #include "qtshared/design_fonts.h"
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "settings/settings.h"
-#include "simlink/core/connect.h"
+#include "simlink/core/link_keeper.h"
 #include "viewer/app/key_notice.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/menu_texts.h"
 #include "viewer/app/moving_map.h"
+#include "viewer/app/status_line.h"
 #include "viewer/app/window_layout.h"
 #include "viewer/core/config_keys.h"
 #include "viewer/core/encrypt.h"
@@ -80,13 +82,16 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     canvas_ = new MapCanvas(state_, moving_, pictures_, decodedPictures_, controls_.Picture1);
     BuildCanvasLabels(controls_, canvas_);
     movingMap_ = std::make_unique<MovingMap>(
-        state_, moving_, pictures_, link_, *canvas_, *menus_.mnu_FollowAircraft,
+        state_, moving_, pictures_, *canvas_,
+        FollowControls{*menus_.mnu_FollowAircraft, *controls_.cmd_FollowAircraft},
         environment_.ConfigFile,
         MovingMapShell{[this] { ShowScrollBars(); }, [this] { ShowState(true); }});
+    statusLine_ = std::make_unique<StatusLine>(client);
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
     }
+    statusLine_->Raise();
 
     ConnectControls();
     ConnectMenus();
@@ -104,6 +109,11 @@ void MainWindow::ConnectControls() {
             [this] { movingMap_->Zoom(ZoomDirection::Out); });
     connect(c.cmd_ClearAll, &QToolButton::clicked, this, &MainWindow::ClearAllClick);
     connect(c.cmdFSConnect, &QToolButton::clicked, this, &MainWindow::ConnectClick);
+    connect(c.cmd_FollowAircraft, &QToolButton::clicked, this,
+            [this] { movingMap_->ToggleFollow(); });
+    auto* followKey = new QShortcut(QKeySequence(Qt::Key_F), this);
+    followKey->setObjectName("keyFollowAircraft");
+    connect(followKey, &QShortcut::activated, this, [this] { movingMap_->FollowOn(); });
     connect(c.Command1, &QPushButton::clicked, this, &MainWindow::EncryptClick);
     connect(c.ComboLand, &QComboBox::activated, this, &MainWindow::StateChosen);
     // The window sets the bars with their signals blocked: a change that
@@ -119,7 +129,7 @@ void MainWindow::ConnectControls() {
         movingMap_->ScrolledByHand();
     });
     connect(c.Timer1, &QTimer::timeout, this, &MainWindow::ShowPointerPosition);
-    connect(c.Timer2, &QTimer::timeout, this, [this] { movingMap_->Tick(); });
+    connect(c.Timer2, &QTimer::timeout, this, &MainWindow::AircraftTick);
     connect(c.Timer3, &QTimer::timeout, c.PicInfo, &QWidget::hide);
 }
 
@@ -182,7 +192,8 @@ void MainWindow::Load() {
     ShowState(true);
     // The icon is painted from the start whether the link opens or not; a
     // link that fails keeps it off the map through the tick's readings.
-    (void)simlink::OpenLinkAtStart(link_);
+    (void)simlink::StartLink(link_, keeper_);
+    ShowLink();
     // Last, as in the manager: they run for the whole run, and none ticks
     // before the event loop starts.
     controls_.Timer1->start();
@@ -220,7 +231,9 @@ void MainWindow::ShowLanguage(Language language) {
             layer.Button->setToolTip(OwnCaption(layer.Row->Item, language));
         }
     }
+    controls_.cmd_FollowAircraft->setToolTip(menus_.mnu_FollowAircraft->text() + " (F)");
     controls_.lblKeyNotice->setText(KeyNoticeText(language));
+    statusLine_->ShowLanguage(language);
 }
 
 // The info panel tells why the obstacles stay away, for a whole cycle of
@@ -329,14 +342,33 @@ void MainWindow::ClearAllClick() {
     ShowState(true);
 }
 
-// The icon is painted whether the link opens or not (see Load).
+// The icon is painted whether the link opens or not (see Load). A dead link
+// is replaced at once.
 void MainWindow::ConnectClick() {
-    (void)simlink::ConnectToSimulator(link_);
+    (void)simlink::ConnectLink(link_, keeper_);
+    ShowLink();
+}
+
+void MainWindow::AircraftTick() {
+    const simlink::AircraftReading reading = simlink::TickLink(link_, keeper_, positionTexts_);
+    std::optional<GeoPoint> position;
+    if (reading.Position) {
+        position = GeoPoint{reading.Position->Latitude, reading.Position->Longitude};
+    }
+    movingMap_->AircraftRead(position, reading.HeadingDegrees);
+    ShowLink();
+    statusLine_->ShowAircraft(reading);
+}
+
+void MainWindow::ShowLink() {
+    statusLine_->ShowLink(keeper_.Status, link_.SimulatorVersion);
 }
 
 void MainWindow::ShowPointerPosition() {
     controls_.label4->setText(ToQString(DegreesText(state_.PointerLatitude)));
     controls_.Label6->setText(ToQString(DegreesText(state_.PointerLongitude)));
+    const std::optional<GeoPoint> aircraft = moving_.Stale ? std::nullopt : moving_.Aircraft;
+    statusLine_->ShowPointer(aircraft, GeoPoint{state_.PointerLatitude, state_.PointerLongitude});
 }
 
 void MainWindow::ShowState(bool markersChanged) {
@@ -400,8 +432,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::LayoutFor(double width, double height) {
     const QRect info = controls_.PicInfo->geometry();
-    ApplyLayout(controls_,
-                Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())}));
+    const WindowLayout layout =
+        Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())});
+    ApplyLayout(controls_, layout);
+    statusLine_->PlaceRows(layout.ReadoutsTop, layout.StatusLabelsTop);
     ShowScrollBars();
 }
 

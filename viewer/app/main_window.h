@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "simlink/core/link.h"
+#include "simlink/core/link_keeper.h"
+#include "simlink/core/position.h"
 #include "viewer/app/picture_cache.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/viewer_environment.h"
@@ -22,6 +24,7 @@ namespace quorvel::viewer::app {
 
 class MapCanvas;
 class MovingMap;
+class StatusLine;
 
 class MainWindow final : public QMainWindow {
   public:
@@ -39,6 +42,7 @@ class MainWindow final : public QMainWindow {
 
     ViewerState& State() { return state_; }
     simlink::LinkState& Link() { return link_; }
+    const simlink::LinkKeeper& Keeper() const { return keeper_; }
     std::int16_t LegendShown() const { return legendShown_; }
     MapCanvas* Canvas() const { return canvas_; }
     const MovingMapState& Moving() const { return moving_; }
@@ -55,12 +59,17 @@ class MainWindow final : public QMainWindow {
     void LayerClick(const LayerRow& row);
     void ClearAllClick();
     void ConnectClick();
+    // Timer2: the aircraft through the link that survives the simulator, at
+    // most one exchange long.
+    void AircraftTick();
+    void ShowLink();
     void SetLanguage(Language language);
     void ApplyMenuCaptions();
     void LegendClick();
     void StateChosen(int index);
     void EncryptClick();
-    // Timer1: the pointer's latitude and longitude in the status line.
+    // Timer1: the pointer's latitude and longitude in the status line, and
+    // its distance and bearing from the aircraft.
     void ShowPointerPosition();
 
     void RestoreStoredLayers();
@@ -79,6 +88,8 @@ class MainWindow final : public QMainWindow {
     ViewerState state_;
     MovingMapState moving_;
     simlink::LinkState link_;
+    simlink::LinkKeeper keeper_;
+    simlink::PositionTexts positionTexts_;  // the readers' texts; the map takes the numbers
     PictureFiles pictures_;
     PictureCache decodedPictures_;
     std::int16_t legendShown_ = 0;
@@ -87,6 +98,7 @@ class MainWindow final : public QMainWindow {
     MenuItems menus_;
     MapCanvas* canvas_ = nullptr;
     std::unique_ptr<MovingMap> movingMap_;
+    std::unique_ptr<StatusLine> statusLine_;
     QSize outerSize_;  // to be set again once the frame is known
 };
 
