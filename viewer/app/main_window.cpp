@@ -367,8 +367,11 @@ void MainWindow::ShowLink() {
 void MainWindow::ShowPointerPosition() {
     controls_.label4->setText(ToQString(DegreesText(state_.PointerLatitude)));
     controls_.Label6->setText(ToQString(DegreesText(state_.PointerLongitude)));
-    const std::optional<GeoPoint> aircraft = moving_.Stale ? std::nullopt : moving_.Aircraft;
-    statusLine_->ShowPointer(aircraft, GeoPoint{state_.PointerLatitude, state_.PointerLongitude});
+    // Only between two known ends: the aircraft while it is read, and the
+    // pointer once it has been over the map (until then it reads 0, 0).
+    const GeoPoint pointer{state_.PointerLatitude, state_.PointerLongitude};
+    const bool known = !moving_.Stale && IsPosition(pointer);
+    statusLine_->ShowPointer(known ? moving_.Aircraft : std::nullopt, pointer);
 }
 
 void MainWindow::ShowState(bool markersChanged) {

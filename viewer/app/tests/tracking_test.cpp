@@ -183,6 +183,9 @@ TEST_F(TrackingTest, TheStatusLineReadsOutTheAircraftAndTheWayToThePointer) {
     auto window = folder.Window(session);
     window->Load();
     window->show();
+    // Until the pointer has been over the map, there is no way to it.
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblHeading"), "Heading 045\u00b0", 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "To pointer: --- NM, ---\u00b0", 1000);
     // Half a degree north of the aircraft: 30 nautical miles.
     window->State().PointerLatitude = 50.5;
     window->State().PointerLongitude = 8.5;
