@@ -178,6 +178,33 @@ std::string Spliced(std::string_view text, std::size_t begin, std::size_t end,
 
 }  // namespace
 
+std::vector<std::string> ProfileKeys(std::string_view text, std::string_view section) {
+    const std::vector<Line> lines = ParseLines(text);
+    std::vector<std::string> keys;
+    if (const auto body = FindSection(lines, WantedName(section))) {
+        for (std::size_t i = body->first; i < body->last; ++i) {
+            if (lines[i].kind == Line::Kind::kEntry && !lines[i].name.empty()) {
+                keys.emplace_back(lines[i].name);
+            }
+        }
+    }
+    return keys;
+}
+
+std::string WithoutProfileEntry(std::string_view text, std::string_view section,
+                                std::string_view key) {
+    const std::vector<Line> lines = ParseLines(text);
+    const auto body = FindSection(lines, Trim(section));
+    if (!body) {
+        return std::string(text);
+    }
+    const auto found = FindEntry(lines, *body, Trim(key));
+    if (!found) {
+        return std::string(text);
+    }
+    return Spliced(text, lines[*found].begin, lines[*found].next, {});
+}
+
 std::string LookUpProfileValue(std::string_view text, std::string_view section,
                                std::string_view key, std::string_view defaultValue,
                                std::size_t bufferSize) {
