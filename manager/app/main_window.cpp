@@ -3,16 +3,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "manager/app/about_page.h"
 #include "manager/app/addon_page.h"
+#include "manager/app/area_controls.h"
 #include "manager/app/click_label.h"
 #include "manager/app/images_folder.h"
+#include "manager/app/mark_legend.h"
 #include "manager/app/module.h"
 #include "manager/app/notice_area.h"
 #include "manager/app/picture.h"
@@ -22,10 +26,12 @@
 #include "manager/app/window_layout.h"
 #include "manager/core/area_folder.h"
 #include "manager/core/folder_chooser.h"
+#include "manager/core/install_check.h"
 #include "manager/core/load_settings.h"
 #include "manager/core/setting_writes.h"
 #include "manager/core/switch_scenery.h"
 #include "settings/program_folder.h"
+#include "settings/settings.h"
 
 // The built-in pictures live in a static library, whose resources are
 // registered only on request.
@@ -57,9 +63,10 @@ void SetTextColour(QLabel& label, const QColor& colour) {
     label.repaint();
 }
 
-// The system colour of button shadows, the labels' colour of rest.
+// The labels' colour of rest: the text of an active button. The system
+// colour of button shadows made them look disabled.
 QColor RestColour() {
-    return QApplication::palette().color(QPalette::Dark);
+    return QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 const QColor kPressedSave(255, 128, 0);
@@ -95,6 +102,7 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     aboutPage_->hide();
     lblStatus_ = PlaceSaveStatus(*client);
     PlaceDiskMarks(*stateMapPage_, *addonPage_);
+    PlaceMarkLegends(*stateMapPage_, *addonPage_);
     BuildMenus();
     // The client area keeps its size: no control follows a change of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -180,10 +188,11 @@ void MainWindow::Load() {
     imagesFolder_ = ImagesFolderFor(environment_.ProgramFolder, settings::PathSeparator());
     LoadSettings(state_);
     ShowLoadedSettings(state_, *this);
-    RefreshAreaPictures(state_, *this, imagesFolder_);
+    TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     CheckDisk();
     ApplyCaptions(state_, *this);
     notices_->SetGerman(IsGerman(state_));
+    TellConfigTrouble();
     stateMapPage_->move(ToPixels(kPage).topLeft());
     aboutPage_->StartTimer();
 }
@@ -195,17 +204,58 @@ void MainWindow::ShowCentred() {
 }
 
 void MainWindow::ToggleArea(std::size_t area) {
-    ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 1);
-    // A refused write leaves the flag switched in memory; the next save follows it.
+    // The flag first, then what the window shows of it. A refused write leaves
+    // the flag switched in memory; the next save follows it.
     (void)SwitchArea(state_, area);
+    TellUnreadPictures(ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 0));
+}
+
+// Said once, in one notice that grows with every picture found unreadable.
+void MainWindow::TellUnreadPictures(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (std::find(unreadPictures_.begin(), unreadPictures_.end(), file) ==
+            unreadPictures_.end()) {
+            unreadPictures_.push_back(file);
+        }
+    }
+    if (unreadPictures_.empty()) {
+        return;
+    }
+    const PictureTrouble trouble{
+        .folderMissing = !QFileInfo(ToQString(imagesFolder_)).isDir(),
+        .count = unreadPictures_.size(),
+        .first = ToUtf8(QFileInfo(ToQString(unreadPictures_.front())).fileName()),
+    };
+    notices_->Post({"noticeImages", NoticeKind::Warning,
+                    PictureTroubleText(trouble, imagesFolder_, false),
+                    PictureTroubleText(trouble, imagesFolder_, true), std::nullopt, true});
+}
+
+void MainWindow::TellConfigTrouble() {
+    const ConfigTrouble trouble = CheckConfigFile(state_);
+    if (trouble == ConfigTrouble::None) {
+        return;
+    }
+    const std::string path =
+        state_.settingsFile.empty() ? settings::ConfigFilePath() : state_.settingsFile;
+    notices_->Post({"noticeConfig",
+                    trouble == ConfigTrouble::Unreadable ? NoticeKind::Error : NoticeKind::Warning,
+                    ConfigTroubleText(trouble, path, false), ConfigTroubleText(trouble, path, true),
+                    std::nullopt, true});
 }
 
 void MainWindow::ChooseFolder(std::size_t area) {
     const QString title = ToQString(ChooserTitle(state_.LanguageCode));
+    // A folder that is gone opens the browser at the nearest one that is there.
     const std::optional<std::string> current = AreaFolderPrefix(state_, area);
+    const std::string start =
+        current
+            ? NearestExistingFolder(
+                  *current, [](const std::string& f) { return QFileInfo(ToQString(f)).isDir(); })
+            : std::string();
     const std::optional<QString> chosen =
-        environment_.PickFolder(*this, title, current ? ToQString(*current) : QString());
-    auto* box = findChild<QLineEdit*>(ToQString(AreaCatalogue[area].textBox));
+        environment_.PickFolder(*this, title, ToQString(start), IsGerman(state_));
+    auto* box = findChild<QLineEdit*>(ToQString(kAreaControls[area].textBox));
     if (chosen && box) {
         const std::string path = ToUtf8(QDir::toNativeSeparators(*chosen));
         box->setText(ToQString(SceneryFolderFor(path)));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "manager/app/disk_marks.h"
 #include "manager/app/manager_environment.h"
@@ -53,6 +54,8 @@ class MainWindow : public QMainWindow {
     void Save();
     void SaveAndClose();
     void CheckDisk();
+    void TellUnreadPictures(const std::vector<std::string>& files);
+    void TellConfigTrouble();
     void ShowSwitchList();
     void ShowStateMap();
     void ShowAddons();
@@ -74,6 +77,8 @@ class MainWindow : public QMainWindow {
     std::optional<SwitchReport> lastSave_;
     SceneryOnDisk onDisk_{};
     CheckedFlags checkedFlags_{};
+    // The picture files found unreadable so far, for the notice that tells of them.
+    std::vector<std::string> unreadPictures_;
     QAction* langDe_ = nullptr;
     QAction* langEn_ = nullptr;
 };
