@@ -13,7 +13,7 @@ struct Caption {
     std::string_view english;
 };
 
-inline constexpr std::array<Caption, 21> kCaptions{{
+inline constexpr std::array<Caption, 26> kCaptions{{
     {"mnu_program", "Programm", "Program"},
     {"mnu_deQuorvel", "Scenerybereiche deaktivieren", "Deactivate scenery areas"},
     {"mnu_OtherAddons", "Andere Addons bearbeiten", "Edit other Addons"},
@@ -25,6 +25,12 @@ inline constexpr std::array<Caption, 21> kCaptions{{
     {"mnu_about", "Infos zu...", "About..."},
     {"lblSave", "Speichern", "Save"},
     {"lblClose", "Schließen", "Close"},
+    // The menu of scenery sets (sets_menu.h).
+    {"mnu_Sets", "&Sets", "&Sets"},
+    {"mnu_SetAllOn", "Alle &ein", "All &on"},
+    {"mnu_SetAllOff", "Alle &aus", "All o&ff"},
+    {"mnu_SetSave", "Schalter als Set &speichern...", "&Save switches as set..."},
+    {"mnu_SetManage", "Sets &umbenennen oder löschen...", "&Rename or delete sets..."},
     // The about page. The package has no public web or e-mail address; its
     // source travels with it.
     {"Label5", "Quelltext: im Paket", "Source: in the package"},

@@ -22,12 +22,14 @@
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
 #include "manager/app/save_status.h"
+#include "manager/app/sets_menu.h"
 #include "manager/app/state_map_page.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/area_folder.h"
 #include "manager/core/folder_chooser.h"
 #include "manager/core/install_check.h"
 #include "manager/core/load_settings.h"
+#include "manager/core/scenery_sets.h"
 #include "manager/core/setting_writes.h"
 #include "manager/core/switch_scenery.h"
 #include "settings/program_folder.h"
@@ -143,6 +145,8 @@ void MainWindow::BuildMenus() {
     connect(NewItem(*info, "mnu_about"), &QAction::triggered, this, &MainWindow::ShowAbout);
 
     menuBar()->addMenu(program);
+    sets_ = new SetsMenu(*menuBar(), state_, *this);
+    connect(sets_, &SetsMenu::applyRequested, this, &MainWindow::ApplySet);
     menuBar()->addMenu(config);
     menuBar()->addMenu(info);
 }
@@ -278,12 +282,49 @@ void MainWindow::ChooseLanguage(const char* code) {
     ApplyCaptions(state_, *this);
     notices_->SetGerman(IsGerman(state_));
     ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
-    if (lastSave_) {
+    if (setApplied_) {
+        ShowSetApplied();
+    } else if (lastSave_) {
         ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     }
 }
 
+// A set changes the flags and what the window shows of them, as clicks
+// would; Save then switches the files. Folders that are missing are told,
+// since the save can't switch their files.
+void MainWindow::ApplySet(const SetToApply& set) {
+    (void)ApplyScenerySet(state_, set.on);
+    TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
+    setApplied_ = set;
+    ShowSetApplied();
+    const std::vector<std::size_t> missing = AreasWithoutFolder(set.on, CheckSceneryOnDisk(state_));
+    if (missing.empty()) {
+        notices_->Withdraw("noticeSetFolders");
+        return;
+    }
+    std::optional<NoticeAction> action;
+    if (std::any_of(missing.begin(), missing.end(),
+                    [](std::size_t area) { return IsAddon(area); })) {
+        action = NoticeAction{"Add-on folders", "Addon-Ordner", [this] { ShowAddons(); }};
+    }
+    notices_->Post({"noticeSetFolders", NoticeKind::Info,
+                    MissingFoldersText(set.english, missing, false),
+                    MissingFoldersText(set.german, missing, true), action, true});
+}
+
+void MainWindow::ShowSetApplied() {
+    const bool german = IsGerman(state_);
+    const QString name = ToQString(german ? setApplied_->german : setApplied_->english);
+    lblStatus_->setText(
+        german ? QStringLiteral("Set \u201E%1\u201C angewendet: Speichern "
+                                "schaltet die Dateien um.")
+                     .arg(name)
+               : QStringLiteral("Set \"%1\" applied: Save switches the files.").arg(name));
+    lblStatus_->setToolTip(QString());
+}
+
 void MainWindow::Save() {
+    setApplied_.reset();
     lastSave_ = SwitchSceneryFiles(state_);
     ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     CheckDisk();

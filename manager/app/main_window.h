@@ -10,6 +10,7 @@
 
 #include "manager/app/disk_marks.h"
 #include "manager/app/manager_environment.h"
+#include "manager/app/sets_menu.h"
 #include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
 #include "manager/core/switch_report.h"
@@ -54,6 +55,8 @@ class MainWindow : public QMainWindow {
     void Save();
     void SaveAndClose();
     void CheckDisk();
+    void ApplySet(const SetToApply& set);
+    void ShowSetApplied();
     void TellUnreadPictures(const std::vector<std::string>& files);
     void TellConfigTrouble();
     void ShowSwitchList();
@@ -75,6 +78,9 @@ class MainWindow : public QMainWindow {
     ClickLabel* lblStatus_ = nullptr;
     // What the last save did, for the status line and its list of files.
     std::optional<SwitchReport> lastSave_;
+    // The set applied since the last save, which the status line tells of.
+    std::optional<SetToApply> setApplied_;
+    SetsMenu* sets_ = nullptr;
     SceneryOnDisk onDisk_{};
     CheckedFlags checkedFlags_{};
     // The picture files found unreadable so far, for the notice that tells of them.
