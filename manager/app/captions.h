@@ -49,12 +49,11 @@ inline constexpr std::array<Caption, 26> kCaptions{{
     // The legends of the marks (mark_legend.h).
     {"lblLegendOn", "eingeschaltet", "switched on"},
     {"lblLegendOff", "ausgeschaltet", "switched off"},
-    {"lblLegendMark", "Dateien passen nicht dazu (Zeiger auf ! erklärt)",
-     "files on disk don't match (point at ! for details)"},
+    {"lblLegendMark", "Dateien weichen ab: Zeiger darauf", "files on disk differ: point at it"},
     {"lblLegendYes", "eingeschaltet", "switched on"},
     {"lblLegendNo", "ausgeschaltet", "switched off"},
-    {"lblLegendAddonMark", "Dateien passen nicht dazu (Zeiger auf ! erklärt)",
-     "files on disk don't match (point at ! for details)"},
+    {"lblLegendAddonMark", "Dateien auf der Platte weichen ab: Zeiger auf ! zeigt, wie",
+     "files on disk differ from the switch: point at the ! to see how"},
 }};
 
 inline constexpr std::string_view CaptionFor(const Caption& c, bool german) {

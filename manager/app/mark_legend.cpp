@@ -76,15 +76,17 @@ void PlaceMarkLegends(QWidget& statePage, QWidget& addonPage) {
     NewMark(statePage, left, top + 2 * kRowHeight);
     NewText(statePage, "lblLegendMark", textLeft, top + 2 * kRowHeight, width);
 
-    // Below the last row of add-ons, in one line.
-    const int row = 5130;
+    // Below the last row of add-ons: the two indicators in one line, the
+    // mark in the next.
+    const int row = 5085;
+    const int textGap = kSwatchWidth + kTextGap;
     LoadPicture(*NewSwatch(addonPage, 120, row), QStringLiteral(":/pictures/check.png"));
-    NewText(addonPage, "lblLegendYes", 120 + kSwatchWidth + kTextGap, row, 1500);
+    NewText(addonPage, "lblLegendYes", 120 + textGap, row, 1500);
     LoadPicture(*NewSwatch(addonPage, 2100, row), QStringLiteral(":/pictures/cross.png"));
-    NewText(addonPage, "lblLegendNo", 2100 + kSwatchWidth + kTextGap, row, 1500);
-    NewMark(addonPage, 4080, row);
-    NewText(addonPage, "lblLegendAddonMark", 4080 + kSwatchWidth + kTextGap, row,
-            kPage.width - 4080 - kSwatchWidth - kTextGap - 90);
+    NewText(addonPage, "lblLegendNo", 2100 + textGap, row, 1500);
+    NewMark(addonPage, 120, row + kRowHeight);
+    NewText(addonPage, "lblLegendAddonMark", 120 + textGap, row + kRowHeight,
+            kPage.width - 120 - textGap - 90);
 }
 
 }  // namespace quorvel::manager::app
