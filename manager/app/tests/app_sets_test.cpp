@@ -148,7 +148,7 @@ TEST_F(SetsTest, TheCurrentSwitchesAreSavedAsANamedSetAndAppliedLater) {
     EXPECT_EQ(StoredSetItems().size(), 1);
 }
 
-TEST_F(SetsTest, ANameThatCantBeASetsIsRefusedWithItsReasonAndAskedAgain) {
+TEST_F(SetsTest, ANameASetCantHaveIsRefusedWithItsReasonAndAskedAgain) {
     WriteConfig({{"BY", "1"}, {"Language", "de"}});
     Open();
     QString told;
