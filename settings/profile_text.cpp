@@ -181,10 +181,14 @@ std::string Spliced(std::string_view text, std::size_t begin, std::size_t end,
 std::vector<std::string> ProfileKeys(std::string_view text, std::string_view section) {
     const std::vector<Line> lines = ParseLines(text);
     std::vector<std::string> keys;
-    if (const auto body = FindSection(lines, WantedName(section))) {
+    // The listing, unlike a read, takes the section's name as it is given.
+    if (const auto body = FindSection(lines, UpToNul(section))) {
         for (std::size_t i = body->first; i < body->last; ++i) {
-            if (lines[i].kind == Line::Kind::kEntry && !lines[i].name.empty()) {
-                keys.emplace_back(lines[i].name);
+            // Only here is ';' a comment, as the platform lists keys.
+            const Line& line = lines[i];
+            if (line.kind == Line::Kind::kEntry && line.value && !line.name.empty() &&
+                line.name.front() != ';') {
+                keys.emplace_back(line.name);
             }
         }
     }
@@ -193,16 +197,18 @@ std::vector<std::string> ProfileKeys(std::string_view text, std::string_view sec
 
 std::string WithoutProfileEntry(std::string_view text, std::string_view section,
                                 std::string_view key) {
+    // Unlike a read or a write, a removal looks on into later sections of
+    // the same name when the first lacks the key.
     const std::vector<Line> lines = ParseLines(text);
-    const auto body = FindSection(lines, Trim(section));
-    if (!body) {
-        return std::string(text);
+    bool inSection = Trim(section).empty();
+    for (const Line& line : lines) {
+        if (line.kind == Line::Kind::kSection) {
+            inSection = SameName(line.name, Trim(section));
+        } else if (inSection && line.kind == Line::Kind::kEntry && SameName(line.name, Trim(key))) {
+            return Spliced(text, line.begin, line.next, {});
+        }
     }
-    const auto found = FindEntry(lines, *body, Trim(key));
-    if (!found) {
-        return std::string(text);
-    }
-    return Spliced(text, lines[*found].begin, lines[*found].next, {});
+    return std::string(text);
 }
 
 std::string LookUpProfileValue(std::string_view text, std::string_view section,

@@ -59,8 +59,9 @@ std::string ReadSetting(std::string_view section, std::string_view key,
                         std::string_view defaultValue, std::string_view file = {});
 
 // The keys of section in file (empty file: ConfigFilePath()), in the file's
-// order: those of the first section of that name, duplicates included. None
-// when file or section is missing.
+// order: those of the first section of that name, duplicates included, less
+// lines without '=' and keys beginning with ';' (profile_text.h). None when
+// file or section is missing.
 std::vector<std::string> ReadSettingKeys(std::string_view section, std::string_view file = {});
 
 // Removes key from section of file, leaving every other entry and the

@@ -218,9 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "sets",
                  {"North", "All"}},
         KeysCase{"MissingSection", "[PATH]\r\nVD1=x\r\n", "Sets", {}},
+        KeysCase{"TheAskedNameIsNotTrimmed", "[s]\r\nk=1\r\n", " s ", {}},
         KeysCase{"EmptySection", "[Sets]\r\n\r\n[PATH]\r\nVD1=x\r\n", "Sets", {}},
         KeysCase{"NamesTrimmedAsTheyRead", "[s]\r\n  a b \t= 1\r\n", "s", {"a b"}},
-        KeysCase{"EntriesWithoutValueCount", "[s]\r\nflag\r\nk=\r\n", "s", {"flag", "k"}},
+        KeysCase{"OnlyEntriesWithAnEquals", "[s]\r\nflag\r\nk=\r\n", "s", {"k"}},
+        KeysCase{"SemicolonsAreCommentsHere", "[s]\r\n;k=1\r\n; j=2\r\n#i=3\r\n", "s", {"#i"}},
         KeysCase{"NamelessEntriesDoNot", "[s]\r\n=v\r\n k=1\r\n", "s", {"k"}},
         KeysCase{"DuplicatesStay", "[s]\r\na=1\r\nA=2\r\n[S]\r\nb=3\r\n", "s", {"a", "A"}},
         KeysCase{"BeforeTheFirstSection", "x=1\r\n[s]\r\ny=2\r\n", "", {"x"}},
@@ -257,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"MissingSection", "[s]\r\na=1\r\n", "t", "a", "[s]\r\na=1\r\n"},
         DeleteCase{"OtherSectionUntouched", "[s]\r\na=1\r\n[t]\r\na=2\r\n", "t", "a",
                    "[s]\r\na=1\r\n[t]\r\n"},
+        DeleteCase{"ALaterSectionOfTheSameName", "[s]\r\na=1\r\n[t]\r\n[S]\r\nb=2\r\n", "s", "b",
+                   "[s]\r\na=1\r\n[t]\r\n[S]\r\n"},
         DeleteCase{"EmptyText", "", "s", "a", ""}));
 
 }  // namespace
