@@ -102,6 +102,11 @@ shot_around() {
     import -window root -crop "900x700+$left+$top" +repage "$artifacts/$shot_prefix$1.png"
     echo "screenshot $artifacts/$shot_prefix$1.png"
 }
+# A window of its own (a dialog), wherever it opened.
+shot_window() {
+    import -window "$1" "$artifacts/$shot_prefix$2.png"
+    echo "screenshot $artifacts/$shot_prefix$2.png"
+}
 # A key of section Sets.
 set_value() {
     tr -d '\r' <"$ini" | awk -v key="$1" '/^\[/ { in_sets = ($0 == "[Sets]") }
@@ -141,10 +146,10 @@ keys Escape
 keys alt+s
 shot_around manager-sets-menu-en
 keys s  # Save switches as set...
-find_window '^Save switches as set$' >/dev/null || fail "no dialog for the set's name"
+dialog=$(find_window '^Save switches as set$') || fail "no dialog for the set's name"
 xdotool type --delay 50 "Everything"
 sleep 0.3
-shot_around manager-set-save-en
+shot_window "$dialog" manager-set-save-en
 keys Return
 refocus
 all_keys=BW,BY,BE,BB,HB,HH,HE,MV,NI,NW,RP,SL,SN,ST,SH,TH,VD1,VD2,VD3,VD4,Havelflug,VDBremen
@@ -154,8 +159,8 @@ keys alt+s f  # All off
 wait_for stored BY 0 || fail "All off left BY=$(config_value BY)"
 shot manager-set-alloff-en
 keys alt+s r  # Rename or delete sets...
-find_window '^Scenery sets$' >/dev/null || fail "no dialog of the sets"
-shot_around manager-sets-dialog-en
+dialog=$(find_window '^Scenery sets$') || fail "no dialog of the sets"
+shot_window "$dialog" manager-sets-dialog-en
 keys Escape
 refocus
 # A set that switches on an add-on whose folder is gone still applies.
@@ -169,9 +174,9 @@ open_first_menu
 keys Down Down Return  # Program > Edit other Addons
 shot manager-addons-en
 click_client $((8 + 468)) $((1 + 48))  # Command1, the folder chooser of Valdora 1
-find_window '^Please Choose Scenery Folder$' >/dev/null || fail "no folder dialog"
+dialog=$(find_window '^Please Choose Scenery Folder$') || fail "no folder dialog"
 sleep 0.5
-shot_around manager-folder-dialog-en
+shot_window "$dialog" manager-folder-dialog-en
 keys Escape
 refocus
 
@@ -197,17 +202,17 @@ open_first_menu
 keys Down Down Return
 shot manager-addons-de
 click_client $((8 + 468)) $((1 + 48))  # Command1
-find_window '^Bitte Scenery Ordner auswählen$' >/dev/null || fail "no German folder dialog"
+dialog=$(find_window '^Bitte Scenery Ordner auswählen$') || fail "no German folder dialog"
 sleep 0.5
-shot_around manager-folder-dialog-de
+shot_window "$dialog" manager-folder-dialog-de
 keys Escape
 refocus
 keys alt+s
 shot_around manager-sets-menu-de
 keys Escape
 keys alt+s u  # Sets umbenennen oder löschen...
-find_window '^Scenery-Sets$' >/dev/null || fail "no German dialog of the sets"
-shot_around manager-sets-dialog-de
+dialog=$(find_window '^Scenery-Sets$') || fail "no German dialog of the sets"
+shot_window "$dialog" manager-sets-dialog-de
 keys Escape
 refocus
 keys alt+s Down Down Return  # "Everything" again, told in German
@@ -247,8 +252,8 @@ click_client $((8 + 100)) $((390 + 8))  # lblStatus
 list=$(find_window '^Quorvel Manager: Dateien der letzten Speicherung$') ||
     fail "a click on the status line showed no list of files"
 sleep 0.3
-import -window "$list" "$artifacts/manager-save-list-de.png"
-echo "screenshot $artifacts/manager-save-list-de.png"
+import -window "$list" "$artifacts/${shot_prefix}manager-save-list-de.png"
+echo "screenshot $artifacts/${shot_prefix}manager-save-list-de.png"
 xdotool windowmove "$list" 0 0  # away from the close button
 sleep 0.3
 
@@ -260,8 +265,8 @@ click_client $((8 + 100)) $((390 + 8))  # lblStatus
 list=$(find_window '^Quorvel Manager: files of the last save$') ||
     fail "the list of files did not follow the language"
 sleep 0.3
-import -window "$list" "$artifacts/manager-save-list-en.png"
-echo "screenshot $artifacts/manager-save-list-en.png"
+import -window "$list" "$artifacts/${shot_prefix}manager-save-list-en.png"
+echo "screenshot $artifacts/${shot_prefix}manager-save-list-en.png"
 
 click_client $((400 + 32)) $((390 + 8))  # lblClose
 ended() { ! kill -0 "$pid" 2>/dev/null; }
