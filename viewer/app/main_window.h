@@ -42,7 +42,6 @@ class MainWindow final : public QMainWindow {
 
     ViewerState& State() { return state_; }
     simlink::LinkState& Link() { return link_; }
-    const simlink::LinkKeeper& Keeper() const { return keeper_; }
     std::int16_t LegendShown() const { return legendShown_; }
     MapCanvas* Canvas() const { return canvas_; }
     const MovingMapState& Moving() const { return moving_; }
