@@ -36,9 +36,10 @@ struct LayerSwitches {
     std::int16_t ShowAirfields = 0;
     std::int16_t ShowObjects = 0;
     std::int16_t ShowCities = 0;
+    std::int16_t ShowRangeRings = 0;
 };
 
-enum class Layer { Grid, Terrain, Cities, Airfields, Objects, Water };
+enum class Layer { Grid, Terrain, Cities, Airfields, Objects, Water, RangeRings };
 
 // The canvas paints from the bottom up, one painter for each step; this is
 // the one place that orders them.
@@ -46,6 +47,7 @@ enum class Stack {
     MapPicture,  // the plain or terrain map: the paper all else stands on
     Markers,     // the marker pool in its drawers' order, the water overlay over all markers
     Labels,      // the cities' names over every picture, the water overlay's too, to be read
+    RangeRings,  // distances around the aircraft, over what they measure
     Trail,       // the flown track over the map's content that it crosses
     Aircraft,    // over everything: the pilot's own position is never hidden
 };
@@ -186,6 +188,12 @@ inline constexpr LayerRow kLayerRows[] = {
      .Item = {.Name = "mnu_ViewWater",
               .German = "Gew\u00e4sser einblenden",
               .English = "View Water"}},
+    {.Id = Layer::RangeRings,
+     .Switch = &LayerSwitches::ShowRangeRings,
+     .Kind = LayerKind::Painted,
+     .PaintedIn = Stack::RangeRings,
+     .Item = {.Name = "mnu_RangeRings", .German = "Entfernungsringe", .English = "Range Rings"},
+     .StoredAs = "RangeRings"},
 };
 
 const LayerRow& RowOf(Layer layer);

@@ -126,5 +126,59 @@ TEST_F(PaintersTest, TheAircraftStandsAboveEverything) {
     EXPECT_EQ(IconShownAt(shown, QPoint(Px(corner.Left), Px(corner.Top))), 1.0);
 }
 
+// The range rings' blue, antialiased.
+bool RingColoured(QColor colour) {
+    return colour.blue() > 120 && colour.red() < 90 && colour.green() < 110;
+}
+
+// Whether a ring passes within a pixel of at.
+bool RingNear(const QImage& shown, QPointF at) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (RingColoured(shown.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// 5, 10 and 20 nautical miles around the aircraft, north and east at the
+// scale of its latitude, over a marker in their way and under the icon.
+TEST_F(PaintersTest, RangeRingsStandAtTheirDistancesOverTheMarkersUnderTheAircraft) {
+    state.Picture2.Width = Twips(900);
+    state.Picture2.Height = Twips(800);
+    canvas->ShowMap();
+    moving.Aircraft = GeoPoint{51, 10.5};
+    const MapScale scale = ScaleAt(CanvasSize(state), 51);
+    const QPointF centre(450, 400);
+    const QPointF mile(scale.AcrossPerNauticalMile / kTwipsPerPixel,
+                       scale.DownPerNauticalMile / kTwipsPerPixel);
+    AddMarker("data/marker.png", (centre - QPointF(20, 20 * mile.y() + 20)).toPoint());
+    const QImage off = Shown();
+    state.LayerFlags.ShowRangeRings = 1;
+    const QImage shown = Shown();
+    for (const int miles : {5, 10, 20}) {
+        const QPointF north = centre - QPointF(0, miles * mile.y());
+        const QPointF east = centre + QPointF(miles * mile.x(), 0);
+        // The 5 NM ring runs under the icon north of it.
+        EXPECT_TRUE(miles == 5 || RingNear(shown, north)) << miles << " NM north";
+        EXPECT_TRUE(RingNear(shown, east)) << miles << " NM east";
+        EXPECT_FALSE(RingNear(off, north)) << miles << " NM north, rings off";
+    }
+    EXPECT_FALSE(RingNear(shown, centre - QPointF(0, 15 * mile.y())));
+    EXPECT_FALSE(RingNear(shown, centre + QPointF(15 * mile.x(), 0)));
+    // Each ring's distance is written by its north point.
+    int label = 0;
+    for (int y = qRound(centre.y() - 20 * mile.y()) - 16; y < centre.y() - 20 * mile.y() - 2; ++y) {
+        for (int x = 453; x < 490; ++x) {
+            label += RingColoured(shown.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(label, 10);
+    const MapPoint corner = AircraftIconCorner(CanvasSize(state), moving);
+    EXPECT_EQ(IconShownAt(shown, QPoint(Px(corner.Left), Px(corner.Top))), 1.0);
+}
+
 }  // namespace
 }  // namespace quorvel::viewer::app::testing
