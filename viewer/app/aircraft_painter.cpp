@@ -19,15 +19,7 @@ class AircraftPainter final : public MapPainter {
   public:
     AircraftPainter() : picture_(BuiltInPicture("Flieger").toImage()) {}
 
-    QRegion Changed(const MapScene& scene) override {
-        const QRect now = Place(scene);
-        if (now == shown_) {
-            return {};
-        }
-        const QRegion changed = QRegion(shown_) + now;
-        shown_ = now;
-        return changed;
-    }
+    QRegion Changed(const MapScene& scene) override { return shown_.MoveTo(Place(scene)); }
 
     void Paint(const PaintContext& context) override {
         const QRect place = Place(context.Scene);
@@ -43,7 +35,7 @@ class AircraftPainter final : public MapPainter {
     }
 
     QImage picture_;
-    QRect shown_;
+    ShownBox shown_;
 };
 
 }  // namespace

@@ -57,13 +57,7 @@ QRect Bounds(const std::optional<Rings>& rings) {
 class RangeRingsPainter final : public MapPainter {
   public:
     QRegion Changed(const MapScene& scene) override {
-        const QRect now = Bounds(RingsOf(scene));
-        if (now == shown_) {
-            return {};
-        }
-        const QRegion changed = QRegion(shown_) + now;
-        shown_ = now;
-        return changed;
+        return shown_.MoveTo(Bounds(RingsOf(scene)));
     }
 
     void Paint(const PaintContext& context) override {
@@ -96,7 +90,7 @@ class RangeRingsPainter final : public MapPainter {
     }
 
   private:
-    QRect shown_;
+    ShownBox shown_;
 };
 
 }  // namespace
