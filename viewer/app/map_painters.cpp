@@ -10,6 +10,7 @@ std::unique_ptr<MapPainter> MakeMarkerPainter();
 std::unique_ptr<MapPainter> MakeLabelPainter();
 std::unique_ptr<MapPainter> MakeRangeRingsPainter();
 std::unique_ptr<MapPainter> MakeTrailPainter();
+std::unique_ptr<MapPainter> MakeScaleBarPainter();
 std::unique_ptr<MapPainter> MakeAircraftPainter();
 
 namespace {
@@ -25,6 +26,7 @@ constexpr PainterOf kPainters[] = {
     {Stack::Labels, &MakeLabelPainter},           // label_painter.cpp
     {Stack::RangeRings, &MakeRangeRingsPainter},  // range_rings_painter.cpp
     {Stack::Trail, &MakeTrailPainter},            // trail_painter.cpp
+    {Stack::ScaleBar, &MakeScaleBarPainter},      // scale_bar_painter.cpp
     {Stack::Aircraft, &MakeAircraftPainter},      // aircraft_painter.cpp
 };
 

@@ -37,9 +37,10 @@ struct LayerSwitches {
     std::int16_t ShowObjects = 0;
     std::int16_t ShowCities = 0;
     std::int16_t ShowRangeRings = 0;
+    std::int16_t ShowScaleBar = 0;
 };
 
-enum class Layer { Grid, Terrain, Cities, Airfields, Objects, Water, RangeRings };
+enum class Layer { Grid, Terrain, Cities, Airfields, Objects, Water, RangeRings, ScaleBar };
 
 // The canvas paints from the bottom up, one painter for each step; this is
 // the one place that orders them.
@@ -49,6 +50,7 @@ enum class Stack {
     Labels,      // the cities' names over every picture, the water overlay's too, to be read
     RangeRings,  // distances around the aircraft, over what they measure
     Trail,       // the flown track over the map's content that it crosses
+    ScaleBar,    // in the view's corner, over the map it measures
     Aircraft,    // over everything: the pilot's own position is never hidden
 };
 inline constexpr int kStackSteps = static_cast<int>(Stack::Aircraft) + 1;
@@ -194,6 +196,12 @@ inline constexpr LayerRow kLayerRows[] = {
      .PaintedIn = Stack::RangeRings,
      .Item = {.Name = "mnu_RangeRings", .German = "Entfernungsringe", .English = "Range Rings"},
      .StoredAs = "RangeRings"},
+    {.Id = Layer::ScaleBar,
+     .Switch = &LayerSwitches::ShowScaleBar,
+     .Kind = LayerKind::Painted,
+     .PaintedIn = Stack::ScaleBar,
+     .Item = {.Name = "mnu_ScaleBar", .German = "Ma\u00dfstab", .English = "Scale Bar"},
+     .StoredAs = "ScaleBar"},
 };
 
 const LayerRow& RowOf(Layer layer);
