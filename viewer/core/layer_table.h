@@ -117,13 +117,13 @@ struct LayerRow {
     LayerKind Kind;
     RedrawOrder CommandOrder = RedrawOrder::ObjectsOnTop;  // a Markers layer's command's
     void (*Draw)(ViewerState&) = nullptr;                  // a Markers layer's drawer
-    DrawerSteps Steps;
+    DrawerSteps Steps{};
     Stack PaintedIn;
-    LayerButton Button;
-    LayerItem Item;
-    TypRange Typs;
+    LayerButton Button{};
+    LayerItem Item{};
+    TypRange Typs{};
     LegendPart Legend = LegendPart::None;
-    std::string_view StoredAs;  // its key in config.ini; "" for a switch of the run
+    std::string_view StoredAs{};  // its key in config.ini; "" for a switch of the run
 };
 
 // In the View menu's order.
