@@ -6,24 +6,22 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
-#include <algorithm>
 
 #include "qtshared/design_fonts.h"
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "settings/settings.h"
-#include "viewer/app/key_notice.h"
+#include "viewer/app/layer_commands.h"
+#include "viewer/app/legend.h"
 #include "viewer/app/map_canvas.h"
-#include "viewer/app/menu_texts.h"
 #include "viewer/app/moving_map.h"
 #include "viewer/app/status_line.h"
+#include "viewer/app/window_language.h"
 #include "viewer/app/window_layout.h"
 #include "viewer/core/config_keys.h"
 #include "viewer/core/encrypt.h"
 #include "viewer/core/language.h"
-#include "viewer/core/layer_toggle.h"
 #include "viewer/core/layout.h"
-#include "viewer/core/map_layers.h"
 #include "viewer/core/menu_captions.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
@@ -42,12 +40,6 @@ std::string StartMapPath(const std::string& programFolder) {
 // "##.##" by the toolkit's locale: for 1 the digit and the decimal separator.
 std::string LocaleNumberFormat(double value) {
     return QLocale().toString(value, 'f', 2).toStdString();
-}
-
-// Whether a legend picture explains any of the layers.
-bool LegendExplains(LegendPart part) {
-    return std::ranges::any_of(kLayerRows,
-                               [part](const LayerRow& row) { return row.Legend == part; });
 }
 
 }  // namespace
@@ -86,6 +78,11 @@ MainWindow::MainWindow(ViewerEnvironment environment)
         environment_.ConfigFile,
         MovingMapShell{[this] { ShowScrollBars(); }, [this] { ShowState(true); }});
     statusLine_ = std::make_unique<StatusLine>(client);
+    layers_ = std::make_unique<LayerCommands>(
+        state_, pictures_, environment_.ConfigFile, controls_, menus_,
+        LayerShell{[this](bool markersChanged) { ShowState(markersChanged); },
+                   [this] { TellWhyNoObstacles(); }});
+    legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
@@ -94,11 +91,15 @@ MainWindow::MainWindow(ViewerEnvironment environment)
 
     ConnectControls();
     ConnectMenus();
-    ConnectLayers();
+    layers_->Connect(*this);
     resize(PxRect(0, 0, 8955, 9525).size());
 }
 
 MainWindow::~MainWindow() = default;
+
+std::int16_t MainWindow::LegendShown() const {
+    return legend_->Shown();
+}
 
 void MainWindow::ConnectControls() {
     const Controls& c = controls_;
@@ -106,7 +107,7 @@ void MainWindow::ConnectControls() {
             [this] { movingMap_->Zoom(ZoomDirection::In); });
     connect(c.cmd_ZoomOut, &QToolButton::clicked, this,
             [this] { movingMap_->Zoom(ZoomDirection::Out); });
-    connect(c.cmd_ClearAll, &QToolButton::clicked, this, &MainWindow::ClearAllClick);
+    connect(c.cmd_ClearAll, &QToolButton::clicked, this, [this] { layers_->ClearAll(); });
     connect(c.cmdFSConnect, &QToolButton::clicked, this, &MainWindow::ConnectClick);
     connect(c.cmd_FollowAircraft, &QToolButton::clicked, this,
             [this] { movingMap_->ToggleFollow(); });
@@ -141,28 +142,17 @@ void MainWindow::ConnectMenus() {
     run(m.mnu_FSConect, [this] { ConnectClick(); });
     run(m.mnu_zoomIn, [this] { movingMap_->Zoom(ZoomDirection::In); });
     run(m.mnu_ZoomOut, [this] { movingMap_->Zoom(ZoomDirection::Out); });
-    run(m.mnu_clearAll, [this] { ClearAllClick(); });
+    run(m.mnu_clearAll, [this] { layers_->ClearAll(); });
     run(m.mnu_FollowAircraft, [this] { movingMap_->ToggleFollow(); });
     run(m.mnu_ClearTrail, [this] { movingMap_->ClearTrail(); });
     run(m.mnu_End, [this] { environment_.EndProgram(); });
     run(m.mnu_de, [this] { SetLanguage(Language::German); });
     run(m.mnu_en, [this] { SetLanguage(Language::English); });
-    run(m.mnu_legend, [this] { LegendClick(); });
+    run(m.mnu_legend, [this] { legend_->Toggle(); });
     run(m.mnu_Info, [this] {
         controls_.PicInfo->show();
         controls_.PicInfo->raise();
     });
-}
-
-void MainWindow::ConnectLayers() {
-    for (const LayerToolButton& layer : controls_.LayerButtons) {
-        connect(layer.Button, &QToolButton::clicked, this,
-                [this, &row = *layer.Row] { LayerClick(row); });
-    }
-    for (const LayerMenuItem& layer : menus_.LayerItems) {
-        connect(layer.Item, &QAction::triggered, this,
-                [this, &row = *layer.Row] { LayerClick(row); });
-    }
 }
 
 void MainWindow::Load() {
@@ -171,18 +161,18 @@ void MainWindow::Load() {
         settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
     LoadCanvasPicture(state_, pictures_, StartMapPath(state_.ProgramFolder));
-    ShowLanguage(LanguageFromSetting(
+    ShowWindowLanguage(LanguageFromSetting(
         settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile)));
     LoadMenuCaptions(state_);
-    ApplyMenuCaptions();
+    ApplyMenuCaptions(state_, *this);
     FindDecimalSeparator(state_, LocaleNumberFormat);
     // Start-up shows the separator found and waits for OK: part of the program's design.
     environment_.MessageBox(this, ToQString(state_.DecimalSeparator));
     SetOuterSize(PxRect(0, 0, 9000, 12000).size());
     state_.ZoomLevel = 1;
     state_.LayerFlags = LayerSwitches{};
-    RestoreStoredLayers();
-    legendShown_ = 0;
+    layers_->RestoreKept();
+    legend_->Reset();
     state_.Picture2.Left = 0;
     state_.Picture2.Top = 0;
     LoadStateList(state_);
@@ -200,38 +190,14 @@ void MainWindow::Load() {
     controls_.Timer3->start();
 }
 
-// The view's aids that config.ini keeps, as the user left them.
-void MainWindow::RestoreStoredLayers() {
-    for (const LayerRow& row : kLayerRows) {
-        if (!row.StoredAs.empty()) {
-            state_.LayerFlags.*row.Switch =
-                settings::ReadSetting(kLanguageSection, row.StoredAs, "",
-                                      environment_.ConfigFile) == "1"
-                    ? 1
-                    : 0;
-        }
-    }
-}
-
 void MainWindow::ShowCentred() {
     const QRect screen = this->screen()->availableGeometry();
     move(screen.center() - rect().center());
     show();
 }
 
-void MainWindow::ShowLanguage(Language language) {
-    menus_.mnu_de->setChecked(language == Language::German);
-    menus_.mnu_en->setChecked(language == Language::English);
-    state_.Language = language;
-    ApplyOwnCaptions(menus_, language);
-    // A button added to the design has its item's caption as tooltip.
-    for (const LayerToolButton& layer : controls_.LayerButtons) {
-        if (layer.Row->Item.CaptionPlace == 0) {
-            layer.Button->setToolTip(OwnCaption(layer.Row->Item, language));
-        }
-    }
-    controls_.cmd_FollowAircraft->setToolTip(menus_.mnu_FollowAircraft->text() + " (F)");
-    controls_.lblKeyNotice->setText(KeyNoticeText(language));
+void MainWindow::ShowWindowLanguage(Language language) {
+    ShowLanguage(state_, controls_, menus_, language);
     statusLine_->ShowLanguage(language);
 }
 
@@ -246,56 +212,15 @@ void MainWindow::TellWhyNoObstacles() {
     controls_.Timer3->start();
 }
 
-void MainWindow::ApplyMenuCaptions() {
-    for (const MenuText& text : MenuCaptionTexts(state_)) {
-        if (text.ToolTip) {
-            findChild<QToolButton*>(text.Control)->setToolTip(ToQString(text.Text));
-        } else {
-            findChild<QAction*>(text.Control)->setText(ToQString(text.Text));
-        }
-    }
-}
-
 // A failed write of the setting loses only the stored choice: the window
 // still changes its language.
 void MainWindow::SetLanguage(Language language) {
     (void)settings::WriteSetting(kLanguageSection, kLanguageKey, LanguageSetting(language),
                                  environment_.ConfigFile);
-    ShowLanguage(language);
+    ShowWindowLanguage(language);
     LoadMenuCaptions(state_);
-    ApplyMenuCaptions();
-    if (legendShown_ == 1) {
-        LoadLegendPicture();
-    }
-}
-
-void MainWindow::LoadLegendPicture() {
-    const QPixmap picture =
-        pictures_.Pixmap(LegendPicturePath(state_.ProgramFolder, state_.Language));
-    if (!picture.isNull()) {
-        controls_.Img_Legend->setPixmap(picture);
-        controls_.Img_Legend->resize(picture.size());
-    }
-}
-
-// Each legend picture shows while it explains a layer of the table.
-void MainWindow::LegendClick() {
-    const Controls& c = controls_;
-    if (legendShown_ != 0) {
-        legendShown_ = 0;
-        c.Img_Legend->hide();
-        c.Img_Legend2->hide();
-        menus_.mnu_legend->setChecked(false);
-        return;
-    }
-    for (const auto& [part, picture] : {std::pair{LegendPart::Symbols, c.Img_Legend},
-                                        std::pair{LegendPart::TerrainColours, c.Img_Legend2}}) {
-        picture->setVisible(LegendExplains(part));
-        picture->raise();
-    }
-    LoadLegendPicture();
-    legendShown_ = 1;
-    menus_.mnu_legend->setChecked(true);
+    ApplyMenuCaptions(state_, *this);
+    legend_->LanguageChanged();
 }
 
 void MainWindow::FillStateChooser() {
@@ -320,25 +245,6 @@ void MainWindow::EncryptClick() {
     if (EncryptHiddenCoordinates(state_).Finished) {
         environment_.MessageBox(this, "fertig");
     }
-}
-
-void MainWindow::LayerClick(const LayerRow& row) {
-    LayerCommand(state_, pictures_, row.Id);
-    if (!row.StoredAs.empty()) {
-        // As with the language, a failed write loses only the stored choice.
-        (void)settings::WriteSetting(kLanguageSection, row.StoredAs,
-                                     LayerOn(state_.LayerFlags, row.Id) ? "1" : "0",
-                                     environment_.ConfigFile);
-    }
-    ShowState(row.Kind == LayerKind::Markers);
-    if (row.Id == Layer::Objects) {
-        TellWhyNoObstacles();
-    }
-}
-
-void MainWindow::ClearAllClick() {
-    ClearLayers(state_, pictures_);
-    ShowState(true);
 }
 
 // The icon is painted whether the link opens or not (see Load). A dead link
@@ -378,20 +284,11 @@ void MainWindow::ShowState(bool markersChanged) {
         canvas_->ArrangeLabels();
         canvas_->MarkersChanged();
     }
-    ShowLayerChecks();
+    layers_->ShowChecks();
     ShowScrollBars();
     controls_.cmd_ZoomIn->setVisible(state_.Zoom.ZoomInVisible);
     controls_.cmd_ZoomOut->setVisible(state_.Zoom.ZoomOutVisible);
     canvas_->LiveLayersChanged();
-}
-
-void MainWindow::ShowLayerChecks() {
-    for (const LayerToolButton& layer : controls_.LayerButtons) {
-        layer.Button->setChecked(LayerOn(state_.LayerFlags, layer.Row->Id));
-    }
-    for (const LayerMenuItem& layer : menus_.LayerItems) {
-        layer.Item->setChecked(LayerOn(state_.LayerFlags, layer.Row->Id));
-    }
 }
 
 void MainWindow::ShowScrollBars() {

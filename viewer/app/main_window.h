@@ -1,9 +1,9 @@
 #pragma once
 // The window Main of the map viewer: a thin shell over the viewer's core. It
-// builds its controls, menus, canvas and moving map and wires their events:
-// a handler runs the core's routines on the state the window owns and then
-// shows the state once (the canvas, the scroll bars, the buttons and check
-// marks).
+// builds its controls, menus and canvas and the features' rooms (the moving
+// map, the layer commands, the legend, the language) and wires their events;
+// after each it shows the state once (the canvas, the scroll bars, the
+// buttons and check marks). It runs the start-up sequence.
 
 #include <QMainWindow>
 #include <cstdint>
@@ -22,6 +22,8 @@
 
 namespace quorvel::viewer::app {
 
+class LayerCommands;
+class Legend;
 class MapCanvas;
 class MovingMap;
 class StatusLine;
@@ -42,7 +44,7 @@ class MainWindow final : public QMainWindow {
 
     ViewerState& State() { return state_; }
     simlink::LinkState& Link() { return link_; }
-    std::int16_t LegendShown() const { return legendShown_; }
+    std::int16_t LegendShown() const;
     MapCanvas* Canvas() const { return canvas_; }
     const MovingMapState& Moving() const { return moving_; }
 
@@ -53,32 +55,24 @@ class MainWindow final : public QMainWindow {
   private:
     void ConnectControls();
     void ConnectMenus();
-    void ConnectLayers();
 
-    void LayerClick(const LayerRow& row);
-    void ClearAllClick();
     void ConnectClick();
     // Timer2: the aircraft through the link that survives the simulator, at
     // most one exchange long.
     void AircraftTick();
     void ShowLink();
     void SetLanguage(Language language);
-    void ApplyMenuCaptions();
-    void LegendClick();
+    void ShowWindowLanguage(Language language);
     void StateChosen(int index);
     void EncryptClick();
     // Timer1: the pointer's latitude and longitude in the status line, and
     // its distance and bearing from the aircraft.
     void ShowPointerPosition();
-
-    void RestoreStoredLayers();
-    void ShowLanguage(Language language);
+    // The info panel tells why the obstacles stay away while the key is missing.
     void TellWhyNoObstacles();
-    void LoadLegendPicture();
     void FillStateChooser();
     // Shows the state after a command; markersChanged when the pool was rebuilt.
     void ShowState(bool markersChanged);
-    void ShowLayerChecks();
     void ShowScrollBars();
     QSize FrameSize() const;
     void SetOuterSize(QSize outer);
@@ -91,13 +85,14 @@ class MainWindow final : public QMainWindow {
     simlink::PositionTexts positionTexts_;  // the readers' texts; the map takes the numbers
     PictureFiles pictures_;
     PictureCache decodedPictures_;
-    std::int16_t legendShown_ = 0;
 
     Controls controls_;
     MenuItems menus_;
     MapCanvas* canvas_ = nullptr;
     std::unique_ptr<MovingMap> movingMap_;
     std::unique_ptr<StatusLine> statusLine_;
+    std::unique_ptr<LayerCommands> layers_;
+    std::unique_ptr<Legend> legend_;
     QSize outerSize_;  // to be set again once the frame is known
 };
 

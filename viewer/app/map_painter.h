@@ -50,6 +50,23 @@ struct PaintContext {
     QColor Ink;                       // the canvas's text colour
 };
 
+// For a painter that covers one box: what it changes when the box moves,
+// the box it painted and the one it paints now; nothing while it stays.
+class ShownBox {
+  public:
+    QRegion MoveTo(const QRect& now) {
+        if (now == shown_) {
+            return {};
+        }
+        const QRegion changed = QRegion(shown_) + now;
+        shown_ = now;
+        return changed;
+    }
+
+  private:
+    QRect shown_;
+};
+
 class MapPainter {
   public:
     virtual ~MapPainter() = default;

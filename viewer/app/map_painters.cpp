@@ -4,11 +4,13 @@
 
 namespace quorvel::viewer::app {
 
-// Each made in its own file, named after it.
+// Each made in the file named after it.
 std::unique_ptr<MapPainter> MakeMapPicturePainter();
 std::unique_ptr<MapPainter> MakeMarkerPainter();
 std::unique_ptr<MapPainter> MakeLabelPainter();
+std::unique_ptr<MapPainter> MakeRangeRingsPainter();
 std::unique_ptr<MapPainter> MakeTrailPainter();
+std::unique_ptr<MapPainter> MakeScaleBarPainter();
 std::unique_ptr<MapPainter> MakeAircraftPainter();
 
 namespace {
@@ -19,9 +21,13 @@ struct PainterOf {
 };
 
 constexpr PainterOf kPainters[] = {
-    {Stack::MapPicture, &MakeMapPicturePainter}, {Stack::Markers, &MakeMarkerPainter},
-    {Stack::Labels, &MakeLabelPainter},          {Stack::Trail, &MakeTrailPainter},
-    {Stack::Aircraft, &MakeAircraftPainter},
+    {Stack::MapPicture, &MakeMapPicturePainter},  // map_picture_painter.cpp
+    {Stack::Markers, &MakeMarkerPainter},         // marker_painter.cpp
+    {Stack::Labels, &MakeLabelPainter},           // label_painter.cpp
+    {Stack::RangeRings, &MakeRangeRingsPainter},  // range_rings_painter.cpp
+    {Stack::Trail, &MakeTrailPainter},            // trail_painter.cpp
+    {Stack::ScaleBar, &MakeScaleBarPainter},      // scale_bar_painter.cpp
+    {Stack::Aircraft, &MakeAircraftPainter},      // aircraft_painter.cpp
 };
 
 }  // namespace

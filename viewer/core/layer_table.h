@@ -36,9 +36,11 @@ struct LayerSwitches {
     std::int16_t ShowAirfields = 0;
     std::int16_t ShowObjects = 0;
     std::int16_t ShowCities = 0;
+    std::int16_t ShowRangeRings = 0;
+    std::int16_t ShowScaleBar = 0;
 };
 
-enum class Layer { Grid, Terrain, Cities, Airfields, Objects, Water };
+enum class Layer { Grid, Terrain, Cities, Airfields, Objects, Water, RangeRings, ScaleBar };
 
 // The canvas paints from the bottom up, one painter for each step; this is
 // the one place that orders them.
@@ -46,7 +48,9 @@ enum class Stack {
     MapPicture,  // the plain or terrain map: the paper all else stands on
     Markers,     // the marker pool in its drawers' order, the water overlay over all markers
     Labels,      // the cities' names over every picture, the water overlay's too, to be read
+    RangeRings,  // distances around the aircraft, over what they measure
     Trail,       // the flown track over the map's content that it crosses
+    ScaleBar,    // in the view's corner, over the map it measures
     Aircraft,    // over everything: the pilot's own position is never hidden
 };
 inline constexpr int kStackSteps = static_cast<int>(Stack::Aircraft) + 1;
@@ -111,93 +115,93 @@ struct LayerRow {
     Layer Id;
     std::int16_t LayerSwitches::*Switch;
     LayerKind Kind;
-    RedrawOrder CommandOrder;  // the order a command on a Markers layer redraws in
-    void (*Draw)(ViewerState&);
-    DrawerSteps Steps;
+    RedrawOrder CommandOrder = RedrawOrder::ObjectsOnTop;  // a Markers layer's command's
+    void (*Draw)(ViewerState&) = nullptr;                  // a Markers layer's drawer
+    DrawerSteps Steps{};
     Stack PaintedIn;
-    LayerButton Button;
-    LayerItem Item;
-    TypRange Typs;
-    LegendPart Legend;
-    std::string_view StoredAs;  // its key in config.ini; "" for a switch of the run
+    LayerButton Button{};
+    LayerItem Item{};
+    TypRange Typs{};
+    LegendPart Legend = LegendPart::None;
+    std::string_view StoredAs{};  // its key in config.ini; "" for a switch of the run
 };
 
 // In the View menu's order.
 inline constexpr LayerRow kLayerRows[] = {
-    {Layer::Grid,
-     &LayerSwitches::ShowGrid,
-     LayerKind::Markers,
-     RedrawOrder::ObjectsOnTop,
-     &DrawGrid,
-     {3, 3},
-     Stack::Markers,
-     {"cmd_ViewGrid", 840},
-     {"mnu_ViewGrid", 12, "Grid einblenden"},
-     {},
-     LegendPart::None,
-     {}},
-    {Layer::Terrain,
-     &LayerSwitches::ShowTerrain,
-     LayerKind::MapPicture,
-     RedrawOrder::ObjectsOnTop,
-     nullptr,
-     {},
-     Stack::MapPicture,
-     {"cmd_ViewTerrain", 1180},
-     {"mnu_ViewTerrain", 13, "Terrain einblenden"},
-     {},
-     LegendPart::TerrainColours,
-     {}},
-    {Layer::Cities,
-     &LayerSwitches::ShowCities,
-     LayerKind::Markers,
-     RedrawOrder::CitiesOnTop,
-     &DrawCities,
-     {6, 4},
-     Stack::Markers,
-     {"cmd_SetCity", 2180},
-     {"mnu_ViewCity", 14, "St\u00e4dte einblenden"},
-     {17, 19},
-     LegendPart::Symbols,
-     {}},
-    {Layer::Airfields,
-     &LayerSwitches::ShowAirfields,
-     LayerKind::Markers,
-     RedrawOrder::CitiesOnTop,
-     &DrawAirfields,
-     {4, 5},
-     Stack::Markers,
-     {"cmd_SetAirport", 2500},
-     {"mnu_view_airfields", 15, "View Airfields"},
-     {11, 16},
-     LegendPart::Symbols,
-     {}},
-    {Layer::Objects,
-     &LayerSwitches::ShowObjects,
-     LayerKind::Markers,
-     RedrawOrder::ObjectsOnTop,
-     &DrawObjects,
-     {5, 6},
-     Stack::Markers,
-     {"cmd_SetObjects", 2840},
-     {"mnu_ViewObjects", 16, "Hindernisse einblenden"},
-     {1, 10},
-     LegendPart::Symbols,
-     {}},
+    {.Id = Layer::Grid,
+     .Switch = &LayerSwitches::ShowGrid,
+     .Kind = LayerKind::Markers,
+     .CommandOrder = RedrawOrder::ObjectsOnTop,
+     .Draw = &DrawGrid,
+     .Steps = {.CitiesOnTop = 3, .ObjectsOnTop = 3},
+     .PaintedIn = Stack::Markers,
+     .Button = {"cmd_ViewGrid", 840},
+     .Item = {"mnu_ViewGrid", 12, "Grid einblenden"}},
+    {.Id = Layer::Terrain,
+     .Switch = &LayerSwitches::ShowTerrain,
+     .Kind = LayerKind::MapPicture,
+     .PaintedIn = Stack::MapPicture,
+     .Button = {"cmd_ViewTerrain", 1180},
+     .Item = {"mnu_ViewTerrain", 13, "Terrain einblenden"},
+     .Legend = LegendPart::TerrainColours},
+    {.Id = Layer::Cities,
+     .Switch = &LayerSwitches::ShowCities,
+     .Kind = LayerKind::Markers,
+     .CommandOrder = RedrawOrder::CitiesOnTop,
+     .Draw = &DrawCities,
+     .Steps = {.CitiesOnTop = 6, .ObjectsOnTop = 4},
+     .PaintedIn = Stack::Markers,
+     .Button = {"cmd_SetCity", 2180},
+     .Item = {"mnu_ViewCity", 14, "St\u00e4dte einblenden"},
+     .Typs = {17, 19},
+     .Legend = LegendPart::Symbols},
+    {.Id = Layer::Airfields,
+     .Switch = &LayerSwitches::ShowAirfields,
+     .Kind = LayerKind::Markers,
+     .CommandOrder = RedrawOrder::CitiesOnTop,
+     .Draw = &DrawAirfields,
+     .Steps = {.CitiesOnTop = 4, .ObjectsOnTop = 5},
+     .PaintedIn = Stack::Markers,
+     .Button = {"cmd_SetAirport", 2500},
+     .Item = {"mnu_view_airfields", 15, "View Airfields"},
+     .Typs = {11, 16},
+     .Legend = LegendPart::Symbols},
+    {.Id = Layer::Objects,
+     .Switch = &LayerSwitches::ShowObjects,
+     .Kind = LayerKind::Markers,
+     .CommandOrder = RedrawOrder::ObjectsOnTop,
+     .Draw = &DrawObjects,
+     .Steps = {.CitiesOnTop = 5, .ObjectsOnTop = 6},
+     .PaintedIn = Stack::Markers,
+     .Button = {"cmd_SetObjects", 2840},
+     .Item = {"mnu_ViewObjects", 16, "Hindernisse einblenden"},
+     .Typs = {1, 10},
+     .Legend = LegendPart::Symbols},
     // Added to the design: a button on the designed place of the hidden
     // cmd_ViewWater, and a menu item.
-    {Layer::Water,
-     &LayerSwitches::ShowWater,
-     LayerKind::Markers,
-     RedrawOrder::ObjectsOnTop,
-     &DrawWater,
-     {7, 7},
-     Stack::Markers,
-     {"cmd_ViewWater", 1520},
-     {"mnu_ViewWater", 0, nullptr, "Gew\u00e4sser einblenden", "View Water"},
-     {},
-     LegendPart::None,
-     {}},
+    {.Id = Layer::Water,
+     .Switch = &LayerSwitches::ShowWater,
+     .Kind = LayerKind::Markers,
+     .CommandOrder = RedrawOrder::ObjectsOnTop,
+     .Draw = &DrawWater,
+     .Steps = {.CitiesOnTop = 7, .ObjectsOnTop = 7},
+     .PaintedIn = Stack::Markers,
+     .Button = {"cmd_ViewWater", 1520},
+     .Item = {.Name = "mnu_ViewWater",
+              .German = "Gew\u00e4sser einblenden",
+              .English = "View Water"}},
+    {.Id = Layer::RangeRings,
+     .Switch = &LayerSwitches::ShowRangeRings,
+     .Kind = LayerKind::Painted,
+     .PaintedIn = Stack::RangeRings,
+     .Item = {.Name = "mnu_RangeRings", .German = "Entfernungsringe", .English = "Range Rings"},
+     .StoredAs = "RangeRings"},
+    {.Id = Layer::ScaleBar,
+     .Switch = &LayerSwitches::ShowScaleBar,
+     .Kind = LayerKind::Painted,
+     .PaintedIn = Stack::ScaleBar,
+     .Item = {.Name = "mnu_ScaleBar", .German = "Ma\u00dfstab", .English = "Scale Bar"},
+     .StoredAs = "ScaleBar"},
 };
 
 const LayerRow& RowOf(Layer layer);

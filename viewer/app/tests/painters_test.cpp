@@ -6,7 +6,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <ostream>
 
 #include "qtshared/twips.h"
 #include "testkit/temp_folder.h"
@@ -165,6 +168,159 @@ TEST_F(PaintersTest, AStaleAircraftAndItsTrailAreGrey) {
     EXPECT_GT(PixelsOf(stale, staleTrail, line), 40);
     AircraftAt(state, moving, GeoPoint{51.1, 10.5}, 0);
     EXPECT_GT(PixelsOf(Shown(), trail, line), 40);
+}
+
+// The range rings' blue, antialiased.
+bool RingColoured(QColor colour) {
+    return colour.blue() > 120 && colour.red() < 90 && colour.green() < 110;
+}
+
+// Whether a ring passes within a pixel of at.
+bool RingNear(const QImage& shown, QPointF at) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (RingColoured(shown.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// 5, 10 and 20 nautical miles around the aircraft, north and east at the
+// scale of its latitude, over a marker in their way and under the icon.
+TEST_F(PaintersTest, RangeRingsStandAtTheirDistancesOverTheMarkersUnderTheAircraft) {
+    state.Picture2.Width = Twips(900);
+    state.Picture2.Height = Twips(800);
+    canvas->ShowMap();
+    AircraftAt(state, moving, GeoPoint{51, 10.5}, 0);
+    const MapScale scale = ScaleAt(CanvasSize(state), 51);
+    const QPointF centre(450, 400);
+    const QPointF mile(scale.AcrossPerNauticalMile / kTwipsPerPixel,
+                       scale.DownPerNauticalMile / kTwipsPerPixel);
+    AddMarker("data/marker.png", (centre - QPointF(20, 20 * mile.y() + 20)).toPoint());
+    const QImage off = Shown();
+    state.LayerFlags.ShowRangeRings = 1;
+    const QImage shown = Shown();
+    for (const int miles : {5, 10, 20}) {
+        const QPointF north = centre - QPointF(0, miles * mile.y());
+        const QPointF east = centre + QPointF(miles * mile.x(), 0);
+        // At this scale the 5 NM ring runs under the icon and its halo.
+        EXPECT_TRUE(miles == 5 || RingNear(shown, north)) << miles << " NM north";
+        EXPECT_TRUE(miles == 5 || RingNear(shown, east)) << miles << " NM east";
+        EXPECT_FALSE(RingNear(off, north)) << miles << " NM north, rings off";
+    }
+    EXPECT_FALSE(RingNear(shown, centre - QPointF(0, 15 * mile.y())));
+    EXPECT_FALSE(RingNear(shown, centre + QPointF(15 * mile.x(), 0)));
+    // Each ring's distance is written by its north point.
+    int label = 0;
+    for (int y = qRound(centre.y() - 20 * mile.y()) - 16; y < centre.y() - 20 * mile.y() - 2; ++y) {
+        for (int x = 453; x < 490; ++x) {
+            label += RingColoured(shown.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(label, 10);
+    EXPECT_EQ(IconShownAt(shown, IconCentre(AircraftIconCorner(CanvasSize(state), moving)),
+                          IconTurnDegrees(CanvasSize(state), moving)),
+              1.0);
+}
+
+// The longest run of the bars' dark ink on each row of picture, where it is
+// longer than any run of a letter.
+std::vector<int> BarRuns(const QImage& picture) {
+    std::vector<int> bars;
+    for (int y = 0; y < picture.height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            run = QColor(picture.pixel(x, y)).lightness() < 70 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= 25) {
+            bars.push_back(longest);
+        }
+    }
+    return bars;
+}
+
+// A length on a 1, 2, 5 scale within slack of it.
+bool RoundLength(double length, double slack) {
+    for (double power = 0.01; power <= 1000; power *= 10) {
+        for (const double step : {1.0, 2.0, 5.0}) {
+            if (std::abs(length - step * power) <= slack) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Distance along the parallel at latitude, on the sphere (km).
+double ParallelKilometres(double latitude, double degrees) {
+    constexpr double kRadians = 3.14159265358979323846 / 180;
+    return 6371.0 * std::cos(latitude * kRadians) * degrees * kRadians;
+}
+
+struct ScaleBarView {
+    QSize map;      // the package's map of a zoom step
+    double middle;  // the latitude at the view's middle
+};
+
+[[maybe_unused]] void PrintTo(const ScaleBarView& c, std::ostream* out) {
+    *out << c.map.width() << " x " << c.map.height() << " at " << c.middle;
+}
+
+class ScaleBarTest : public PaintersTest, public ::testing::WithParamInterface<ScaleBarView> {};
+
+// The bars measure round lengths in kilometres and nautical miles, as long
+// on the screen as those lengths are on the earth at the latitude of the
+// view's middle: on every zoom step, in the north and in the south.
+TEST_P(ScaleBarTest, BarsAreRoundLengthsAtTheScaleOfTheViewsMiddle) {
+    const ScaleBarView& c = GetParam();
+    state.Picture2.Width = Twips(c.map.width());
+    state.Picture2.Height = Twips(c.map.height());
+    state.LayerFlags.ShowScaleBar = 1;
+    moving.Aircraft = GeoPoint{0, 0};
+    QWidget viewport;
+    viewport.resize(575, 670);
+    auto* onView = new MapCanvas(state, moving, files, pictures, &viewport);
+    // Scrolled so that the latitude sits at the view's middle, as far as the map allows.
+    const double down = (55 - c.middle) / 8 * c.map.height() - 335;
+    state.Picture2.Top = -Twips(std::clamp(qRound(down), 0, c.map.height() - 670));
+    onView->ShowMap();
+    const QRect view = QRect(-onView->pos(), viewport.size());
+    const double middle = 55 - 8.0 * view.center().y() / c.map.height();
+    const QImage corner = onView->grab(QRect(view.left(), view.bottom() - 80, 220, 80)).toImage();
+    const std::vector<int> runs = BarRuns(corner);
+    ASSERT_GE(runs.size(), 2u);
+    const double kmPerPixel = ParallelKilometres(middle, 9.0 / c.map.width());
+    // Two rows of each bar's pen; the kilometres above the nautical miles.
+    const double km = runs.front() * kmPerPixel;
+    const double miles = runs.back() * kmPerPixel / 1.852;
+    EXPECT_TRUE(RoundLength(km, kmPerPixel)) << km << " km at " << middle;
+    EXPECT_TRUE(RoundLength(miles, kmPerPixel / 1.852)) << miles << " NM at " << middle;
+    EXPECT_LE(runs.front(), 110);
+    EXPECT_GE(runs.front(), 40);  // not one step of the scale too short
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsAndLatitudes, ScaleBarTest,
+                         ::testing::Values(ScaleBarView{{668, 784}, 51},
+                                           ScaleBarView{{1337, 1569}, 54},
+                                           ScaleBarView{{1337, 1569}, 48},
+                                           ScaleBarView{{2673, 3137}, 54.5},
+                                           ScaleBarView{{2673, 3137}, 47.5}));
+
+// Over the markers and under the aircraft.
+TEST_F(PaintersTest, TheScaleBarCoversTheMarkersAndTheAircraftCoversIt) {
+    state.LayerFlags.ShowScaleBar = 1;
+    AddMarker("data/marker.png", QPoint(0, 260));
+    // Latitude 47.4, longitude 6.6: near the canvas's lower left corner.
+    AircraftAt(state, moving, GeoPoint{47.4, 6.6}, 0);
+    const QImage shown = Shown();
+    EXPECT_NE(shown.pixelColor(12, 290), kMarker);
+    EXPECT_EQ(IconShownAt(shown, IconCentre(AircraftIconCorner(CanvasSize(state), moving)),
+                          IconTurnDegrees(CanvasSize(state), moving)),
+              1.0);
 }
 
 }  // namespace
