@@ -36,20 +36,6 @@ QToolButton* ToolButton(QWidget* client, const char* name, double left, bool vis
     return button;
 }
 
-QLabel* StatusLabel(QWidget* client, const char* name, double left, double width,
-                    const char* caption, bool bold) {
-    auto* label = Make<QLabel>(client, name, left, 9000, width, 255);
-    label->setText(caption);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    label->setPalette(palette);
-    if (!bold) {
-        label->setFont(qtshared::DesignFont("MS Sans Serif", 8.25, false));
-    }
-    return label;
-}
-
 QLabel* HiddenLabel(QWidget* client, const char* name, double left, double top) {
     auto* label = Make<QLabel>(client, name, left, top, 1215, 255);
     label->hide();
@@ -100,6 +86,20 @@ QTimer* Timer(QObject* owner, const char* name, int milliseconds) {
 
 }  // namespace
 
+QLabel* StatusLabel(QWidget* client, const char* name, double left, double width,
+                    const char* caption, bool bold) {
+    auto* label = Make<QLabel>(client, name, left, 9000, width, 255);
+    label->setText(caption);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    label->setPalette(palette);
+    if (!bold) {
+        label->setFont(qtshared::DesignFont("MS Sans Serif", 8.25, false));
+    }
+    return label;
+}
+
 QPixmap BuiltInPicture(const char* name) {
     static const bool registered = (RegisterBuiltInPictures(), true);
     (void)registered;
@@ -139,6 +139,11 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.cmd_Roads = ToolButton(client, "cmd_Roads", 1850, false);
     c.cmd_ClearAll = ToolButton(client, "cmd_ClearAll", 3340, true);
     c.cmdFSConnect = ToolButton(client, "cmdFSConnect", 3840, true);
+    c.cmd_FollowAircraft = ToolButton(client, "cmd_FollowAircraft", 4180, true);
+    c.cmd_FollowAircraft->setCheckable(true);
+    QIcon follow = c.cmd_FollowAircraft->icon();
+    follow.addPixmap(BuiltInPicture("cmd_FollowAircraft_on"), QIcon::Normal, QIcon::On);
+    c.cmd_FollowAircraft->setIcon(follow);
 
     c.Command1 = Make<QPushButton>(client, "Command1", 4440, 0, 1575, 375);
     c.Command1->setText("Verschl\u00fcsseln");

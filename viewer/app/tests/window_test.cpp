@@ -85,8 +85,10 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     SetUpRows();
     Load();
     // The aircraft icon stands at its designed place until the first tick of
-    // Timer2 moves it, which a slow start (under Wine) reaches while showing.
-    EXPECT_EQ(IconShownAt(Painted(*window->Canvas()), QPoint(Px(2160), Px(3600))), 1.0);
+    // Timer2 moves it, which a slow start (under Wine) reaches while showing;
+    // grey, since no position has come yet.
+    EXPECT_EQ(IconShownAt(Painted(*window->Canvas()), IconCentre(kAircraftDesignedCorner), 0, true),
+              1.0);
     Show();
     const ViewerState& state = window->State();
     EXPECT_EQ(folder.messageBoxes, 1);
@@ -115,6 +117,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
         {"cmd_SetObjects", 2840, 10, 315, 315, true},
         {"cmd_ClearAll", 3340, 10, 315, 315, true},
         {"cmdFSConnect", 3840, 10, 315, 315, true},
+        {"cmd_FollowAircraft", 4180, 10, 315, 315, true},  // added beside Connect
         {"Command1", 4440, 0, 1575, 375, false},
         {"ComboLand", 240, 600, 4575, 315, false},
         {"Res", 3000, 7440, 2655, 255, false},
@@ -653,9 +656,14 @@ TEST_F(WindowTest, AProgramFolderWithLettersBeyondAsciiShowsItsMapAndMarkers) {
     const QImage map = QImage(QString(QUORVEL_PACKAGE_DATA) + "/Normal_25.jpg")
                            .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(window->Canvas()->size(), map.size());
-    // The map everywhere but under the aircraft's icon, at its designed place.
+    // The map everywhere but under the aircraft's icon at its designed place
+    // (its symbol's square, give or take the pixel it is rounded to).
     QImage shown = CanvasImage().convertToFormat(QImage::Format_RGB32);
-    const QRect icon = PxRect(2160, 3600, 315, 315);
+    const QSize symbol = AircraftSymbol(0, true).size();
+    const QPointF centre = IconCentre(kAircraftDesignedCorner);
+    const QRect icon(
+        (centre - QPointF(symbol.width(), symbol.height()) / 2).toPoint() - QPoint(1, 1),
+        symbol + QSize(2, 2));
     QPainter(&shown).drawImage(icon.topLeft(), map.copy(icon));
     EXPECT_EQ(shown, map);
     Click("cmd_SetAirport");
