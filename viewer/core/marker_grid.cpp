@@ -85,8 +85,7 @@ MarkerGrid::Box MarkerGrid::PictureBox(const Marker& marker) const {
 }
 
 MarkerGrid::Box MarkerGrid::LabelBox(const MarkerLabel& label) {
-    return {label.Left, label.Top, label.Left + kMarkerLabelSize.Width,
-            label.Top + kMarkerLabelSize.Height};
+    return {label.Left, label.Top, label.Left + label.Width, label.Top + label.Height};
 }
 
 TwipSize MarkerGrid::PictureSize(const Marker& marker) const {

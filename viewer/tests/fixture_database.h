@@ -32,6 +32,25 @@ class FixtureDatabase {
     std::string file_;
 };
 
+// A copy of the package's own object database (data/package/data), for tests
+// on the places a user sees; its state gets the package's cipher key.
+class PackageDatabase {
+  public:
+    PackageDatabase();
+    PackageDatabase(const PackageDatabase&) = delete;
+    PackageDatabase& operator=(const PackageDatabase&) = delete;
+
+    void OpenState(ViewerState& state) const;
+
+  private:
+    testkit::TempFolder folder_;
+};
+
+// The size in twips of the package's map at each zoom step (1 to 3), and of
+// its marker pictures.
+TwipSize PackageMapSize(int zoomLevel);
+inline constexpr double kPackageMarkerSize = 165;
+
 // A state whose database is the fixture, on a canvas of 9000 x 8000 twips.
 struct StateOn {
     explicit StateOn(const FixtureDatabase& database);

@@ -30,6 +30,7 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
     MarkerPoolModel pool;
     std::mt19937 random(7);
     std::uniform_real_distribution<double> place(-500, 20000);
+    std::uniform_real_distribution<double> extent(10, 3000);  // a name's box, sized to its text
     const char* pictures[] = {"small", "big", "missing", ""};
     for (int i = 0; i < 3000; ++i) {
         const int n = NewMarkerSlot(pool);
@@ -38,7 +39,8 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
             PlaceMarker(pool, n, place(random), place(random));
         }
         if (i % 7 == 0) {
-            pool.GiveLabel(n) = {"city", place(random), place(random), true};
+            pool.GiveLabel(n) = {"city", place(random),  place(random), true,
+                                 0,      extent(random), extent(random)};
         }
     }
     const MarkerGrid grid(pool, Sizes, TwipSize{18000, 19000});
@@ -50,9 +52,9 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
         for (int n = 1; n <= pool.Count(); ++n) {
             const Marker& m = pool.At(n);
             const MarkerLabel& label = pool.LabelOf(m);
-            const bool wanted =
-                (m.Visible && Overlaps(area, m.Left, m.Top, grid.PictureSize(m))) ||
-                (label.Visible && Overlaps(area, label.Left, label.Top, kMarkerLabelSize));
+            const bool wanted = (m.Visible && Overlaps(area, m.Left, m.Top, grid.PictureSize(m))) ||
+                                (label.Visible && Overlaps(area, label.Left, label.Top,
+                                                           TwipSize{label.Width, label.Height}));
             // On the canvas the index must not miss one, and it never offers
             // one that doesn't overlap.
             const bool onCanvas =
