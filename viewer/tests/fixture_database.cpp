@@ -4,6 +4,7 @@
 
 #include "settings/settings.h"
 #include "testkit/file_bytes.h"
+#include "viewer/core/cipher.h"
 #include "viewer/core/config_keys.h"
 #include "viewer/core/object_database.h"
 
@@ -22,6 +23,10 @@ void FixtureDatabase::Exec(const std::string& sql) {
 void FixtureDatabase::OpenState(ViewerState& state) const {
     state.ProgramFolder = folder_.path().string();
     OpenObjectDatabase(state.ObjectDatabase, state.ProgramFolder);
+}
+
+std::string HiddenSql(std::string_view plain, std::string_view key) {
+    return "'" + CoordinateCipher(plain, key, kEncrypt) + "'";
 }
 
 PackageDatabase::PackageDatabase() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "testkit/temp_folder.h"
 #include "viewer/core/canvas.h"
@@ -31,6 +32,9 @@ class FixtureDatabase {
     testkit::TempFolder folder_;
     std::string file_;
 };
+
+// plain in the cipher form of the hidden columns, as an SQL text literal.
+std::string HiddenSql(std::string_view plain, std::string_view key);
 
 // A copy of the package's own object database (data/package/data), for tests
 // on the places a user sees; its state gets the package's cipher key.

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "viewer/core/cipher.h"
 #include "viewer/core/database_layers.h"
 #include "viewer/core/map_layers.h"
 #include "viewer/core/state_list.h"
@@ -19,7 +18,7 @@ namespace {
 constexpr const char* kKey = "K3y";
 
 std::string Hidden(const char* plain) {
-    return "'" + CoordinateCipher(plain, kKey, kEncrypt) + "'";
+    return testing::HiddenSql(plain, kKey);
 }
 
 class PlaceFactsTest : public ::testing::Test {

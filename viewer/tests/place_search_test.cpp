@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "viewer/core/cipher.h"
 #include "viewer/core/database_layers.h"
 #include "viewer/core/text_fold.h"
 #include "viewer/core/viewer_state.h"
@@ -53,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FoldTable, ::testing::ValuesIn(kFoldCases));
 constexpr const char* kKey = "K3y";
 
 std::string Hidden(const char* plain) {
-    return "'" + CoordinateCipher(plain, kKey, kEncrypt) + "'";
+    return testing::HiddenSql(plain, kKey);
 }
 
 // Places with names that test the folding and the ranking, in the database's
