@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/blanks.h"
 #include "viewer/core/object_database.h"
 #include "viewer/core/place_rows.h"
 #include "viewer/core/text_fold.h"
@@ -33,14 +34,6 @@ bool EndsWord(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x80 && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') &&
            !(c >= '0' && c <= '9');
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ void PlaceSearch::Match(const Keys& keys, std::string_view text) {
 
 std::vector<SearchHit> PlaceSearch::Find(ViewerState& state, std::string_view text,
                                          std::size_t most) {
-    const std::string folded = FoldName(Trimmed(text));
+    const std::string folded = FoldName(base::TrimBlanks(text));
     if (folded.empty() || folded.find('\n') != std::string::npos) {
         return {};
     }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/blanks.h"
 #include "settings/settings.h"
 #include "viewer/core/config_keys.h"
 #include "viewer/core/projection.h"
@@ -12,18 +13,10 @@
 namespace quorvel::viewer {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // A finite number written with a point, or with a comma as a hand may write
 // it; nothing for anything else.
 std::optional<double> Number(std::string_view stored) {
-    std::string text(Trimmed(stored));
+    std::string text(base::TrimBlanks(stored));
     if (text.find('.') == std::string::npos) {
         std::replace(text.begin(), text.end(), ',', '.');
     }
@@ -37,7 +30,7 @@ std::optional<double> Number(std::string_view stored) {
 }
 
 std::optional<bool> Flag(std::string_view stored) {
-    const std::string_view text = Trimmed(stored);
+    const std::string_view text = base::TrimBlanks(stored);
     if (text == "1") {
         return true;
     }
