@@ -1,5 +1,8 @@
 #include "settings/settings.h"
 
+#include <array>
+#include <utility>
+
 #include "settings/codepage.h"
 #include "settings/config_path.h"
 #include "settings/profile_store.h"
@@ -13,6 +16,27 @@ std::string TargetFile(std::string_view file) {
     return file.empty() ? ConfigFilePath() : std::string(file);
 }
 
+// The Windows-1252 bytes of each text, or the refusal of the first that has
+// none.
+template <std::size_t N>
+base::Result<std::array<std::string, N>> CodePageBytes(
+    const std::array<std::string_view, N>& texts) {
+    std::array<std::string, N> bytes;
+    for (std::size_t i = 0; i < N; ++i) {
+        auto converted = Utf8ToWindows1252(texts[i]);
+        if (!converted) {
+            return base::Error{WriteResult::kRefused, converted.error().message};
+        }
+        bytes[i] = std::move(converted).value();
+    }
+    return bytes;
+}
+
+WriteResult Classic(const base::Result<void>& result) {
+    // Every failure of the result form is the one refusal callers know.
+    return result.ok() ? WriteResult::Ok() : WriteResult::Refused();
+}
+
 }  // namespace
 
 std::string ConfigFilePath() {
@@ -23,26 +47,50 @@ std::string ConfigFilePath() {
 
 base::Result<void> TryWriteSetting(std::string_view section, std::string_view key,
                                    std::string_view value, std::string_view file) {
-    const auto sectionBytes = Utf8ToWindows1252(section);
-    const auto keyBytes = Utf8ToWindows1252(key);
-    const auto valueBytes = Utf8ToWindows1252(value);
-    for (const auto* bytes : {&sectionBytes, &keyBytes, &valueBytes}) {
-        if (!*bytes) {
-            return base::Error{WriteResult::kRefused, bytes->error().message};
-        }
+    const auto bytes = CodePageBytes<3>({section, key, value});
+    if (!bytes) {
+        return bytes.error();
     }
-    if (!IsWritableEntry(sectionBytes.value(), keyBytes.value(), valueBytes.value())) {
+    const auto& [sectionBytes, keyBytes, valueBytes] = bytes.value();
+    if (!IsWritableEntry(sectionBytes, keyBytes, valueBytes)) {
         return base::Error{WriteResult::kRefused, "an entry that would break the file"};
     }
-    return WriteProfileEntry(sectionBytes.value(), keyBytes.value(), valueBytes.value(),
-                             TargetFile(file));
+    return WriteProfileEntry(sectionBytes, keyBytes, valueBytes, TargetFile(file));
 }
 
 WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
                          std::string_view file) {
-    // Every failure of the result form is the one refusal callers know.
-    return TryWriteSetting(section, key, value, file).ok() ? WriteResult::Ok()
-                                                           : WriteResult::Refused();
+    return Classic(TryWriteSetting(section, key, value, file));
+}
+
+base::Result<void> TryDeleteSetting(std::string_view section, std::string_view key,
+                                    std::string_view file) {
+    const auto bytes = CodePageBytes<2>({section, key});
+    if (!bytes) {
+        return bytes.error();
+    }
+    const auto& [sectionBytes, keyBytes] = bytes.value();
+    if (!IsWritableEntry(sectionBytes, keyBytes, {})) {
+        return base::Error{WriteResult::kRefused, "a name that would break the file"};
+    }
+    return DeleteProfileEntry(sectionBytes, keyBytes, TargetFile(file));
+}
+
+WriteResult DeleteSetting(std::string_view section, std::string_view key, std::string_view file) {
+    return Classic(TryDeleteSetting(section, key, file));
+}
+
+std::vector<std::string> ReadSettingKeys(std::string_view section, std::string_view file) {
+    std::vector<std::string> keys =
+        ReadProfileKeys(Utf8ToWindows1252Replacing(section), TargetFile(file));
+    for (std::string& key : keys) {
+        key = Windows1252ToUtf8(key);
+    }
+    return keys;
+}
+
+SettingsFile ProbeSettingsFile(std::string_view file) {
+    return ProbeProfileFile(TargetFile(file));
 }
 
 std::string ReadSetting(std::string_view section, std::string_view key,

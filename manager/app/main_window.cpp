@@ -3,27 +3,37 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "manager/app/about_page.h"
 #include "manager/app/addon_page.h"
+#include "manager/app/area_controls.h"
 #include "manager/app/click_label.h"
 #include "manager/app/images_folder.h"
+#include "manager/app/mark_legend.h"
 #include "manager/app/module.h"
+#include "manager/app/notice_area.h"
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
 #include "manager/app/save_status.h"
+#include "manager/app/sets_menu.h"
 #include "manager/app/state_map_page.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/area_folder.h"
 #include "manager/core/folder_chooser.h"
+#include "manager/core/install_check.h"
 #include "manager/core/load_settings.h"
+#include "manager/core/scenery_sets.h"
 #include "manager/core/setting_writes.h"
 #include "manager/core/switch_scenery.h"
 #include "settings/program_folder.h"
+#include "settings/settings.h"
 
 // The built-in pictures live in a static library, whose resources are
 // registered only on request.
@@ -55,9 +65,10 @@ void SetTextColour(QLabel& label, const QColor& colour) {
     label.repaint();
 }
 
-// The system colour of button shadows, the labels' colour of rest.
+// The labels' colour of rest: the text of an active button. The system
+// colour of button shadows made them look disabled.
 QColor RestColour() {
-    return QApplication::palette().color(QPalette::Dark);
+    return QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 const QColor kPressedSave(255, 128, 0);
@@ -72,9 +83,18 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     state_.settingsFile = environment_.ConfigFile;
 
-    auto* client = new QWidget(this);
+    // The notices lie above the client area, which keeps its designed size.
+    auto* frame = new QWidget(this);
+    auto* stack = new QVBoxLayout(frame);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    auto* client = new QWidget(frame);
+    client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(ToPixels(kClientArea).size());
-    setCentralWidget(client);
+    notices_ = new NoticeArea(client->width(), frame);
+    stack->addWidget(notices_);
+    stack->addWidget(client);
+    setCentralWidget(frame);
 
     BuildBottomBar(*client);
     stateMapPage_ = new StateMapPage(client);
@@ -84,6 +104,7 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     aboutPage_->hide();
     lblStatus_ = PlaceSaveStatus(*client);
     PlaceDiskMarks(*stateMapPage_, *addonPage_);
+    PlaceMarkLegends(*stateMapPage_, *addonPage_);
     BuildMenus();
     // The client area keeps its size: no control follows a change of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -92,6 +113,11 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     connect(addonPage_, &AddonPage::addonClicked, this, &MainWindow::ToggleArea);
     connect(addonPage_, &AddonPage::chooserClicked, this, &MainWindow::ChooseFolder);
     connect(lblStatus_, &ClickLabel::clicked, this, &MainWindow::ShowSwitchList);
+    // The window takes the notices' height at once, not at the next layout pass.
+    connect(notices_, &NoticeArea::changed, this, [this] {
+        centralWidget()->layout()->activate();
+        layout()->activate();
+    });
 }
 
 void MainWindow::BuildMenus() {
@@ -119,6 +145,8 @@ void MainWindow::BuildMenus() {
     connect(NewItem(*info, "mnu_about"), &QAction::triggered, this, &MainWindow::ShowAbout);
 
     menuBar()->addMenu(program);
+    sets_ = new SetsMenu(*menuBar(), state_, *this);
+    connect(sets_, &SetsMenu::applyRequested, this, &MainWindow::ApplySet);
     menuBar()->addMenu(config);
     menuBar()->addMenu(info);
 }
@@ -164,9 +192,11 @@ void MainWindow::Load() {
     imagesFolder_ = ImagesFolderFor(environment_.ProgramFolder, settings::PathSeparator());
     LoadSettings(state_);
     ShowLoadedSettings(state_, *this);
-    RefreshAreaPictures(state_, *this, imagesFolder_);
+    TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     CheckDisk();
     ApplyCaptions(state_, *this);
+    notices_->SetGerman(IsGerman(state_));
+    TellConfigTrouble();
     stateMapPage_->move(ToPixels(kPage).topLeft());
     aboutPage_->StartTimer();
 }
@@ -178,17 +208,58 @@ void MainWindow::ShowCentred() {
 }
 
 void MainWindow::ToggleArea(std::size_t area) {
-    ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 1);
-    // A refused write leaves the flag switched in memory; the next save follows it.
+    // The flag first, then what the window shows of it. A refused write leaves
+    // the flag switched in memory; the next save follows it.
     (void)SwitchArea(state_, area);
+    TellUnreadPictures(ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 0));
+}
+
+// Said once, in one notice that grows with every picture found unreadable.
+void MainWindow::TellUnreadPictures(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (std::find(unreadPictures_.begin(), unreadPictures_.end(), file) ==
+            unreadPictures_.end()) {
+            unreadPictures_.push_back(file);
+        }
+    }
+    if (unreadPictures_.empty()) {
+        return;
+    }
+    const PictureTrouble trouble{
+        .folderMissing = !QFileInfo(ToQString(imagesFolder_)).isDir(),
+        .count = unreadPictures_.size(),
+        .first = ToUtf8(QFileInfo(ToQString(unreadPictures_.front())).fileName()),
+    };
+    notices_->Post({"noticeImages", NoticeKind::Warning,
+                    PictureTroubleText(trouble, imagesFolder_, false),
+                    PictureTroubleText(trouble, imagesFolder_, true), std::nullopt, true});
+}
+
+void MainWindow::TellConfigTrouble() {
+    const ConfigTrouble trouble = CheckConfigFile(state_);
+    if (trouble == ConfigTrouble::None) {
+        return;
+    }
+    const std::string path =
+        state_.settingsFile.empty() ? settings::ConfigFilePath() : state_.settingsFile;
+    notices_->Post({"noticeConfig",
+                    trouble == ConfigTrouble::Unreadable ? NoticeKind::Error : NoticeKind::Warning,
+                    ConfigTroubleText(trouble, path, false), ConfigTroubleText(trouble, path, true),
+                    std::nullopt, true});
 }
 
 void MainWindow::ChooseFolder(std::size_t area) {
     const QString title = ToQString(ChooserTitle(state_.LanguageCode));
+    // A folder that is gone opens the browser at the nearest one that is there.
     const std::optional<std::string> current = AreaFolderPrefix(state_, area);
+    const std::string start =
+        current
+            ? NearestExistingFolder(
+                  *current, [](const std::string& f) { return QFileInfo(ToQString(f)).isDir(); })
+            : std::string();
     const std::optional<QString> chosen =
-        environment_.PickFolder(*this, title, current ? ToQString(*current) : QString());
-    auto* box = findChild<QLineEdit*>(ToQString(AreaCatalogue[area].textBox));
+        environment_.PickFolder(*this, title, ToQString(start), IsGerman(state_));
+    auto* box = findChild<QLineEdit*>(ToQString(kAreaControls[area].textBox));
     if (chosen && box) {
         const std::string path = ToUtf8(QDir::toNativeSeparators(*chosen));
         box->setText(ToQString(SceneryFolderFor(path)));
@@ -209,13 +280,51 @@ void MainWindow::ChooseLanguage(const char* code) {
     langDe_->setChecked(IsGerman(state_));
     langEn_->setChecked(!IsGerman(state_));
     ApplyCaptions(state_, *this);
+    notices_->SetGerman(IsGerman(state_));
     ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
-    if (lastSave_) {
+    if (setApplied_) {
+        ShowSetApplied();
+    } else if (lastSave_) {
         ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     }
 }
 
+// A set changes the flags and what the window shows of them, as clicks
+// would; Save then switches the files. Folders that are missing are told,
+// since the save can't switch their files.
+void MainWindow::ApplySet(const SetToApply& set) {
+    (void)ApplyScenerySet(state_, set.on);
+    TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
+    setApplied_ = set;
+    ShowSetApplied();
+    const std::vector<std::size_t> missing = AreasWithoutFolder(set.on, CheckSceneryOnDisk(state_));
+    if (missing.empty()) {
+        notices_->Withdraw("noticeSetFolders");
+        return;
+    }
+    std::optional<NoticeAction> action;
+    if (std::any_of(missing.begin(), missing.end(),
+                    [](std::size_t area) { return IsAddon(area); })) {
+        action = NoticeAction{"Add-on folders", "Addon-Ordner", [this] { ShowAddons(); }};
+    }
+    notices_->Post({"noticeSetFolders", NoticeKind::Info,
+                    MissingFoldersText(set.english, missing, false),
+                    MissingFoldersText(set.german, missing, true), action, true});
+}
+
+void MainWindow::ShowSetApplied() {
+    const bool german = IsGerman(state_);
+    const QString name = ToQString(german ? setApplied_->german : setApplied_->english);
+    lblStatus_->setText(
+        german ? QStringLiteral("Set \u201E%1\u201C angewendet: Speichern "
+                                "schaltet die Dateien um.")
+                     .arg(name)
+               : QStringLiteral("Set \"%1\" applied: Save switches the files.").arg(name));
+    lblStatus_->setToolTip(QString());
+}
+
 void MainWindow::Save() {
+    setApplied_.reset();
     lastSave_ = SwitchSceneryFiles(state_);
     ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     CheckDisk();

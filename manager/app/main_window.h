@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "manager/app/disk_marks.h"
 #include "manager/app/manager_environment.h"
+#include "manager/app/sets_menu.h"
 #include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
 #include "manager/core/switch_report.h"
@@ -21,6 +23,7 @@ namespace quorvel::manager::app {
 class AboutPage;
 class AddonPage;
 class ClickLabel;
+class NoticeArea;
 class StateMapPage;
 
 class MainWindow : public QMainWindow {
@@ -39,6 +42,9 @@ class MainWindow : public QMainWindow {
     // Shows the window centred on its screen.
     void ShowCentred();
 
+    // The strip of notices above the pages (notice_area.h).
+    NoticeArea& Notices() { return *notices_; }
+
   private:
     void BuildMenus();
     void BuildBottomBar(QWidget& client);
@@ -49,6 +55,10 @@ class MainWindow : public QMainWindow {
     void Save();
     void SaveAndClose();
     void CheckDisk();
+    void ApplySet(const SetToApply& set);
+    void ShowSetApplied();
+    void TellUnreadPictures(const std::vector<std::string>& files);
+    void TellConfigTrouble();
     void ShowSwitchList();
     void ShowStateMap();
     void ShowAddons();
@@ -62,13 +72,19 @@ class MainWindow : public QMainWindow {
     StateMapPage* stateMapPage_;
     AddonPage* addonPage_;
     AboutPage* aboutPage_;
+    NoticeArea* notices_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
     ClickLabel* lblStatus_ = nullptr;
     // What the last save did, for the status line and its list of files.
     std::optional<SwitchReport> lastSave_;
+    // The set applied since the last save, which the status line tells of.
+    std::optional<SetToApply> setApplied_;
+    SetsMenu* sets_ = nullptr;
     SceneryOnDisk onDisk_{};
     CheckedFlags checkedFlags_{};
+    // The picture files found unreadable so far, for the notice that tells of them.
+    std::vector<std::string> unreadPictures_;
     QAction* langDe_ = nullptr;
     QAction* langEn_ = nullptr;
 };

@@ -66,9 +66,11 @@ MainWindow& ManagerWindowTest::Open() {
     ManagerEnvironment environment;
     environment.ProgramFolder = program_.string();
     environment.ConfigFile = config_.string();
-    environment.PickFolder = [this](QWidget&, const QString& title, const QString& start) {
+    environment.PickFolder = [this](QWidget&, const QString& title, const QString& start,
+                                    bool german) {
         dialogTitles_.push_back(title);
         dialogStarts_.push_back(start);
+        dialogGerman_.push_back(german);
         return folderAnswer_;
     };
     window_ = std::make_unique<MainWindow>(std::move(environment));
@@ -83,6 +85,10 @@ QWidget& ManagerWindowTest::Control(const char* name) const {
         throw std::runtime_error(std::string("no control ") + name);
     }
     return *control;
+}
+
+QWidget& ManagerWindowTest::Client() const {
+    return Control("Client");
 }
 
 QLabel& ManagerWindowTest::Picture(const char* name) const {
@@ -113,7 +119,7 @@ bool ManagerWindowTest::ShowsImage(const char* control, const char* imageFile) c
 }
 
 void ManagerWindowTest::ClickAt(QPoint clientPoint, Qt::MouseButton button) {
-    QWidget* client = window_->centralWidget();
+    QWidget* client = &Client();
     QWidget* target = client->childAt(clientPoint);
     ASSERT_NE(target, nullptr) << "nothing at " << clientPoint.x() << "," << clientPoint.y();
     QTest::mouseClick(target, button, {}, target->mapFrom(client, clientPoint));
@@ -121,7 +127,7 @@ void ManagerWindowTest::ClickAt(QPoint clientPoint, Qt::MouseButton button) {
 
 void ManagerWindowTest::ClickCentreOf(const char* control) {
     QWidget& c = Control(control);
-    ClickAt(c.mapTo(window_->centralWidget(), c.rect().center()));
+    ClickAt(c.mapTo(&Client(), c.rect().center()));
 }
 
 void ManagerWindowTest::Trigger(const char* menuItem) {
