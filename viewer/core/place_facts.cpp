@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <string>
 
+#include "viewer/core/great_circle.h"
 #include "viewer/core/object_database.h"
 #include "viewer/core/place_rows.h"
 #include "viewer/core/viewer_state.h"
@@ -56,16 +55,6 @@ constexpr std::array<KindNames, 19> kKindNames{{
     {"Stadt von 40.000 bis 75.000 Einwohner", "City of 40,000 to 75,000 inhabitants"},
 }};
 
-// Until the aircraft readouts' great-circle functions are at hand here: the
-// same haversine on a sphere of the Earth's mean radius.
-constexpr double kEarthRadiusNm = 6371008.8 / 1852.0;
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-
-double Haversine(double radians) {
-    const double half = std::sin(radians / 2);
-    return half * half;
-}
-
 }  // namespace
 
 std::optional<PlaceFacts> FactsOf(ViewerState& state, const MarkerSource& source) {
@@ -98,19 +87,7 @@ std::string_view KindName(int typ, Language language) {
 }
 
 FromAircraft FromAircraftTo(GeoPoint aircraft, GeoPoint place) {
-    if (aircraft.Latitude == place.Latitude && aircraft.Longitude == place.Longitude) {
-        return {};
-    }
-    const double from = aircraft.Latitude * kRadiansPerDegree;
-    const double to = place.Latitude * kRadiansPerDegree;
-    const double across = (place.Longitude - aircraft.Longitude) * kRadiansPerDegree;
-    const double h = Haversine(to - from) + std::cos(from) * std::cos(to) * Haversine(across);
-    const double distance = 2 * kEarthRadiusNm * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
-    const double east = std::sin(across) * std::cos(to);
-    const double north =
-        std::cos(from) * std::sin(to) - std::sin(from) * std::cos(to) * std::cos(across);
-    const double degrees = std::atan2(east, north) / kRadiansPerDegree;
-    return {distance, std::fmod(degrees + 360, 360)};
+    return {GreatCircleNm(aircraft, place), InitialBearingDegrees(aircraft, place)};
 }
 
 }  // namespace quorvel::viewer

@@ -37,8 +37,8 @@ std::optional<PlaceFacts> FactsOf(ViewerState& state, const MarkerSource& source
 std::string_view KindName(int typ, Language language);
 
 // From the aircraft to a place: the great-circle distance in nautical miles
-// and the true bearing in degrees (0 <= bearing < 360; 0 from a place to
-// itself).
+// and the true bearing in degrees (great_circle.h: 0 <= bearing < 360; 0
+// from a place to itself).
 struct FromAircraft {
     double DistanceNm = 0;
     double BearingDegrees = 0;
