@@ -165,6 +165,11 @@ bool WriteViewMemory(const ViewMemory& view, std::string_view configFile) {
     for (const auto& [key, text] : ViewMemoryTexts(view)) {
         written = settings::WriteSetting(kViewSection, key, text, configFile).ok() && written;
     }
+    // FollowAircraft has moved: once it stands in the view's section, its
+    // old place goes.
+    if (written && view.FollowAircraft) {
+        written = settings::DeleteSetting(kLanguageSection, kFollowAircraftKey, configFile).ok();
+    }
     return written;
 }
 

@@ -51,7 +51,8 @@ std::vector<std::pair<std::string_view, std::string>> ViewMemoryTexts(const View
 
 // The same through the settings store on configFile (empty: config.ini).
 ViewMemory ReadViewMemory(const TwipRect& screen, std::string_view configFile = {});
-// False when a write was refused; every value is tried.
+// False when a write was refused; every value is tried. FollowAircraft,
+// once written, is removed from its old place in the language's section.
 bool WriteViewMemory(const ViewMemory& view, std::string_view configFile = {});
 
 }  // namespace quorvel::viewer

@@ -183,6 +183,7 @@ TEST(ViewMemory, WrittenToConfigIniAndReadBack) {
     const ViewMemory back = ReadViewMemory(kScreen, config);
     EXPECT_EQ(ViewMemoryTexts(back), ViewMemoryTexts(view));
     EXPECT_EQ(back.FollowAircraft, true);  // the new place holds it now
+    EXPECT_EQ(settings::ReadSetting("Sprache", "FollowAircraft", "none", config), "none");
     EXPECT_EQ(settings::ReadSetting("Ansicht", "CentreLatitude", "", config), "50.110922");
     EXPECT_EQ(settings::ReadSetting("CONFIG", "BY", "", config), "1");
     EXPECT_EQ(settings::ReadSetting("Sprache", "Language", "", config), "Deutsch");
