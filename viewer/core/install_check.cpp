@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/settings.h"
 #include "viewer/core/object_database.h"
 
 namespace quorvel::viewer {
@@ -140,11 +141,13 @@ bool Writable(const fs::path& file) {
     return made;
 }
 
+// A config.ini that isn't there yet is no fault of reading, on any platform
+// (a path through a file is missing on Windows, unreadable on POSIX).
 void CheckConfig(const std::string& configFile, std::vector<InstallProblem>& problems) {
     const fs::path file = PathOf(configFile);
     std::error_code error;
     if (fs::exists(file, error) &&
-        (fs::is_directory(file, error) || !std::ifstream(file, std::ios::binary).good())) {
+        settings::ProbeSettingsFile(configFile) == settings::SettingsFile::kUnreadable) {
         problems.push_back({InstallFault::ConfigUnreadable, configFile, {}});
     }
     if (!Writable(file)) {
