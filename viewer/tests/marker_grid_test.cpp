@@ -116,17 +116,25 @@ TEST(MarkerGrid, AtGivesTheTopmostPictureOrLabel) {
     SetMarkerPicture(pool, hidden, "small");  // a slot never placed
     const int city = NewMarkerSlot(pool);
     pool.GiveLabel(city) = {"Name", 3000, 3000, true};
+    const int mast = NewMarkerSlot(pool);  // under the city's name: its tooltip still speaks
+    SetMarkerPicture(pool, mast, "small");
+    PlaceMarker(pool, mast, 3200, 4000, "Mast");
+    const int name = NewMarkerSlot(pool);
+    pool.GiveLabel(name) = {"Over the mast", 3150, 3950, true, 0, 300, 150};
 
     const MarkerGrid grid(pool, Sizes, TwipSize{10000, 10000});
     struct Probe {
         double x, y;
-        int expected;
+        int at, pictureAt;
     };
-    const Probe probes[] = {
-        {1550, 1050, over}, {1100, 1050, under}, {6999, 1149, under}, {7000, 1050, 0},
-        {3100, 3100, city}, {5054, 3374, city},  {5055, 3100, 0},     {0, 0, 0}};
+    const Probe probes[] = {{1550, 1050, over, over},   {1100, 1050, under, under},
+                            {6999, 1149, under, under}, {7000, 1050, 0, 0},
+                            {3100, 3100, city, 0},      {5054, 3374, city, 0},
+                            {5055, 3100, 0, 0},         {0, 0, 0, 0},
+                            {4050, 3250, name, mast}};
     for (const Probe& probe : probes) {
-        EXPECT_EQ(grid.At(probe.x, probe.y), probe.expected) << probe.x << "," << probe.y;
+        EXPECT_EQ(grid.At(probe.x, probe.y), probe.at) << probe.x << "," << probe.y;
+        EXPECT_EQ(grid.PictureAt(probe.x, probe.y), probe.pictureAt) << probe.x << "," << probe.y;
     }
 }
 
