@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numeric>
 
 #include "viewer/core/rect_grid.h"
-#include "viewer/core/symbol_counter.h"
+#include "viewer/core/symbol_cover.h"
 
 namespace quorvel::viewer {
 namespace {
@@ -17,12 +18,9 @@ constexpr double kCell = 1500;
 // crowded region like the Ruhr; more only costs time.
 constexpr int kRepairDepth = 2;
 constexpr std::size_t kMostMovers = 2;
-// Symbols under a place are counted up to this: a free place first, then
-// one over a single symbol, then the others in the order of preference.
-constexpr int kSymbolsTold = 2;
 // Places tried for one city before it gives way, so that a hopeless spot
 // can't hold up the redraw.
-constexpr int kTriesPerCity = 1000;
+constexpr int kTriesPerCity = 200;
 
 bool Inside(const TwipRect& r, TwipSize canvas) {
     return r.Left >= 0 && r.Top >= 0 && r.Left + r.Width <= canvas.Width &&
@@ -97,10 +95,10 @@ class Placement {
     const std::vector<TwipRect>& Candidates(int i) {
         auto& cached = candidates_[Index(i)];
         if (!cached) {
-            std::vector<std::pair<int, TwipRect>> counted;
+            std::vector<std::pair<std::uint32_t, TwipRect>> counted;
             for (const TwipRect& place : LabelPlaces(Request(i).Marker, Request(i).Size)) {
                 if (Inside(place, canvas_)) {
-                    counted.emplace_back(symbols_.Under(place, kSymbolsTold), place);
+                    counted.emplace_back(symbols_.Under(place), place);
                 }
             }
             std::stable_sort(counted.begin(), counted.end(),
@@ -206,7 +204,7 @@ class Placement {
 
     std::span<const LabelRequest> requests_;
     TwipSize canvas_;
-    SymbolCounter symbols_;
+    SymbolCover symbols_;
     RectGrid labels_;   // the names placed, by request
     RectGrid markers_;  // the markers of the cities that keep their names
     std::vector<std::optional<TwipRect>> places_;

@@ -12,10 +12,11 @@
 // on the cities more important than it alone: a smaller city never costs a
 // larger one its name.
 //
-// Other symbols (obstacles, airfields) are avoided where a place free of them
-// exists; where none is, the name takes the place that covers the fewest.
-// Near a big city's obstacles a free place is often not to be had, and
-// leaving the name out there would drop exactly the names a pilot looks for.
+// Other symbols (obstacles, airfields) are avoided where a place clear of
+// them exists; where none is, the name takes the place that covers the least
+// of them (symbol_cover.h). Near a big city's obstacles a clear place is
+// often not to be had, and leaving the name out there would drop exactly the
+// names a pilot looks for.
 
 #include <optional>
 #include <span>

@@ -193,9 +193,8 @@ TEST(LabelPlacement, SymbolsAreAvoidedWhereAFreePlaceExistsElseTheFewestCovered)
     const auto avoided = PlaceLabels(requests, one, kWide);
     ASSERT_TRUE(avoided[0]);
     EXPECT_FALSE(Overlap(*avoided[0], one[0]));
-    // Obstacles all around but for one over a single place left of the
-    // marker: the name still stands, over as few as can be told (none, one,
-    // or more), there.
+    // Obstacles all around but for one over the place left of the marker:
+    // the name still stands, over as few as any place is.
     const TwipRect hole = LabelPlaces(requests[0].Marker, kText)[3];
     std::vector<TwipRect> crowd;
     for (double top = 3500; top < 6800; top += 170) {
@@ -214,8 +213,10 @@ TEST(LabelPlacement, SymbolsAreAvoidedWhereAFreePlaceExistsElseTheFewestCovered)
     ASSERT_EQ(covered(hole), 1);
     const auto crowded = PlaceLabels(requests, crowd, kWide);
     ASSERT_TRUE(crowded[0]);
-    EXPECT_DOUBLE_EQ(crowded[0]->Left, hole.Left);
-    EXPECT_DOUBLE_EQ(crowded[0]->Top, hole.Top);
+    EXPECT_EQ(covered(*crowded[0]), 1);
+    for (const TwipRect& place : LabelPlaces(requests[0].Marker, kText)) {
+        EXPECT_LE(covered(*crowded[0]), covered(place));
+    }
 }
 
 // The package's own cities, at each zoom step, as the cities layer draws them
