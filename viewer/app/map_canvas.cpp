@@ -143,7 +143,7 @@ const MarkerGrid& MapCanvas::Grid() {
     return *grid_;
 }
 
-const DecodedPicture& MapCanvas::Marker(std::uint32_t id) {
+const DecodedPicture& MapCanvas::Marker(std::uint16_t id) {
     if (id >= markerPictures_.size()) {
         markerPictures_.resize(id + 1);
     }

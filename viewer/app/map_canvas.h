@@ -68,7 +68,7 @@ class MapCanvas final : public QWidget, private MapPictures {
 
     const DecodedPicture& Map() override { return map_; }
     // Read once per redraw, when the index asks for its size.
-    const DecodedPicture& Marker(std::uint32_t id) override;
+    const DecodedPicture& Marker(std::uint16_t id) override;
 
     MapScene Scene() const;
     const MarkerGrid& Grid();

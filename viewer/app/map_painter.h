@@ -41,7 +41,7 @@ class MapPictures {
     virtual ~MapPictures() = default;
     virtual const DecodedPicture& Map() = 0;
     // A marker picture by its id in the pool (MarkerPoolModel::PictureId).
-    virtual const DecodedPicture& Marker(std::uint32_t id) = 0;
+    virtual const DecodedPicture& Marker(std::uint16_t id) = 0;
 };
 
 struct PaintContext {

@@ -43,8 +43,8 @@ void DrawLayer(ViewerState& state, std::int16_t layerSwitch, std::string_view qu
 // walk rather than for every row.
 class TypPictures {
   public:
-    std::uint32_t Id(MarkerPoolModel& pool, int typ) {
-        std::uint32_t& id = ids_.at(static_cast<std::size_t>(typ));
+    std::uint16_t Id(MarkerPoolModel& pool, int typ) {
+        std::uint16_t& id = ids_.at(static_cast<std::size_t>(typ));
         if (id == 0) {
             id = pool.PictureId(ObjectPicturePath(typ));
         }
@@ -52,7 +52,7 @@ class TypPictures {
     }
 
   private:
-    std::array<std::uint32_t, 20> ids_{};  // by Typ, 1 to 19; 0 = not looked up yet
+    std::array<std::uint16_t, 20> ids_{};  // by Typ, 1 to 19; 0 = not looked up yet
 };
 
 // A new slot with the picture of typ, as NewMarkerSlot and SetMarkerPicture,
@@ -134,8 +134,8 @@ struct AirfieldRow : PlainRow {
             return !row.stop;
         }
         MarkerPoolModel& pool = state.MarkerPool;
-        const int n =
-            NewMarkerOfTyp(pool, pictures, *row.kind, MarkerSource{MarkerKind::Airfield, walked});
+        const int n = NewMarkerOfTyp(pool, pictures, *row.kind,
+                                     MarkerSource{.Kind = MarkerKind::Airfield, .Row = walked});
         PlaceMarker(pool, n, row.place.Top, row.place.Left);
         // Kennung, one blank and Name; a null in either leaves no tooltip.
         std::string& toolTip = pool.At(n).ToolTip;
@@ -180,7 +180,7 @@ struct ObjectRow {
         const MapPoint place = ProjectToMap(state, *lat, *lon);
         MarkerPoolModel& pool = state.MarkerPool;
         const int n = NewMarkerOfTyp(pool, pictures, static_cast<int>(kind.number),
-                                     MarkerSource{MarkerKind::Object, walked});
+                                     MarkerSource{.Kind = MarkerKind::Object, .Row = walked});
         PlaceMarker(pool, n, place.Top, place.Left);
         AppendValueText(pool.At(n).ToolTip, name->ViewOrNull(), state.DecimalSeparator);
         return true;
@@ -200,8 +200,8 @@ struct CityRow : PlainRow {
         }
         const int cityTyp = *row.kind;
         MarkerPoolModel& pool = state.MarkerPool;
-        const int n =
-            NewMarkerOfTyp(pool, pictures, cityTyp, MarkerSource{MarkerKind::City, walked});
+        const int n = NewMarkerOfTyp(pool, pictures, cityTyp,
+                                     MarkerSource{.Kind = MarkerKind::City, .Row = walked});
         if (!ShownAt(cityTyp, state.ZoomLevel)) {
             return true;
         }

@@ -1,6 +1,7 @@
 #include "viewer/core/marker_pool.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quorvel::viewer {
 
@@ -25,20 +26,24 @@ MarkerLabel& MarkerPoolModel::GiveLabel(int n) {
     return labels_[marker.Label];
 }
 
-std::uint32_t MarkerPoolModel::PictureId(std::string_view path) {
+std::uint16_t MarkerPoolModel::PictureId(std::string_view path) {
     if (path.empty()) {
         return 0;
     }
     // A handful of distinct pictures serve all markers: a linear look-up is enough.
     const auto found = std::find(pictures_.begin() + 1, pictures_.end(), path);
     if (found != pictures_.end()) {
-        return static_cast<std::uint32_t>(found - pictures_.begin());
+        return static_cast<std::uint16_t>(found - pictures_.begin());
+    }
+    // A marker's id is 16 bits wide (see Marker); no drawer comes near.
+    if (pictures_.size() > std::numeric_limits<std::uint16_t>::max()) {
+        return 0;
     }
     pictures_.emplace_back(path);
-    return static_cast<std::uint32_t>(pictures_.size() - 1);
+    return static_cast<std::uint16_t>(pictures_.size() - 1);
 }
 
-const std::string& MarkerPoolModel::PicturePath(std::uint32_t id) const {
+const std::string& MarkerPoolModel::PicturePath(std::uint16_t id) const {
     return id < pictures_.size() ? pictures_[id] : pictures_.front();
 }
 

@@ -48,19 +48,21 @@ enum class MarkerKind : std::uint8_t { None, Object, Airfield, City, StateObject
 // query walked; for the state view, of the query of the state numbered State.
 struct MarkerSource {
     MarkerKind Kind = MarkerKind::None;
+    std::int16_t State = 0;
     std::uint32_t Row = 0;
-    std::int32_t State = 0;
 };
 
+// Kept to 64 bytes: a layer of a million obstacles holds a million of them.
 struct Marker {
     double Top = 0;  // twips on the canvas
     double Left = 0;
-    std::uint32_t Picture = 0;  // index into the pool's picture paths; 0 = none
     std::uint32_t Label = 0;    // index into the pool's labels; 0 = none
+    std::uint16_t Picture = 0;  // index into the pool's picture paths; 0 = none
     bool Visible = false;
     MarkerSource Source;
     std::string ToolTip;
 };
+static_assert(sizeof(Marker) <= 64, "a marker grows every layer's memory by a million times");
 
 class MarkerPoolModel {
   public:
@@ -79,10 +81,11 @@ class MarkerPoolModel {
     // pool row by row.
     void Reserve(std::size_t more) { markers_.reserve(markers_.size() + more); }
 
-    // The id of path in the picture table, adding it when new (0 for "").
-    std::uint32_t PictureId(std::string_view path);
+    // The id of path in the picture table, adding it when new (0 for "", and
+    // for a new path once the table holds 65,535).
+    std::uint16_t PictureId(std::string_view path);
     // The path of a picture id ("" for 0 or an unknown id).
-    const std::string& PicturePath(std::uint32_t id) const;
+    const std::string& PicturePath(std::uint16_t id) const;
     const std::string& PicturePath(const Marker& marker) const {
         return PicturePath(marker.Picture);
     }

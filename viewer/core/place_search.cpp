@@ -142,8 +142,8 @@ std::vector<SearchHit> PlaceSearch::Find(ViewerState& state, std::string_view te
 
 SearchHit PlaceSearch::Hit(std::size_t e) const {
     const Entry& entry = entries_[e];
-    return SearchHit{MarkerSource{entry.kind, entry.row, 0}, entry.typ, std::string(names_.Of(e)),
-                     std::string(identifiers_.Of(e)), entry.position};
+    return SearchHit{MarkerSource{.Kind = entry.kind, .Row = entry.row}, entry.typ,
+                     std::string(names_.Of(e)), std::string(identifiers_.Of(e)), entry.position};
 }
 
 }  // namespace quorvel::viewer

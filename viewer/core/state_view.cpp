@@ -1,5 +1,6 @@
 #include "viewer/core/state_view.h"
 
+#include <limits>
 #include <string>
 
 #include "viewer/core/layer_rows.h"
@@ -14,6 +15,16 @@ namespace {
 // Types 1 to 4 have pictures of their own; every other row gets picture 5.
 int StateViewPicture(const TypValue& typ) {
     return typ.IsOneOf(1, 4) ? static_cast<int>(typ.number) : 5;
+}
+
+// A state's number beyond what a marker keeps leaves its markers without a
+// row to ask: a click on them finds no facts rather than another state's.
+MarkerSource StateObjectSource(std::int32_t state, std::uint32_t row) {
+    if (state < std::numeric_limits<std::int16_t>::min() ||
+        state > std::numeric_limits<std::int16_t>::max()) {
+        return {};
+    }
+    return {MarkerKind::StateObject, static_cast<std::int16_t>(state), row};
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
                          ObjectPicturePath(StateViewPicture(ReadTyp(typ, state.DecimalSeparator))));
         const auto toolTip = ValueText(name.ValueOrNull(), state.DecimalSeparator);
         PlaceMarker(pool, n, place.Top, place.Left, toolTip.value_or(std::string()));
-        pool.At(n).Source = {MarkerKind::StateObject, walked, state.ChosenState};
+        pool.At(n).Source = StateObjectSource(state.ChosenState, walked);
         placed = true;
     }
     // The caption counts the whole pool, so it need only be written once the

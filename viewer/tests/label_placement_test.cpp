@@ -420,7 +420,7 @@ struct PoolOfCities {
         const int n = NewMarkerSlot(pool);
         SetMarkerPicture(pool, n, "data/Object_" + std::to_string(typ) + ".gif");
         PlaceMarker(pool, n, top, left);
-        pool.At(n).Source = {MarkerKind::City, static_cast<std::uint32_t>(n)};
+        pool.At(n).Source = {.Kind = MarkerKind::City, .Row = static_cast<std::uint32_t>(n)};
         pool.GiveLabel(n) = MarkerLabel{name, top + 30, left + 230, true, typ};
         return n;
     }
@@ -430,7 +430,7 @@ struct PoolOfCities {
         const int n = NewMarkerSlot(pool);
         SetMarkerPicture(pool, n, "data/Object_01.gif");
         PlaceMarker(pool, n, top, left, "Mast");
-        pool.At(n).Source = {MarkerKind::Object, static_cast<std::uint32_t>(n)};
+        pool.At(n).Source = {.Kind = MarkerKind::Object, .Row = static_cast<std::uint32_t>(n)};
         return n;
     }
 
