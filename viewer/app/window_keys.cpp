@@ -1,7 +1,7 @@
 #include "viewer/app/window_keys.h"
 
 #include <QAction>
-#include <QShortcut>
+#include <QKeyEvent>
 
 namespace quorvel::viewer::app {
 
@@ -27,29 +27,52 @@ QPoint PanOfKey(int key, QSize viewport) {
     }
 }
 
+namespace {
+
+// Pans by the keys that reached the window unused: a text box, a list or a
+// scroll bar with the focus keeps its own keys.
+class PanKeys final : public QObject {
+  public:
+    PanKeys(QWidget& window, std::function<QSize()> viewport, std::function<void(QPoint)> pan)
+        : QObject(&window), viewport_(std::move(viewport)), pan_(std::move(pan)) {
+        setObjectName("keysPan");
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QPoint delta = PanOfKey(key->key(), viewport_());
+        if (delta.isNull() || key->modifiers() != Qt::NoModifier) {
+            return false;
+        }
+        pan_(delta);
+        return true;
+    }
+
+  private:
+    std::function<QSize()> viewport_;
+    std::function<void(QPoint)> pan_;
+};
+
+}  // namespace
+
 void AddMapKeys(QWidget& window, const MenuItems& menus, const std::function<QSize()>& viewport,
                 const std::function<void(QPoint)>& pan) {
     menus.mnu_zoomIn->setShortcuts(
         {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
     menus.mnu_ZoomOut->setShortcuts(
         {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    // The items live in the menu bar's menus: their keys count in the whole
-    // window, the map included.
+    // A text box with the focus takes "+" and "-" as typing before any
+    // shortcut (its shortcut override); elsewhere they count in the whole
+    // window.
     for (QAction* item : {menus.mnu_zoomIn, menus.mnu_ZoomOut}) {
         item->setShortcutContext(Qt::WindowShortcut);
     }
-    static constexpr struct {
-        Qt::Key Key;
-        const char* Name;
-    } kPanKeys[] = {{Qt::Key_Left, "keyPanLeft"},     {Qt::Key_Right, "keyPanRight"},
-                    {Qt::Key_Up, "keyPanUp"},         {Qt::Key_Down, "keyPanDown"},
-                    {Qt::Key_PageUp, "keyPanPageUp"}, {Qt::Key_PageDown, "keyPanPageDown"}};
-    for (const auto& panKey : kPanKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(panKey.Key), &window);
-        shortcut->setObjectName(panKey.Name);
-        QObject::connect(shortcut, &QShortcut::activated, &window,
-                         [key = panKey.Key, viewport, pan] { pan(PanOfKey(key, viewport())); });
-    }
+    new PanKeys(window, viewport, pan);
 }
 
 }  // namespace quorvel::viewer::app

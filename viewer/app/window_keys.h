@@ -15,8 +15,9 @@ namespace quorvel::viewer::app {
 // view of viewport's size; nothing for a key that does not pan.
 QPoint PanOfKey(int key, QSize viewport);
 
-// Gives the zoom items their keys and adds the pan keys to window; pan
-// moves the content by a PanOfKey of the viewport's current size.
+// Gives the zoom items their keys and lets window pan by the keys that reach
+// it unused (a text box or a list with the focus keeps its own); pan moves
+// the content by a PanOfKey of the viewport's current size.
 void AddMapKeys(QWidget& window, const MenuItems& menus, const std::function<QSize()>& viewport,
                 const std::function<void(QPoint)>& pan);
 
