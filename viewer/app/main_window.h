@@ -30,6 +30,8 @@ class Legend;
 class MapCanvas;
 class MovingMap;
 class StatusLine;
+class PlacePanel;
+class SearchBox;
 
 class MainWindow final : public QMainWindow {
   public:
@@ -104,8 +106,10 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<InstallNotice> installNotice_;
     std::optional<WindowPlace> rememberedPlace_;  // shown there instead of centred
     std::optional<GeoPoint> rememberedCentre_;    // put in the view's centre once shown
-    bool keepCentre_ = false;  // from the first showing on: the start keeps its corner
-    QSize outerSize_;                             // to be set again once the frame is known
+    bool keepCentre_ = false;      // from the first showing on: the start keeps its corner
+    PlacePanel* place_ = nullptr;  // on Picture1
+    SearchBox* search_ = nullptr;  // on the client
+    QSize outerSize_;              // to be set again once the frame is known
 };
 
 }  // namespace quorvel::viewer::app
