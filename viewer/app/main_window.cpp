@@ -219,6 +219,9 @@ void MainWindow::Load() {
         controls_.PicInfo->raise();
         controls_.Timer3->start();
     }
+    // The map has the keys at start (pan and zoom), not the search box.
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->setFocus();
     // The icon is painted from the start whether the link opens or not; a
     // link that fails keeps it off the map through the tick's readings.
     (void)simlink::StartLink(link_, keeper_);
