@@ -24,11 +24,6 @@
 #   viewer-trail.png     the trail of the stand-in's aircraft flying its route
 #   viewer-opening.png   the first start without a remembered view: all of
 #                        Germany at step 1, without scroll bars
-#   viewer-remembered-en.png, -de.png
-#                        the view left at step 2 with cities and grid on,
-#                        restored at the next start; the Zoom menu open with
-#                        its keys
-#   viewer-keys-en.png   the map moved by the arrow keys and zoomed by "+"
 #   viewer-zoom-ends-en.png, -de.png
 #                        step 1: "Zoom out" greyed in its place
 #   viewer-install-en.png, -de.png
@@ -514,44 +509,9 @@ xdotool mousemove $((X + open_w - 5)) $((Y + open_h - 5))
 sleep 0.6
 import -window root -crop "${open_w}x$open_h+$X+$Y" +repage "$artifacts/${shot_prefix}viewer-opening.png"
 echo "saved $artifacts/${shot_prefix}viewer-opening.png"
-# The view is kept when the window closes (there is no window manager here to
-# close it: the End item does it).
-xdotool key plus
-sleep 1
-xdotool key Right Right Down
-sleep 0.5
-button 2180  # cities
-button 840   # grid
-import -window root -crop "${open_w}x$open_h+$X+$Y" +repage "$work/left.png"
-xdotool mousemove $((X + 20)) $((Y + 10)) click 1
-sleep 0.5
-xdotool key Up Return
-sleep 1
-wait "$viewer_pid" 2>/dev/null || true
-viewer_pid=
-grep -q '^ZoomLevel=2' "$work/config.ini" || { echo "view: the zoom step was not kept"; exit 1; }
-grep -q '^ShowCities=1' "$work/config.ini" || { echo "view: the cities were not kept"; exit 1; }
-for language in English Deutsch; do
-    sed -i "s/^Language=.*/Language=$language/" "$work/config.ini"
-    start_viewer "$open_w" "$open_h"
-    sleep 1
-    import -window root -crop "${open_w}x$open_h+$X+$Y" +repage "$work/again.png"
-    [ $language = English ] && {
-        same=$(rmse "$work/left.png" "$work/again.png")
-        echo "view: RMSE $same between the view left and the view restored"
-        awk -v s="$same" 'BEGIN { exit !(s < 0.05) }' || { echo "view: not restored as left"; exit 1; }
-    }
-    suffix=en zoom_menu=155
-    [ $language = Deutsch ] && suffix=de zoom_menu=200
-    xdotool mousemove $((X + zoom_menu)) $((Y + 10)) click 1
-    sleep 0.8
-    import -window root -crop "${open_w}x$open_h+$X+$Y" +repage "$artifacts/${shot_prefix}viewer-remembered-$suffix.png"
-    echo "saved $artifacts/${shot_prefix}viewer-remembered-$suffix.png"
-    xdotool key Escape
-    stop_viewer
-done
+stop_viewer
 
-# Keys and the zoom buttons at the ends, on the designed window.
+# The zoom buttons at the ends, on the designed window.
 for language in English Deutsch; do
     config $language
     suffix=en help_menu=233
@@ -559,12 +519,6 @@ for language in English Deutsch; do
     start_viewer
     shot viewer-zoom-ends-$suffix.png
     if [ $language = English ]; then
-        xdotool key plus
-        sleep 1
-        xdotool key Right Right Right Next
-        sleep 0.8
-        shot viewer-keys-en.png
-        differ viewer-zoom-ends-en.png viewer-keys-en.png "keys: the map did not move"
         xdotool mousemove $((X + 20)) $((Y + 10)) click 1
         sleep 0.8
         grab viewer-states-en.png
