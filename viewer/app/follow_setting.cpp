@@ -1,17 +1,21 @@
 #include "viewer/app/follow_setting.h"
 
-#include "settings/settings.h"
 #include "viewer/core/config_keys.h"
+#include "viewer/core/view_memory.h"
 
 namespace quorvel::viewer::app {
 
 bool ReadFollowAircraft(const std::string& configFile) {
-    return settings::ReadSetting(kLanguageSection, kFollowAircraftKey, "", configFile) == "1";
+    return ReadViewMemory(TwipRect{}, configFile).FollowAircraft.value_or(false);
 }
 
-void WriteFollowAircraft(const std::string& configFile, bool follow) {
-    (void)settings::WriteSetting(kLanguageSection, kFollowAircraftKey, follow ? "1" : "0",
-                                 configFile);
+settings::WriteResult WriteFollowAircraft(const std::string& configFile, bool follow) {
+    const settings::WriteResult written =
+        settings::WriteSetting(kViewSection, kFollowAircraftKey, follow ? "1" : "0", configFile);
+    if (written.ok()) {
+        (void)settings::DeleteSetting(kLanguageSection, kFollowAircraftKey, configFile);
+    }
+    return written;
 }
 
 }  // namespace quorvel::viewer::app

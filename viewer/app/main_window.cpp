@@ -1,6 +1,7 @@
 #include "viewer/app/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -11,6 +12,8 @@
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "settings/settings.h"
+#include "viewer/app/info_facts.h"
+#include "viewer/app/install_notice.h"
 #include "viewer/app/layer_commands.h"
 #include "viewer/app/legend.h"
 #include "viewer/app/map_canvas.h"
@@ -18,10 +21,13 @@
 #include "viewer/app/place_panel.h"
 #include "viewer/app/search_box.h"
 #include "viewer/app/status_line.h"
+#include "viewer/app/view_keeper.h"
+#include "viewer/app/window_keys.h"
 #include "viewer/app/window_language.h"
 #include "viewer/app/window_layout.h"
 #include "viewer/core/config_keys.h"
 #include "viewer/core/encrypt.h"
+#include "viewer/core/install_check.h"
 #include "viewer/core/language.h"
 #include "viewer/core/layout.h"
 #include "viewer/core/menu_captions.h"
@@ -30,6 +36,7 @@
 #include "viewer/core/scroll.h"
 #include "viewer/core/state_list.h"
 #include "viewer/core/state_view.h"
+#include "viewer/core/zoom_anchor.h"
 
 namespace quorvel::viewer::app {
 namespace {
@@ -80,6 +87,7 @@ MainWindow::MainWindow(ViewerEnvironment environment)
         environment_.ConfigFile,
         MovingMapShell{[this] { ShowScrollBars(); }, [this] { ShowState(true); }});
     statusLine_ = std::make_unique<StatusLine>(client);
+    installNotice_ = std::make_unique<InstallNotice>(*controls_.PicInfo);
     layers_ = std::make_unique<LayerCommands>(
         state_, pictures_, environment_.ConfigFile, controls_, menus_,
         LayerShell{[this](bool markersChanged) { ShowState(markersChanged); },
@@ -103,6 +111,9 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     ConnectControls();
     ConnectMenus();
     layers_->Connect(*this);
+    AddMapKeys(
+        *this, menus_, [this] { return controls_.Picture1->size(); },
+        [this](QPoint delta) { movingMap_->Pan(delta); });
     resize(PxRect(0, 0, 8955, 9525).size());
 }
 
@@ -156,7 +167,14 @@ void MainWindow::ConnectMenus() {
     run(m.mnu_clearAll, [this] { layers_->ClearAll(); });
     run(m.mnu_FollowAircraft, [this] { movingMap_->ToggleFollow(); });
     run(m.mnu_ClearTrail, [this] { movingMap_->ClearTrail(); });
-    run(m.mnu_End, [this] { environment_.EndProgram(); });
+    run(m.mnu_End, [this] {
+        KeepView();
+        environment_.EndProgram();
+    });
+    run(m.mnu_chooseCountry, [this] {
+        controls_.ComboLand->show();
+        controls_.ComboLand->showPopup();
+    });
     run(m.mnu_de, [this] { SetLanguage(Language::German); });
     run(m.mnu_en, [this] { SetLanguage(Language::English); });
     run(m.mnu_legend, [this] { legend_->Toggle(); });
@@ -167,6 +185,8 @@ void MainWindow::ConnectMenus() {
 }
 
 void MainWindow::Load() {
+    const std::vector<InstallProblem> problems =
+        CheckInstall(state_.ProgramFolder, environment_.ConfigFile);
     OpenObjectDatabase(state_.ObjectDatabase, state_.ProgramFolder);
     state_.CipherKey =
         settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
@@ -179,7 +199,8 @@ void MainWindow::Load() {
     FindDecimalSeparator(state_, LocaleNumberFormat);
     // Start-up shows the separator found and waits for OK: part of the program's design.
     environment_.MessageBox(this, ToQString(state_.DecimalSeparator));
-    SetOuterSize(PxRect(0, 0, 9000, 12000).size());
+    const TwipSize opening = OpeningSize(state_, ScreenArea(*this));
+    SetOuterSize(PxRect(0, 0, opening.Width, opening.Height).size());
     state_.ZoomLevel = 1;
     state_.LayerFlags = LayerSwitches{};
     layers_->RestoreKept();
@@ -190,6 +211,17 @@ void MainWindow::Load() {
     FillStateChooser();
     movingMap_->RestoreFollow();
     ShowState(true);
+    RestoreView();
+    // Said once, over the map, for a cycle of Timer3 like the key's notice;
+    // the panel keeps it for the Info item.
+    if (installNotice_->Tell(problems, state_.Language)) {
+        controls_.PicInfo->show();
+        controls_.PicInfo->raise();
+        controls_.Timer3->start();
+    }
+    // The map has the keys at start (pan and zoom), not the search box.
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->setFocus();
     // The icon is painted from the start whether the link opens or not; a
     // link that fails keeps it off the map through the tick's readings.
     (void)simlink::StartLink(link_, keeper_);
@@ -202,14 +234,63 @@ void MainWindow::Load() {
 }
 
 void MainWindow::ShowCentred() {
-    const QRect screen = this->screen()->availableGeometry();
-    move(screen.center() - rect().center());
+    if (rememberedPlace_) {
+        move(FramePixels(*rememberedPlace_).topLeft());
+        if (rememberedPlace_->Maximized) {
+            showMaximized();
+            return;
+        }
+    } else {
+        const QRect screen = this->screen()->availableGeometry();
+        move(screen.center() - rect().center());
+    }
     show();
+}
+
+// Each part only where config.ini remembers it; the layers and the zoom
+// step as their commands set them.
+void MainWindow::RestoreView() {
+    const ViewMemory view = ReadViewMemory(ScreenArea(*this), environment_.ConfigFile);
+    if (view.Window) {
+        rememberedPlace_ = view.Window;
+        SetOuterSize(FramePixels(*view.Window).size());
+    }
+    if (view.Layers) {
+        RestoreLayers(*view.Layers);
+    }
+    for (int step = 1; step < view.ZoomLevel.value_or(1); ++step) {
+        movingMap_->Zoom(ZoomDirection::In);
+    }
+    rememberedCentre_ = view.Centre;
+}
+
+void MainWindow::RestoreLayers(const LayerSwitches& layers) {
+    for (const LayerRow& row : kLayerRows) {
+        if (row.StoredAs.empty() && LayerOn(layers, row.Id) != LayerOn(state_.LayerFlags, row.Id)) {
+            layers_->Run(row);
+        }
+    }
+}
+
+void MainWindow::KeepView() {
+    const bool maximized = isMaximized();
+    const QRect frame =
+        maximized ? normalGeometry().adjusted(0, 0, FrameSize().width(), FrameSize().height())
+                  : frameGeometry();
+    // The window is going: a refused write has nobody left to tell.
+    (void)WriteViewMemory(ViewNow(frame, maximized, state_, moving_), environment_.ConfigFile);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    KeepView();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::ShowWindowLanguage(Language language) {
     ShowLanguage(state_, controls_, menus_, language);
     statusLine_->ShowLanguage(language);
+    installNotice_->ShowLanguage(language);
+    ShowInfoFacts(*controls_.PicInfo, language);
     search_->LanguageChanged();
     place_->LanguageChanged();
 }
@@ -244,6 +325,7 @@ void MainWindow::FillStateChooser() {
     }
     chooser->setCurrentIndex(-1);
     chooser->setPlaceholderText(ToQString(state_.ComboLand.Text));
+    menus_.mnu_chooseCountry->setEnabled(StateViewOffered(state_));
 }
 
 void MainWindow::StateChosen(int index) {
@@ -302,8 +384,12 @@ void MainWindow::ShowState(bool markersChanged) {
     layers_->ShowChecks();
     legend_->LayersChanged();
     ShowScrollBars();
-    controls_.cmd_ZoomIn->setVisible(state_.Zoom.ZoomInVisible);
-    controls_.cmd_ZoomOut->setVisible(state_.Zoom.ZoomOutVisible);
+    // Disabled at the ends, where the design hides them: the tool bar keeps
+    // its places.
+    controls_.cmd_ZoomIn->setEnabled(state_.Zoom.ZoomInVisible);
+    controls_.cmd_ZoomOut->setEnabled(state_.Zoom.ZoomOutVisible);
+    menus_.mnu_zoomIn->setEnabled(state_.Zoom.ZoomInVisible);
+    menus_.mnu_ZoomOut->setEnabled(state_.Zoom.ZoomOutVisible);
     canvas_->LiveLayersChanged();
 }
 
@@ -313,6 +399,8 @@ void MainWindow::ShowScrollBars() {
         // A maximum below the minimum 0 turns the range round.
         bar->setRange(std::min(0, state.Maximum), std::max(0, state.Maximum));
         bar->setValue(state.Value);
+        // Only where there is more map than view.
+        bar->setVisible(state.Maximum > 0);
     };
     show(controls_.VScroll1, state_.VScroll1);
     show(controls_.HScroll1, state_.HScroll1);
@@ -336,6 +424,12 @@ void MainWindow::showEvent(QShowEvent* event) {
         resize(outerSize_ - FrameSize());
         outerSize_ = QSize();
     }
+    if (rememberedCentre_) {
+        CentreViewOn(state_, *rememberedCentre_);
+        rememberedCentre_.reset();
+        ShowScrollBars();
+    }
+    keepCentre_ = true;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -345,10 +439,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
               Twips(event->size().height() + frame.height()));
 }
 
+// Once the window is shown, the place at the view's centre stays there; the
+// layouts of the start keep its corner.
 void MainWindow::LayoutFor(double width, double height) {
     const QRect info = controls_.PicInfo->geometry();
+    ViewAnchor centre = CentreAnchor(state_);
     const WindowLayout layout =
         Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())});
+    if (keepCentre_) {
+        centre.ViewportTop = state_.Picture1.Height / 2;
+        centre.ViewportLeft = state_.Picture1.Width / 2;
+        ScrollToAnchor(state_, centre);
+    }
     ApplyLayout(controls_, layout);
     statusLine_->PlaceRows(layout.ReadoutsTop, layout.StatusLabelsTop);
     ShowScrollBars();

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "simlink/core/link.h"
 #include "simlink/core/link_keeper.h"
@@ -18,10 +19,12 @@
 #include "viewer/app/window_controls.h"
 #include "viewer/app/window_menus.h"
 #include "viewer/core/moving_map.h"
+#include "viewer/core/view_memory.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
 
+class InstallNotice;
 class LayerCommands;
 class Legend;
 class MapCanvas;
@@ -51,6 +54,7 @@ class MainWindow final : public QMainWindow {
     const MovingMapState& Moving() const { return moving_; }
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -59,6 +63,10 @@ class MainWindow final : public QMainWindow {
     void ConnectMenus();
 
     void ConnectClick();
+    // The view remembered in config.ini: restored at start, kept at the end.
+    void RestoreView();
+    void KeepView();
+    void RestoreLayers(const LayerSwitches& layers);
     // Timer2: the aircraft through the link that survives the simulator, at
     // most one exchange long.
     void AircraftTick();
@@ -95,6 +103,10 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<LayerCommands> layers_;
     std::unique_ptr<Legend> legend_;
+    std::unique_ptr<InstallNotice> installNotice_;
+    std::optional<WindowPlace> rememberedPlace_;  // shown there instead of centred
+    std::optional<GeoPoint> rememberedCentre_;    // put in the view's centre once shown
+    bool keepCentre_ = false;      // from the first showing on: the start keeps its corner
     PlacePanel* place_ = nullptr;  // on Picture1
     SearchBox* search_ = nullptr;  // on the client
     QSize outerSize_;              // to be set again once the frame is known

@@ -84,7 +84,7 @@ void MovingMap::ChooseFollow(bool follow) {
     const bool changed = follow != moving_.Follow;
     SetFollow(follow);
     if (changed) {
-        WriteFollowAircraft(configFile_, follow);
+        (void)WriteFollowAircraft(configFile_, follow);
     }
 }
 

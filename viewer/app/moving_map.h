@@ -70,10 +70,12 @@ class MovingMap final {
     // The user moved the view with a scroll bar: following stops.
     void ScrolledByHand();
     void ClearTrail();
+    // Moves the map's content by delta pixels, as a drag or a key does:
+    // following stops.
+    void Pan(QPoint delta);
 
   private:
     void WheelZoom(QPoint at, int steps);
-    void Pan(QPoint delta);
     void ChooseFollow(bool follow);
     void SetFollow(bool follow);
     void StopFollowing();

@@ -36,6 +36,16 @@ QToolButton* ToolButton(QWidget* client, const char* name, double left, bool vis
     return button;
 }
 
+// A switch's button shows at a glance whether it is on: a light amber
+// ground in a dark frame while checked, a plain one while not.
+void ShowOnOff(QToolButton* button) {
+    button->setCheckable(true);
+    button->setStyleSheet(
+        "QToolButton { border: 1px solid transparent; border-radius: 2px; padding: 0; }"
+        "QToolButton:hover { border-color: rgb(140, 140, 140); }"
+        "QToolButton:checked { background: rgb(255, 215, 110); border-color: rgb(120, 80, 0); }");
+}
+
 QLabel* HiddenLabel(QWidget* client, const char* name, double left, double top) {
     auto* label = Make<QLabel>(client, name, left, top, 1215, 255);
     label->hide();
@@ -69,8 +79,12 @@ QFrame* BuildPicInfo(QWidget* client) {
     InfoText(panel, "Label8", 3360, 240, 2415, "Quorvel MapViewer", 12, true);
     InfoText(panel, "Label9", 3360, 1200, 2415, "Version 1.00");
     InfoText(panel, "Label11", 3360, 1920, 2415, "Support:");
-    InfoText(panel, "Label12", 3360, 2160, 2415, "www.quorvel.example");
-    InfoText(panel, "Label13", 3360, 2400, 2415, "support@quorvel.example");
+    // Their words follow the window's language (info_facts.h).
+    InfoText(panel, "Label12", 3360, 2160, 2415, {});
+    QLabel* facts = InfoText(panel, "Label13", 3360, 2400, 2415, {});
+    facts->resize(facts->width(), Px(750));  // down to Label10, for a second line
+    facts->setWordWrap(true);
+    facts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     InfoText(panel, "Label10", 120, 3210, 5655,
              "Nur f\u00fcr den Flugsimulator - not for real-world navigation");
     panel->hide();
@@ -128,11 +142,12 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     }
 
     c.cmd_ZoomIn = ToolButton(client, "cmd_ZoomIn", 10, true);
-    c.cmd_ZoomOut = ToolButton(client, "cmd_ZoomOut", 360, false, 313);
+    // Shown at every step, disabled at the ends (the design hid it at step 1).
+    c.cmd_ZoomOut = ToolButton(client, "cmd_ZoomOut", 360, true, 313);
     for (const LayerRow& row : kLayerRows) {
         if (row.Button.Name != nullptr) {
             QToolButton* button = ToolButton(client, row.Button.Name, row.Button.Left, true);
-            button->setCheckable(true);
+            ShowOnOff(button);
             c.LayerButtons.push_back({&row, button});
         }
     }
@@ -140,7 +155,7 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.cmd_ClearAll = ToolButton(client, "cmd_ClearAll", 3340, true);
     c.cmdFSConnect = ToolButton(client, "cmdFSConnect", 3840, true);
     c.cmd_FollowAircraft = ToolButton(client, "cmd_FollowAircraft", 4180, true);
-    c.cmd_FollowAircraft->setCheckable(true);
+    ShowOnOff(c.cmd_FollowAircraft);
     QIcon follow = c.cmd_FollowAircraft->icon();
     follow.addPixmap(BuiltInPicture("cmd_FollowAircraft_on"), QIcon::Normal, QIcon::On);
     c.cmd_FollowAircraft->setIcon(follow);

@@ -123,12 +123,30 @@ TEST_F(MovingMapTest, WheelZoomsAroundThePointUnderThePointer) {
     ASSERT_EQ(window->State().ZoomLevel, 3);
     EXPECT_NEAR(Under(*window, pointer).x(), before.x(), Slack(*window));
     EXPECT_NEAR(Under(*window, pointer).y(), before.y(), Slack(*window));
-    EXPECT_TRUE(Child("cmd_ZoomOut")->isVisible());
-    EXPECT_FALSE(Child("cmd_ZoomIn")->isVisible());
+    EXPECT_TRUE(Child("cmd_ZoomOut")->isEnabled());
+    EXPECT_FALSE(Child("cmd_ZoomIn")->isEnabled());
     Wheel(window->Canvas(), window->Canvas()->mapFromParent(pointer), -120);
     ASSERT_EQ(window->State().ZoomLevel, 2);
     EXPECT_NEAR(Under(*window, pointer).x(), before.x(), 2 * Slack(*window));
     EXPECT_NEAR(Under(*window, pointer).y(), before.y(), 2 * Slack(*window));
+}
+
+// A larger window once moved the canvas off the bars' reckoning, and the
+// wheel then zoomed far from the pointer.
+TEST_F(MovingMapTest, TheWheelsAnchorHoldsAfterAResize) {
+    Start();
+    Child<QToolButton>("cmd_ZoomIn")->click();
+    for (const QSize size : {QSize(1000, 900), QSize(520, 480)}) {
+        window->resize(size);
+        QTest::qWait(0);
+        const QPoint pointer(View()->width() / 3, View()->height() / 3);
+        const QPointF before = Under(*window, pointer);
+        Wheel(window->Canvas(), window->Canvas()->mapFromParent(pointer), 120);
+        ASSERT_EQ(window->State().ZoomLevel, 3);
+        EXPECT_NEAR(Under(*window, pointer).x(), before.x(), Slack(*window)) << size.width();
+        EXPECT_NEAR(Under(*window, pointer).y(), before.y(), Slack(*window)) << size.width();
+        Wheel(window->Canvas(), window->Canvas()->mapFromParent(pointer), -120);
+    }
 }
 
 TEST_F(MovingMapTest, FineWheelStepsAddUpToOneZoomStep) {

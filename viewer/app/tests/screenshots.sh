@@ -22,6 +22,15 @@
 #   viewer-wheel.png     one wheel step in over the coast of the North Sea
 #   viewer-follow.png    the view following the stand-in's aircraft
 #   viewer-trail.png     the trail of the stand-in's aircraft flying its route
+#   viewer-opening.png   the first start without a remembered view: all of
+#                        Germany at step 1, without scroll bars
+#   viewer-zoom-ends-en.png, -de.png
+#                        step 1: "Zoom out" greyed in its place
+#   viewer-install-en.png, -de.png
+#                        objects.jpg missing: the info panel says so
+#   viewer-info-en.png, -de.png
+#                        the info panel's facts
+#   viewer-states-en.png the Program menu with the state view offered
 #   viewer-ask-*-en.png, viewer-ask-*-de.png (English and German)
 #                        asking the map: labels (the Ruhr at zoom step 2 with
 #                        obstacles and airfields), tooltip (an airport's),
@@ -82,15 +91,21 @@ cleanup() {
 trap cleanup EXIT
 
 # config LANGUAGE [FOLLOW [AIDS]]: AIDS 1 switches range rings and scale bar on.
+# The window as designed, 600 x 800 pixels, where the design centres it on
+# this screen: the shots and clicks below are measured on it.
 config() {
     printf '[Sprache]\nLanguage=%s\nFollowAircraft=%s\nRangeRings=%s\nScaleBar=%s\n\n' \
         "$1" "${2:-0}" "${3:-0}" "${3:-0}" >"$work/config.ini"
-    printf '[Daten]\nSchluessel=RJ0937\n' >>"$work/config.ini"
+    printf '[Daten]\nSchluessel=RJ0937\n\n' >>"$work/config.ini"
+    printf '[Ansicht]\nWindowLeft=7500\nWindowTop=3000\nWindowWidth=9000\nWindowHeight=12000\n' \
+        >>"$work/config.ini"
 }
 
 # Starts the viewer, closes the message box of its start-up with Return and
-# leaves the window's id in $win and its place in $X, $Y.
+# leaves the window's id in $win and its place in $X, $Y; it waits for the
+# window's size (600 x 800 unless given).
 start_viewer() {
+    local want_width=${1:-600} want_height=${2:-800}
     (cd "$work" && exec "${viewer[@]}") &
     viewer_pid=$!
     local box
@@ -103,9 +118,9 @@ start_viewer() {
         win=$(xdotool search --onlyvisible --name '^Quorvel MapViewer$' 2>/dev/null | head -1) || continue
         [ -n "$win" ] || continue
         eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)"
-        [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 800 ] && break
+        [ "$WIDTH" = "$want_width" ] && [ "$HEIGHT" = "$want_height" ] && break
     done
-    [ "$WIDTH" = 600 ] || { echo "the main window did not appear"; exit 1; }
+    [ "$WIDTH" = "$want_width" ] || { echo "the main window did not appear (${WIDTH}x$HEIGHT)"; exit 1; }
     sleep 0.5
 }
 
@@ -481,6 +496,61 @@ ask_the_map English en 234 194
 differ viewer-ask-tooltip-en.png viewer-ask-place-en.png "no place panel"
 differ viewer-ask-place-en.png viewer-ask-found-en.png "search: nothing chosen"
 ask_the_map Deutsch de 294 254
+
+# The first start on this screen (1600 x 1200): the whole map of step 1 and
+# the bars and rows around it, no scroll bar.
+config English
+sed -i '/^\[Ansicht\]/,$d' "$work/config.ini"
+map_size=$(identify -format '%w %h' "$work/data/Normal_25.jpg")
+read -r map_w map_h <<<"$map_size"
+open_w=$((map_w + 25)) open_h=$(((map_h * 15 + 1945 + 14) / 15))
+start_viewer "$open_w" "$open_h"
+xdotool mousemove $((X + open_w - 5)) $((Y + open_h - 5))
+sleep 0.6
+import -window root -crop "${open_w}x$open_h+$X+$Y" +repage "$artifacts/${shot_prefix}viewer-opening.png"
+echo "saved $artifacts/${shot_prefix}viewer-opening.png"
+stop_viewer
+
+# The zoom buttons at the ends, on the designed window.
+for language in English Deutsch; do
+    config $language
+    suffix=en help_menu=233
+    [ $language = Deutsch ] && suffix=de help_menu=294
+    start_viewer
+    shot viewer-zoom-ends-$suffix.png
+    if [ $language = English ]; then
+        xdotool mousemove $((X + 20)) $((Y + 10)) click 1
+        sleep 0.8
+        grab viewer-states-en.png
+        xdotool key Escape
+    fi
+    xdotool mousemove $((X + help_menu)) $((Y + 10)) click 1
+    sleep 0.5
+    xdotool key Up Return
+    sleep 0.8
+    shot viewer-info-$suffix.png
+    stop_viewer
+done
+
+# A broken install: objects.jpg missing from a data folder of its own.
+broken=$scratch/broken
+mkdir -p "$broken/data"
+for file in "$package"/data/*; do
+    [ "$(basename "$file")" = objects.jpg ] || ln -s "$file" "$broken/data/"
+done
+[ -n "${QUORVEL_WINE:-}" ] || cp "$work/QuorvelMapViewer" "$broken/"
+[ -n "${QUORVEL_WINE:-}" ] && cp -r "$work"/*.exe "$work"/*.dll "$work"/platforms "$broken/" 2>/dev/null || true
+saved_work=$work
+work=$broken
+for language in English Deutsch; do
+    config $language
+    suffix=en; [ $language = Deutsch ] && suffix=de
+    start_viewer
+    sleep 0.5
+    shot viewer-install-$suffix.png
+    stop_viewer
+done
+work=$saved_work
 
 # Each command has changed what the window shows.
 differ viewer-plain.png viewer-layers.png "layers not shown"

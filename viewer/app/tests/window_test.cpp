@@ -107,7 +107,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     };
     const Place places[] = {
         {"cmd_ZoomIn", 10, 10, 315, 315, true},
-        {"cmd_ZoomOut", 360, 10, 313, 315, false},
+        {"cmd_ZoomOut", 360, 10, 313, 315, true},  // disabled at step 1
         {"cmd_ViewGrid", 840, 10, 315, 315, true},
         {"cmd_ViewTerrain", 1180, 10, 315, 315, true},
         {"cmd_ViewWater", 1520, 10, 315, 315, true},  // shown: the water layer has a button
@@ -133,7 +133,8 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
             << place.name;
         EXPECT_EQ(control->isVisible(), place.visible) << place.name;
     }
-    EXPECT_FALSE(Child<QAction>("mnu_chooseCountry")->isEnabled());
+    // Offered: the database has states.
+    EXPECT_TRUE(Child<QAction>("mnu_chooseCountry")->isEnabled());
     EXPECT_EQ(Child<QPushButton>("Command1")->text(), "Verschl\u00fcsseln");
 
     // The hidden state chooser is filled all the same.
@@ -334,9 +335,9 @@ TEST_F(WindowTest, ZoomStopsAtBothEndsAndRebuildsTheMarkers) {
     SetUpRows();
     Start();
     Click("cmd_ViewGrid");
-    Trigger("mnu_ZoomOut");  // at step 1: no change of step, markers rebuilt
+    Trigger("mnu_ZoomOut");  // at step 1: disabled, no change of step
     EXPECT_EQ(window->State().ZoomLevel, 1);
-    EXPECT_FALSE(Child("cmd_ZoomOut")->isVisible());
+    EXPECT_FALSE(Child("cmd_ZoomOut")->isEnabled());
     EXPECT_EQ(MarkerCount(window->State().MarkerPool), 17);
 
     struct Step {
@@ -351,16 +352,16 @@ TEST_F(WindowTest, ZoomStopsAtBothEndsAndRebuildsTheMarkers) {
     for (const Step& step : steps) {
         Trigger("mnu_zoomIn");
         EXPECT_EQ(window->State().ZoomLevel, step.zoom);
-        EXPECT_EQ(Child("cmd_ZoomIn")->isVisible(), step.zoomIn);
-        EXPECT_EQ(Child("cmd_ZoomOut")->isVisible(), step.zoomOut);
+        EXPECT_EQ(Child("cmd_ZoomIn")->isEnabled(), step.zoomIn);
+        EXPECT_EQ(Child("cmd_ZoomOut")->isEnabled(), step.zoomOut);
         EXPECT_EQ(window->Canvas()->size(), step.canvas);
         EXPECT_EQ(MarkerCount(window->State().MarkerPool), 17);
     }
     Click("cmd_ZoomOut");
     Click("cmd_ZoomOut");
     EXPECT_EQ(window->State().ZoomLevel, 1);
-    EXPECT_TRUE(Child("cmd_ZoomIn")->isVisible());
-    EXPECT_FALSE(Child("cmd_ZoomOut")->isVisible());
+    EXPECT_TRUE(Child("cmd_ZoomIn")->isEnabled());
+    EXPECT_FALSE(Child("cmd_ZoomOut")->isEnabled());
 }
 
 // The data folder's overlay and map of a step are drawn in register with

@@ -1,0 +1,62 @@
+#include "viewer/app/view_keeper.h"
+
+#include <QScreen>
+#include <algorithm>
+
+#include "qtshared/twips.h"
+#include "viewer/core/projection.h"
+#include "viewer/core/scroll_to.h"
+
+namespace quorvel::viewer::app {
+
+TwipRect ScreenArea(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    return TwipRect{Twips(area.left()), Twips(area.top()), Twips(area.width()),
+                    Twips(area.height())};
+}
+
+TwipSize OpeningSize(const ViewerState& state, const TwipRect& screen) {
+    constexpr TwipSize kDesigned{9000, 12000};
+    // Outside the viewport: the bars, the tool bar, the status line, the
+    // frame (layout.h).
+    constexpr TwipSize kAround{375, 1945};
+    const TwipSize canvas = CanvasSize(state);
+    const TwipSize whole{std::max(kDesigned.Width, canvas.Width + kAround.Width),
+                         std::max(kDesigned.Height, canvas.Height + kAround.Height)};
+    if (whole.Width > screen.Width || whole.Height > screen.Height) {
+        return kDesigned;
+    }
+    return whole;
+}
+
+QRect FramePixels(const WindowPlace& place) {
+    const TwipRect& frame = place.Frame;
+    return PxRect(frame.Left, frame.Top, frame.Width, frame.Height);
+}
+
+ViewMemory ViewNow(QRect frame, bool maximized, const ViewerState& state,
+                   const MovingMapState& moving) {
+    ViewMemory view;
+    view.Window = WindowPlace{TwipRect{Twips(frame.left()), Twips(frame.top()),
+                                       Twips(frame.width()), Twips(frame.height())},
+                              maximized};
+    view.ZoomLevel = state.ZoomLevel;
+    view.Centre = ViewCentre(state);
+    view.Layers = state.LayerFlags;
+    view.FollowAircraft = moving.Follow;
+    return view;
+}
+
+GeoPoint ViewCentre(const ViewerState& state) {
+    const MapPoint centre{state.Picture1.Height / 2 - state.Picture2.Top,
+                          state.Picture1.Width / 2 - state.Picture2.Left};
+    return CanvasToGeo(CanvasSize(state), centre);
+}
+
+void CentreViewOn(ViewerState& state, GeoPoint centre) {
+    const MapPoint place = GeoToCanvas(CanvasSize(state), centre);
+    (void)ScrollCanvasTo(state, MapPoint{state.Picture1.Height / 2 - place.Top,
+                                         state.Picture1.Width / 2 - place.Left});
+}
+
+}  // namespace quorvel::viewer::app

@@ -1,0 +1,38 @@
+#pragma once
+// The view remembered from one run to the next (view_memory.h) as the window
+// holds it: its frame on the desktop (and maximized), the zoom step, the
+// place at the view's centre, the layers and following the aircraft.
+
+#include <QRect>
+#include <QWidget>
+
+#include "viewer/core/map_point.h"
+#include "viewer/core/moving_map.h"
+#include "viewer/core/view_memory.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::app {
+
+// The desktop area the window may take on its screen, in twips.
+TwipRect ScreenArea(const QWidget& window);
+
+// The window's first outer size (twips) without a remembered one: the
+// designed 9000 x 12000, grown to show the whole map of the zoom step shown
+// (Germany at step 1) where the screen's area holds that, else as designed.
+TwipSize OpeningSize(const ViewerState& state, const TwipRect& screen);
+
+// The window's outer frame in pixels from a remembered place.
+QRect FramePixels(const WindowPlace& place);
+
+// The view as the window shows it now; frame is its outer frame while not
+// maximized (pixels).
+ViewMemory ViewNow(QRect frame, bool maximized, const ViewerState& state,
+                   const MovingMapState& moving);
+
+// The geographic point at the viewport's centre.
+GeoPoint ViewCentre(const ViewerState& state);
+// Scrolls the canvas so that centre lies at the viewport's centre, as near
+// as the scroll bars allow.
+void CentreViewOn(ViewerState& state, GeoPoint centre);
+
+}  // namespace quorvel::viewer::app
