@@ -24,4 +24,12 @@ std::string ReadProfileEntry(std::string_view section, std::string_view key,
 base::Result<void> WriteProfileEntry(std::string_view section, std::string_view key,
                                      std::string_view value, const std::string& file);
 
+// Whether WriteProfileEntry would be let through file for the rights it
+// needs; see MayWriteSettings.
+bool MayWriteProfile(const std::string& file);
+
+// Whether an error of WriteProfileEntry means the user may not write there:
+// no permission for the file or its folder, a read-only file or medium.
+bool IsAccessDenied(int platformError);
+
 }  // namespace quorvel::settings
