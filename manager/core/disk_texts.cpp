@@ -19,7 +19,10 @@ struct Words {
 };
 
 // Failures in the order the status line names them, then the renames made.
-constexpr std::array<Words, 5> kOutcomes{{
+constexpr std::array<Words, 6> kOutcomes{{
+    {RenameError::AccessDenied, "access denied", "Zugriff verweigert",
+     "Access denied: no right to change names in this folder",
+     "Zugriff verweigert: kein Recht, in diesem Ordner Namen zu ändern"},
     {RenameError::InUse, "in use", "in Benutzung",
      "In use by another program, such as the running simulator",
      "Von einem anderen Programm benutzt, etwa dem laufenden Simulator"},
@@ -28,8 +31,8 @@ constexpr std::array<Words, 5> kOutcomes{{
     {RenameError::FolderMissing, "folder missing", "Ordner fehlt", "Folder missing",
      "Ordner fehlt"},
     {RenameError::Refused, "refused", "verweigert",
-     "Refused by the system (no permission, or not a file)",
-     "Vom System verweigert (keine Berechtigung, oder keine Datei)"},
+     "Refused by the system (not a file, or a name it does not take)",
+     "Vom System verweigert (keine Datei, oder ein Name, den es nicht annimmt)"},
     {kRenamed, "", "", "Switched", "Umgeschaltet"},
 }};
 

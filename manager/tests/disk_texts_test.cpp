@@ -46,10 +46,11 @@ TEST(SaveStatusText, CountsWhatChangedAndWhyTheRestCouldNot) {
          "1 switched, 3 not: 1 in use, 2 name exists",
          "1 umgeschaltet, 3 nicht: 1 in Benutzung, 2 Name existiert"},
         {"every reason",
-         {E::FolderMissing, E::Refused, E::InUse, E::TargetExists},
-         "0 switched, 4 not: 1 in use, 1 name exists, 1 folder missing, 1 refused",
-         "0 umgeschaltet, 4 nicht: 1 in Benutzung, 1 Name existiert, 1 Ordner fehlt, 1 "
-         "verweigert"},
+         {E::FolderMissing, E::Refused, E::InUse, E::TargetExists, E::AccessDenied},
+         "0 switched, 5 not: 1 access denied, 1 in use, 1 name exists, 1 folder missing, 1 "
+         "refused",
+         "0 umgeschaltet, 5 nicht: 1 Zugriff verweigert, 1 in Benutzung, 1 Name existiert, 1 "
+         "Ordner fehlt, 1 verweigert"},
     };
     for (const StatusCase& c : cases) {
         const SwitchReport report = ReportOf(c.outcomes);
