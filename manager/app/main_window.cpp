@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "manager/app/about_page.h"
 #include "manager/app/addon_page.h"
 #include "manager/app/click_label.h"
 #include "manager/app/images_folder.h"
 #include "manager/app/module.h"
+#include "manager/app/notice_area.h"
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
 #include "manager/app/save_status.h"
@@ -72,9 +74,18 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     state_.settingsFile = environment_.ConfigFile;
 
-    auto* client = new QWidget(this);
+    // The notices lie above the client area, which keeps its designed size.
+    auto* frame = new QWidget(this);
+    auto* stack = new QVBoxLayout(frame);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    auto* client = new QWidget(frame);
+    client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(ToPixels(kClientArea).size());
-    setCentralWidget(client);
+    notices_ = new NoticeArea(client->width(), frame);
+    stack->addWidget(notices_);
+    stack->addWidget(client);
+    setCentralWidget(frame);
 
     BuildBottomBar(*client);
     stateMapPage_ = new StateMapPage(client);
@@ -92,6 +103,11 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     connect(addonPage_, &AddonPage::addonClicked, this, &MainWindow::ToggleArea);
     connect(addonPage_, &AddonPage::chooserClicked, this, &MainWindow::ChooseFolder);
     connect(lblStatus_, &ClickLabel::clicked, this, &MainWindow::ShowSwitchList);
+    // The window takes the notices' height at once, not at the next layout pass.
+    connect(notices_, &NoticeArea::changed, this, [this] {
+        centralWidget()->layout()->activate();
+        layout()->activate();
+    });
 }
 
 void MainWindow::BuildMenus() {
@@ -167,6 +183,7 @@ void MainWindow::Load() {
     RefreshAreaPictures(state_, *this, imagesFolder_);
     CheckDisk();
     ApplyCaptions(state_, *this);
+    notices_->SetGerman(IsGerman(state_));
     stateMapPage_->move(ToPixels(kPage).topLeft());
     aboutPage_->StartTimer();
 }
@@ -209,6 +226,7 @@ void MainWindow::ChooseLanguage(const char* code) {
     langDe_->setChecked(IsGerman(state_));
     langEn_->setChecked(!IsGerman(state_));
     ApplyCaptions(state_, *this);
+    notices_->SetGerman(IsGerman(state_));
     ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
     if (lastSave_) {
         ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));

@@ -21,6 +21,7 @@ namespace quorvel::manager::app {
 class AboutPage;
 class AddonPage;
 class ClickLabel;
+class NoticeArea;
 class StateMapPage;
 
 class MainWindow : public QMainWindow {
@@ -38,6 +39,9 @@ class MainWindow : public QMainWindow {
 
     // Shows the window centred on its screen.
     void ShowCentred();
+
+    // The strip of notices above the pages (notice_area.h).
+    NoticeArea& Notices() { return *notices_; }
 
   private:
     void BuildMenus();
@@ -62,6 +66,7 @@ class MainWindow : public QMainWindow {
     StateMapPage* stateMapPage_;
     AddonPage* addonPage_;
     AboutPage* aboutPage_;
+    NoticeArea* notices_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
     ClickLabel* lblStatus_ = nullptr;

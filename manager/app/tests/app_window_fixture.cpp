@@ -85,6 +85,10 @@ QWidget& ManagerWindowTest::Control(const char* name) const {
     return *control;
 }
 
+QWidget& ManagerWindowTest::Client() const {
+    return Control("Client");
+}
+
 QLabel& ManagerWindowTest::Picture(const char* name) const {
     auto* picture = qobject_cast<QLabel*>(&Control(name));
     if (picture == nullptr) {
@@ -113,7 +117,7 @@ bool ManagerWindowTest::ShowsImage(const char* control, const char* imageFile) c
 }
 
 void ManagerWindowTest::ClickAt(QPoint clientPoint, Qt::MouseButton button) {
-    QWidget* client = window_->centralWidget();
+    QWidget* client = &Client();
     QWidget* target = client->childAt(clientPoint);
     ASSERT_NE(target, nullptr) << "nothing at " << clientPoint.x() << "," << clientPoint.y();
     QTest::mouseClick(target, button, {}, target->mapFrom(client, clientPoint));
@@ -121,7 +125,7 @@ void ManagerWindowTest::ClickAt(QPoint clientPoint, Qt::MouseButton button) {
 
 void ManagerWindowTest::ClickCentreOf(const char* control) {
     QWidget& c = Control(control);
-    ClickAt(c.mapTo(window_->centralWidget(), c.rect().center()));
+    ClickAt(c.mapTo(&Client(), c.rect().center()));
 }
 
 void ManagerWindowTest::Trigger(const char* menuItem) {

@@ -33,6 +33,8 @@ class ManagerWindowTest : public ::testing::Test {
     MainWindow& Open();
 
     QWidget& Control(const char* name) const;
+    // The client area of the window's design, below the notices.
+    QWidget& Client() const;
     QLabel& Picture(const char* name) const;
     QLineEdit& TextBox(const char* name) const;
     bool Shows(const char* control, const QString& file) const;

@@ -35,7 +35,8 @@ TEST_F(ManagerWindowTest, ControlsStandAtTheirPlaces) {
     for (const PlaceCase& c : cases) {
         EXPECT_EQ(Control(c.control).geometry(), c.pixels) << c.control;
     }
-    EXPECT_EQ(window_->centralWidget()->size(), QSize(515, 415));
+    EXPECT_EQ(Client().size(), QSize(515, 415));
+    EXPECT_EQ(window_->centralWidget()->size(), QSize(515, 415)) << "no notice, no strip";
     EXPECT_EQ(window_->windowTitle(), "Quorvel Manager");
 }
 
@@ -179,7 +180,7 @@ TEST_F(ManagerWindowTest, RightButtonDoesNotSwitchAState) {
     WriteConfig({{"BY", "1"}});
     Open();
     QWidget& by = Control("ImgBY");
-    ClickAt(by.mapTo(window_->centralWidget(), by.rect().center()), Qt::RightButton);
+    ClickAt(by.mapTo(&Client(), by.rect().center()), Qt::RightButton);
     EXPECT_EQ(Stored("CONFIG", "BY"), "1");
 }
 
@@ -275,7 +276,7 @@ TEST_F(ManagerWindowTest, AboutPageLiesOverThePagesUntilTimer1Ticks) {
     EXPECT_TRUE(Control("Frame2").isVisible());
     EXPECT_FALSE(Control("Frame1").isVisible());
     EXPECT_TRUE(Control("Frame3").isVisible()) << "the about page stays on top";
-    QWidget* onTop = window_->centralWidget()->childAt(QPoint(100, 100));
+    QWidget* onTop = Client().childAt(QPoint(100, 100));
     EXPECT_TRUE(onTop == &Control("Frame3") || Control("Frame3").isAncestorOf(onTop));
 
     QMetaObject::invokeMethod(timer1, "timeout");
