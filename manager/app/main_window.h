@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ namespace quorvel::manager::app {
 class AboutPage;
 class AddonPage;
 class ClickLabel;
+class InstallNotices;
 class NoticeArea;
 class StateMapPage;
 
@@ -29,6 +31,7 @@ class MainWindow : public QMainWindow {
   public:
     // Builds the window; Load runs its start-up.
     explicit MainWindow(ManagerEnvironment environment, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The start-up sequence; runs once before the window is first shown.
     // A step that fails is passed over.
@@ -49,6 +52,7 @@ class MainWindow : public QMainWindow {
 
     void ToggleArea(std::size_t area);
     void ChooseFolder(std::size_t area);
+    void ChooseProductFolder();
     void ChooseLanguage(const char* code);
     void Save();
     void SaveAndClose();
@@ -67,6 +71,7 @@ class MainWindow : public QMainWindow {
     AddonPage* addonPage_;
     AboutPage* aboutPage_;
     NoticeArea* notices_;
+    std::unique_ptr<InstallNotices> installNotices_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
     ClickLabel* lblStatus_ = nullptr;

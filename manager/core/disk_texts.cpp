@@ -21,8 +21,8 @@ struct Words {
 // Failures in the order the status line names them, then the renames made.
 constexpr std::array<Words, 6> kOutcomes{{
     {RenameError::AccessDenied, "access denied", "Zugriff verweigert",
-     "Access denied: no right to change names in this folder",
-     "Zugriff verweigert: kein Recht, in diesem Ordner Namen zu ändern"},
+     "Access denied: no right to rename files there",
+     "Zugriff verweigert: kein Recht, dort Dateien umzubenennen"},
     {RenameError::InUse, "in use", "in Benutzung",
      "In use by another program, such as the running simulator",
      "Von einem anderen Programm benutzt, etwa dem laufenden Simulator"},

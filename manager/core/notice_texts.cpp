@@ -1,22 +1,25 @@
 #include "manager/core/notice_texts.h"
 
+#include <string_view>
+
 namespace quorvel::manager {
 
 std::string UnwritableNoticeText(const Unwritable& places, bool german) {
     if (!places.Any()) {
         return {};
     }
-    std::string text = german ? "Keine Schreibrechte, Ihre Änderungen gingen verloren:"
-                              : "No right to write here, so your changes would be lost:";
+    std::string text = german ? "Keine Schreibrechte, Ihre Änderungen gingen verloren."
+                              : "No right to write here, so your changes would be lost.";
     if (!places.settingsFile.empty()) {
-        text += "\n- " + places.settingsFile +
-                (german ? ": Ihre Klicks bleiben nicht bis zum nächsten Start erhalten"
-                        : ": your clicks are not kept for the next start");
+        text += german ? "\n- Klicks bleiben nicht bis zum nächsten Start erhalten: "
+                       : "\n- Clicks are not kept for the next start: ";
+        text += places.settingsFile;
     }
+    std::string_view separator = german ? "\n- Speichern kann die Dateien nicht umschalten in: "
+                                        : "\n- Save can't switch the files in: ";
     for (const std::string& folder : places.sceneryFolders) {
-        text += "\n- " + folder +
-                (german ? ": Speichern kann die Dateien dort nicht umschalten"
-                        : ": Save can't switch the files there");
+        text += std::string(separator) + folder;
+        separator = ", ";
     }
     return text;
 }

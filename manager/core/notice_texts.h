@@ -2,7 +2,7 @@
 // The window's notices about the install, shown where the user looks before
 // any click: places the manager may not write to, and a package scenery
 // folder that is not set or missing. Each in German when german, else in
-// English; UTF-8, one line per place.
+// English; UTF-8.
 
 #include <string>
 
@@ -11,8 +11,9 @@
 
 namespace quorvel::manager {
 
-// That the manager may not write where it must, naming each place and what
-// is lost there. Empty when places holds none.
+// That the manager may not write where it must: a line for config.ini and
+// one naming the scenery folders, each with what is lost there. Empty when
+// places holds none.
 std::string UnwritableNoticeText(const Unwritable& places, bool german);
 
 // The offer to start the manager again with administrator rights.

@@ -108,18 +108,22 @@ TEST(FindUnwritable, EverythingWritableGivesNoNotice) {
 
 TEST(UnwritableNoticeText, NamesEachPlaceAndWhatIsLostThere) {
     const Unwritable places{"C:\\FS9\\Addon Scenery\\Quorvel\\config.ini",
-                            {"C:\\FS9\\Addon Scenery\\Quorvel\\Scenery\\"}};
+                            {"C:\\FS9\\Addon Scenery\\Quorvel\\Scenery\\", "D:\\VD1\\Scenery\\"}};
     EXPECT_EQ(UnwritableNoticeText(places, false),
-              "No right to write here, so your changes would be lost:\n"
-              "- C:\\FS9\\Addon Scenery\\Quorvel\\config.ini: your clicks are not kept for the "
-              "next start\n"
-              "- C:\\FS9\\Addon Scenery\\Quorvel\\Scenery\\: Save can't switch the files there");
+              "No right to write here, so your changes would be lost.\n"
+              "- Clicks are not kept for the next start: "
+              "C:\\FS9\\Addon Scenery\\Quorvel\\config.ini\n"
+              "- Save can't switch the files in: C:\\FS9\\Addon Scenery\\Quorvel\\Scenery\\, "
+              "D:\\VD1\\Scenery\\");
     EXPECT_EQ(UnwritableNoticeText(places, true),
-              "Keine Schreibrechte, Ihre Änderungen gingen verloren:\n"
-              "- C:\\FS9\\Addon Scenery\\Quorvel\\config.ini: Ihre Klicks bleiben nicht bis zum "
-              "nächsten Start erhalten\n"
-              "- C:\\FS9\\Addon Scenery\\Quorvel\\Scenery\\: Speichern kann die Dateien dort "
-              "nicht umschalten");
+              "Keine Schreibrechte, Ihre Änderungen gingen verloren.\n"
+              "- Klicks bleiben nicht bis zum nächsten Start erhalten: "
+              "C:\\FS9\\Addon Scenery\\Quorvel\\config.ini\n"
+              "- Speichern kann die Dateien nicht umschalten in: "
+              "C:\\FS9\\Addon Scenery\\Quorvel\\Scenery\\, D:\\VD1\\Scenery\\");
+    EXPECT_EQ(UnwritableNoticeText(Unwritable{{}, {"D:\\VD1\\Scenery\\"}}, false),
+              "No right to write here, so your changes would be lost.\n"
+              "- Save can't switch the files in: D:\\VD1\\Scenery\\");
 }
 
 TEST(RefusedSave, AccessDeniedIsAReasonOfItsOwnAndNamesItsFolderOnce) {
@@ -134,8 +138,7 @@ TEST(RefusedSave, AccessDeniedIsAReasonOfItsOwnAndNamesItsFolderOnce) {
     EXPECT_EQ(SaveStatusText(report, false), "0 switched, 48 not: 48 access denied");
     EXPECT_EQ(SaveStatusText(report, true), "0 umgeschaltet, 48 nicht: 48 Zugriff verweigert");
     const std::string list = SwitchListText(report, false);
-    EXPECT_TRUE(list.starts_with("Access denied: no right to change names in this folder (48):\n"))
-        << list;
+    EXPECT_TRUE(list.starts_with("Access denied: no right to rename files there (48):\n")) << list;
 
     Unwritable places;
     NoteSwitchReport(places, state, report);
