@@ -8,7 +8,8 @@ const { execFileSync } = require('child_process');
 const { jpegSize, gifInfo } = require('./lib/pictures');
 const { decrypt } = require('./lib/cipher');
 const { readSetting } = require('./lib/config');
-const { inFrame } = require('./lib/frame');
+const { FRAME, STEPS, inFrame } = require('./lib/frame');
+const register = require('./lib/register');
 const { commaText, commaNumber } = require('./lib/coordtext');
 
 const [dir, configFile] = process.argv.slice(2);
@@ -31,6 +32,12 @@ function check(name, test) {
   }
 }
 
+// A value made at its first use and kept.
+const once = (make) => {
+  let value;
+  return () => (value ??= make());
+};
+
 // The first problem found among many items, or undefined.
 const firstProblem = (items, problemOf) => items.map(problemOf).find(Boolean);
 
@@ -41,9 +48,8 @@ const query = (sql) => {
 
 // Maps: step 3 is the canvas's design size (40095 x 47055 twips at 15 twips
 // a pixel), steps 2 and 1 are a half and a quarter of it.
-const MAP_SIZES = { 25: [668, 784], 50: [1337, 1569], 100: [2673, 3137] };
 const DESIGN_ASPECT = 40095 / 47055;
-for (const [step, [w, h]] of Object.entries(MAP_SIZES)) {
+for (const { set: step, width: w, height: h } of STEPS) {
   for (const name of [`Normal_${step}.jpg`, `Terrain_${step}.jpg`]) {
     check(`${name} size`, () => {
       const s = jpegSize(file(name));
@@ -56,6 +62,56 @@ for (const [step, [w, h]] of Object.entries(MAP_SIZES)) {
     const g = gifInfo(file(`water_${step}.gif`));
     if (g.width !== w || g.height !== h) return `${g.width}x${g.height}, want ${w}x${h}`;
     return g.transparent ? undefined : 'no transparent colour';
+  });
+}
+
+// Water in register: the viewer lays the overlay on the map at the same
+// corner, so at every step the maps and the overlay must draw each coast,
+// lake and river where the frame's projection puts it, within a pixel, and
+// the overlay must cover the plain map's own lines instead of running beside
+// them.
+const PLACES = [
+  { name: 'Lake Constance', box: { west: 8.85, east: 9.85, south: 47.45, north: 47.85 }, lines: ['lakes', 'rivers'] },
+  { name: 'the Müritz', box: { west: 12.5, east: 12.9, south: 53.3, north: 53.6 }, lines: ['lakes'] },
+  { name: 'the Elbe estuary', box: { west: 8.5, east: 9.7, south: 53.5, north: 54.05 }, lines: ['coast', 'rivers'] },
+  { name: 'the whole frame', box: FRAME, lines: ['coast', 'lakes', 'rivers'] },
+];
+const shiftText = ({ dx, dy }) =>
+  [[dy, 'south', 'north'], [dx, 'east', 'west']]
+    .filter(([d]) => d)
+    .map(([d, plus, minus]) => `${Math.abs(d)} px ${d > 0 ? plus : minus}`)
+    .join(' and ') || 'on the spot';
+for (const step of STEPS) {
+  const raster = (name) => register.readRaster(file(name), step.width, step.height);
+  const water = `water_${step.set}.gif`;
+  const plain = `Normal_${step.set}.jpg`;
+  // Read once for both checks, inside them: a missing picture fails a check.
+  const overlay = once(() => register.overlayWater(raster(water)));
+  const plainRaster = once(() => raster(plain));
+  check(`step ${step.set}: maps and water overlay lie on the projection at ${PLACES.map((p) => p.name).join(', ')}`, () => {
+    const lines = register.waterLines(step);
+    const pictures = [
+      [water, overlay()],
+      [plain, register.mapWater(plainRaster())],
+      [`Terrain_${step.set}.jpg`, register.mapWater(raster(`Terrain_${step.set}.jpg`))],
+    ];
+    return firstProblem(PLACES, (place) => {
+      const points = register.samplePoints(step, place.lines.flatMap((kind) => lines[kind]), place.box);
+      const offsets = pictures.map(([name, mask]) => [name, register.offsetOf(mask, points)]);
+      const astray = offsets.find(([, o]) => Math.max(Math.abs(o.dx), Math.abs(o.dy)) > 1);
+      if (astray) return `${astray[0]} at ${place.name} lies ${shiftText(astray[1])} of its place`;
+      const faint = offsets.find(([, o]) => o.hit - o.typical < 0.15);
+      if (faint) return `${faint[0]} draws little water at ${place.name} (${Math.round(faint[1].hit * 100)}% on its lines)`;
+      const [overlayOffset, plainOffset] = [offsets[0][1], offsets[1][1]];
+      if (Math.abs(overlayOffset.dx - plainOffset.dx) > 1 || Math.abs(overlayOffset.dy - plainOffset.dy) > 1) {
+        return `${water} and ${plain} lie apart at ${place.name}: ${shiftText(overlayOffset)} against ${shiftText(plainOffset)} of the place`;
+      }
+      return undefined;
+    });
+  });
+  check(`step ${step.set}: no river or shore drawn twice (the overlay covers the plain map's lines)`, () => {
+    const share = register.uncoveredShare(register.plainMapLines(plainRaster()), overlay());
+    return share <= 0.1 ? undefined : `${Math.round(share * 100)}% of ${plain}'s line pixels show beside ${water}'s`;
   });
 }
 

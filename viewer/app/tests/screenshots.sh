@@ -4,6 +4,9 @@
 #   viewer-plain.png     the plain map after start-up
 #   viewer-layers.png    grid, terrain, cities, airfields and obstacles on
 #   viewer-zoom3.png     the same at zoom step 3
+#   viewer-water-1.png, -2, -3 and viewer-water-1-south.png, -2-, -3-
+#                        the water overlay on the map at each zoom step, at
+#                        the Elbe estuary and at Lake Constance
 #   viewer-german.png    German texts, the view menu open
 #   viewer-aircraft.png  the aircraft of the stand-in simulator over the map
 #   viewer-flying-1.png, viewer-flying-2.png
@@ -156,6 +159,29 @@ drag 22 723 210 0
 shot viewer-zoom3.png
 stop_viewer
 
+# Water on the map at each zoom step, zoomed in by the wheel, which keeps the
+# place under the pointer: the Elbe estuary near Cuxhaven from the start view
+# (the Müritz on the way), then Lake Constance with the map scrolled south.
+wheel_in_at() {  # wheel_in_at X Y NAME2 NAME3: steps 2 and 3 with that place under the pointer
+    xdotool mousemove $((X + $1)) $((Y + $2)) click 4
+    sleep 1.5
+    grab "$3"
+    xdotool click 4
+    sleep 2
+    grab "$4"
+}
+start_viewer
+button 1520
+shot viewer-water-1.png
+wheel_in_at 215 150 viewer-water-2.png viewer-water-3.png
+stop_viewer
+start_viewer
+button 1520
+drag 583 62 0 700
+shot viewer-water-1-south.png
+wheel_in_at 248 654 viewer-water-2-south.png viewer-water-3-south.png
+stop_viewer
+
 config Deutsch
 start_viewer
 xdotool mousemove $((X + 230)) $((Y + 10)) click 1
@@ -252,6 +278,7 @@ echo "trail: $trail pixels"
 # Each command has changed what the window shows.
 differ viewer-plain.png viewer-layers.png "layers not shown"
 differ viewer-layers.png viewer-zoom3.png "zoom not shown"
+differ viewer-plain.png viewer-water-1.png "water not shown"
 differ viewer-plain.png viewer-aircraft.png "no aircraft"
 differ viewer-flying-1.png viewer-flying-2.png "the aircraft did not move"
 exit 0

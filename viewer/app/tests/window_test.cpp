@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -295,6 +296,29 @@ TEST_F(WindowTest, ZoomStopsAtBothEndsAndRebuildsTheMarkers) {
     EXPECT_EQ(window->State().ZoomLevel, 1);
     EXPECT_TRUE(Child("cmd_ZoomIn")->isVisible());
     EXPECT_FALSE(Child("cmd_ZoomOut")->isVisible());
+}
+
+// The data folder's overlay and map of a step are drawn in register with
+// each other; the canvas must keep them so, painting the overlay from the
+// map's corner at every zoom step, the largest held in bands as it is.
+TEST_F(WindowTest, WaterLiesOnTheMapAsItsPicturesLieOnEachOther) {
+    Start();
+    Click("cmd_ViewWater");
+    for (const char* set : {"25", "50", "100"}) {
+        if (set != std::string("25")) {
+            Trigger("mnu_zoomIn");
+        }
+        const QString data = QString(QUORVEL_PACKAGE_DATA) + "/";
+        QImage expected =
+            QImage(data + "Normal_" + set + ".jpg").convertToFormat(QImage::Format_RGB32);
+        QPainter(&expected).drawImage(0, 0, QImage(data + "water_" + set + ".gif"));
+        // The canvas alone: the aircraft's symbol, a child, stands over it.
+        QImage shown(window->Canvas()->size(), QImage::Format_RGB32);
+        window->Canvas()->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        ASSERT_EQ(shown.size(), expected.size()) << set;
+        EXPECT_TRUE(shown == expected) << "step " << set << " differs from the pictures laid "
+                                       << "on each other at the canvas's corner";
+    }
 }
 
 TEST_F(WindowTest, LanguageSwitchStoresTheChoiceAndChangesCaptionsAndToolTips) {
