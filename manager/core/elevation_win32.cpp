@@ -1,7 +1,8 @@
 #include "manager/core/elevation.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the types of windows.h before it.
+#include <shellapi.h>
 
 #include "base/utf16.h"
 #include "settings/program_folder.h"

@@ -49,7 +49,7 @@ check_program_resources() {
 # a screenshot of its main window (titled TITLE) into FILE and ends it.
 window_shot() {
     local folder=$1 exe=$2 title=$3 file=$4 pid wid _
-    (cd "$folder" && exec "$QUORVEL_WINE_DIR/wine64" "./$exe" 2>/dev/null) &
+    (cd "$folder" && exec "${QUORVEL_WINE_DIR:-/usr/lib/wine}/wine64" "./$exe" 2>/dev/null) &
     pid=$!
     for _ in $(seq 300); do
         wid=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) || true

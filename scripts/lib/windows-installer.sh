@@ -2,7 +2,8 @@
 # The Windows installer as a pilot meets it, in a fresh Wine prefix that
 # holds Flight Simulator 2004 (its registry entry and folder, in the default
 # place under Program Files (x86)):
-#   1. a silent install: every file where it belongs, config.ini with the
+#   1. its first page in German and in English, as the system's language is;
+#      a silent install: every file where it belongs, config.ini with the
 #      package's scenery folder, the Start-menu entries, the uninstall entry,
 #      and the programs' icon, version information and manifest;
 #   2. Quorvel Manager driven from the install folder (the manager's black
@@ -54,6 +55,35 @@ fake_fs2004() {
     "${wine[@]}" reg add 'HKLM\SOFTWARE\Microsoft\Microsoft Games\Flight Simulator\9.0' \
         /v 'EXE Path' /t REG_SZ /d "$fs2004\\" /reg:32 /f >/dev/null 2>&1 ||
         fail "could not write FS2004's registry entry"
+}
+
+# The installer's first page in the system's language: German on a German
+# system, English elsewhere (the window's title tells which), for a person
+# to look at.
+installer_pages() {
+    local lang title pid wid
+    for lang in de en; do
+        if [ "$lang" = de ]; then
+            title='^Quorvel .* Installation$'
+            (LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 exec "${wine[@]}" "$setup" </dev/null >/dev/null 2>&1) &
+        else
+            title='^Quorvel .* Setup$'
+            (LANG=C.UTF-8 LC_ALL=C.UTF-8 exec "${wine[@]}" "$setup" </dev/null >/dev/null 2>&1) &
+        fi
+        pid=$!
+        wid=$(find_window "$title") || { kill "$pid"; fail "the installer showed no window '$title'"; }
+        sleep 1
+        import -window "$wid" "$artifacts/windows-installer-$lang.png"
+        echo "screenshot $artifacts/windows-installer-$lang.png"
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        # The window goes with its process.
+        local _
+        for _ in $(seq 50); do
+            xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || break
+            sleep 0.1
+        done
+    done
 }
 
 run_setup() {
@@ -161,6 +191,7 @@ main() {
     trap stop_wine EXIT
     start_wine || fail "Wine could not start in a fresh prefix"
     fake_fs2004
+    installer_pages
     run_setup
     check_installed
     drive_manager

@@ -62,7 +62,7 @@ main() {
     [ "$(ini_value "$ini" PATH Quorvel)" = 'Scenery\' ] ||
         fail "the zip's config.ini names '$(ini_value "$ini" PATH Quorvel)' as the scenery folder"
     lay_out_scenery
-    (cd "$install" && exec "$QUORVEL_WINE_DIR/wine64" ./QuorvelManager.exe 2>/dev/null) &
+    (cd "$install" && exec "${QUORVEL_WINE_DIR:-/usr/lib/wine}/wine64" ./QuorvelManager.exe 2>/dev/null) &
     pid=$!
     local wid
     wid=$(find_window '^Quorvel Manager$') || { display_state; fail "the manager did not show"; }
