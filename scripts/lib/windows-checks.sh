@@ -46,27 +46,43 @@ check_program_resources() {
 
 # window_shot FOLDER EXE TITLE FILE: starts FOLDER\EXE under Wine from its
 # folder, answers the message box a program shows first (the viewer's), takes
-# a screenshot of its main window (titled TITLE) into FILE and ends it.
+# a screenshot of its main window (titled TITLE) into FILE once its size
+# holds, and ends it.
 window_shot() {
-    local folder=$1 exe=$2 title=$3 file=$4 pid wid _
+    local folder=$1 exe=$2 title=$3 file=$4 pid wid= w box _
     (cd "$folder" && exec "${QUORVEL_WINE_DIR:-/usr/lib/wine}/wine64" "./$exe" 2>/dev/null) &
     pid=$!
     for _ in $(seq 300); do
-        wid=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) || true
-        if [ -n "$wid" ]; then
-            eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)"
-            # A message box is small: a main window is what it is about.
-            [ "${WIDTH:-0}" -ge 400 ] && break
-            xdotool windowfocus --sync "$wid" 2>/dev/null || true
+        # A message box is small: the main window is the large one.
+        wid= box=
+        for w in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+            if [ "${WIDTH:-0}" -ge 400 ]; then wid=$w; else box=$w; fi
+        done
+        if [ -n "$box" ]; then
+            xdotool windowfocus --sync "$box" 2>/dev/null || true
             xdotool key Return
-            sleep 0.5
+        elif [ -n "$wid" ]; then
+            break
         fi
-        sleep 0.1
+        sleep 0.2
     done
-    [ "${WIDTH:-0}" -ge 400 ] || { kill "$pid"; fail "$exe showed no window '$title'"; }
-    sleep 1
+    [ -n "$wid" ] || { kill "$pid"; fail "$exe showed no window '$title'"; }
+    # A window may take its working size late in its start-up: wait until
+    # its size holds for a second.
+    local size last= steady=0
+    for _ in $(seq 50); do
+        size=$(xdotool getwindowgeometry "$wid" 2>/dev/null | sed -n 's/.*Geometry: //p')
+        if [ "$size" = "$last" ]; then
+            steady=$((steady + 1))
+            [ "$steady" -ge 5 ] && break
+        else
+            steady=0 last=$size
+        fi
+        sleep 0.2
+    done
     import -window "$wid" "$file"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "screenshot $file (${WIDTH}x${HEIGHT})"
+    echo "screenshot $file ($size)"
 }

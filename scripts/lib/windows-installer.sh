@@ -7,7 +7,7 @@
 #      package's scenery folder, the Start-menu entries, the uninstall entry,
 #      and the programs' icon, version information and manifest;
 #   2. Quorvel Manager driven from the install folder (the manager's black
-#      box), then both programs' windows at 144 DPI;
+#      box), then both programs' windows at 96 and at 144 DPI;
 #   3. an update over a config.ini with BY=0, a custom add-on folder and a
 #      key taken out: the first two kept, the key back;
 #   4. the uninstaller: programs, entries and keys gone, config.ini and the
@@ -64,10 +64,10 @@ installer_pages() {
     local lang title pid wid
     for lang in de en; do
         if [ "$lang" = de ]; then
-            title='^Quorvel .* Installation$'
+            title='^Installation von Quorvel '
             (LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 exec "${wine[@]}" "$setup" </dev/null >/dev/null 2>&1) &
         else
-            title='^Quorvel .* Setup$'
+            title='^Quorvel .* Setup'
             (LANG=C.UTF-8 LC_ALL=C.UTF-8 exec "${wine[@]}" "$setup" </dev/null >/dev/null 2>&1) &
         fi
         pid=$!
@@ -131,13 +131,19 @@ drive_manager() {
         fail "Quorvel Manager from the install folder failed"
 }
 
-# Both programs' windows at 144 DPI (Wine's LogPixels), for a person to
-# look at: nothing clipped, overlapping or out of place.
-screenshots_144() {
-    "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
-        >/dev/null 2>&1 || fail "could not set LogPixels"
-    window_shot "$install" QuorvelManager.exe '^Quorvel Manager$' "$artifacts/windows-manager-144dpi.png"
-    window_shot "$install" QuorvelMapViewer.exe '^Quorvel MapViewer$' "$artifacts/windows-viewer-144dpi.png"
+# Both programs' windows at 96 and at 144 DPI (Wine's LogPixels), the same
+# moment of each, for a person to compare: nothing clipped, overlapping or
+# out of place at 144.
+screenshots_by_dpi() {
+    local dpi
+    for dpi in 96 144; do
+        "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+            >/dev/null 2>&1 || fail "could not set LogPixels to $dpi"
+        window_shot "$install" QuorvelManager.exe '^Quorvel Manager$' \
+            "$artifacts/windows-manager-${dpi}dpi.png"
+        window_shot "$install" QuorvelMapViewer.exe '^Quorvel MapViewer$' \
+            "$artifacts/windows-viewer-${dpi}dpi.png"
+    done
     "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
         >/dev/null 2>&1 || fail "could not set LogPixels back"
 }
@@ -195,7 +201,7 @@ main() {
     run_setup
     check_installed
     drive_manager
-    screenshots_144
+    screenshots_by_dpi
     update
     uninstall
     echo "windows installer: passed"
