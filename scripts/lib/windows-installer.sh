@@ -122,6 +122,26 @@ check_installed() {
     echo "windows installer: installed into $install_win"
 }
 
+# Each Start-menu entry starts its program, as a click on it does.
+start_from_start_menu() {
+    local entry title wid pid
+    for entry in "Quorvel Manager" "Quorvel MapViewer"; do
+        title="^$entry\$"
+        "${wine[@]}" start /unix "$start_menu/$entry.lnk" </dev/null >/dev/null 2>&1 ||
+            fail "the Start-menu entry $entry did not start"
+        wid=$(find_window "$title") || fail "the Start-menu entry $entry showed no window"
+        # Started by Wine's shell, not by this script: ended by its window's process.
+        pid=$(xdotool getwindowpid "$wid") || fail "no process of the window of $entry"
+        kill "$pid"
+        local _
+        for _ in $(seq 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    echo "windows installer: both Start-menu entries start their programs"
+}
+
 # Quorvel Manager from the install folder, as the Start menu starts it,
 # through the manager's black box (it lays out demo scenery of its own and
 # names it in config.ini).
@@ -200,6 +220,7 @@ main() {
     installer_pages
     run_setup
     check_installed
+    start_from_start_menu
     drive_manager
     screenshots_by_dpi
     update
