@@ -53,7 +53,46 @@ base::Result<std::string> Utf16Text(std::string_view file, ByteOrder order) {
     return base::Utf16ToUtf8(Units(file.substr(MarkOf(order).size()), order));
 }
 
+// The file's text after change, in the file's own encoding.
+template <typename Change>
+base::Result<std::string> ChangedFile(std::string_view file, std::string_view section,
+                                      std::string_view key, Change change) {
+    const auto order = Utf16Mark(file);
+    if (!order) {
+        return change(file, section, key);
+    }
+    const auto text = Utf16Text(file, *order);
+    if (!text) {
+        return text.error();
+    }
+    // Made of UTF-16 and Windows-1252 text, so it converts back.
+    const auto updated =
+        base::Utf8ToUtf16(change(text.value(), Windows1252ToUtf8(section), Windows1252ToUtf8(key)));
+    return std::string(MarkOf(*order)) + Bytes(updated.value(), *order);
+}
+
 }  // namespace
+
+std::vector<std::string> ProfileFileKeys(std::string_view file, std::string_view section) {
+    const auto order = Utf16Mark(file);
+    if (!order) {
+        return ProfileKeys(file, section);
+    }
+    std::vector<std::string> keys =
+        ProfileKeys(Utf16Text(file, *order).value_or(""), Windows1252ToUtf8(section));
+    for (std::string& key : keys) {
+        key = Utf8ToWindows1252Replacing(key);
+    }
+    return keys;
+}
+
+base::Result<std::string> WithoutProfileFileEntry(std::string_view file, std::string_view section,
+                                                  std::string_view key) {
+    return ChangedFile(file, section, key,
+                       [](std::string_view text, std::string_view s, std::string_view k) {
+                           return WithoutProfileEntry(text, s, k);
+                       });
+}
 
 std::string LookUpProfileFileValue(std::string_view file, std::string_view section,
                                    std::string_view key, std::string_view defaultValue,
@@ -72,19 +111,13 @@ std::string LookUpProfileFileValue(std::string_view file, std::string_view secti
 
 base::Result<std::string> WithProfileFileValue(std::string_view file, std::string_view section,
                                                std::string_view key, std::string_view value) {
-    const auto order = Utf16Mark(file);
-    if (!order) {
-        return WithProfileValue(file, section, key, value);
-    }
-    const auto text = Utf16Text(file, *order);
-    if (!text) {
-        return text.error();
-    }
-    // Made of UTF-16 and Windows-1252 text, so it converts back.
-    const auto updated =
-        base::Utf8ToUtf16(WithProfileValue(text.value(), Windows1252ToUtf8(section),
-                                           Windows1252ToUtf8(key), Windows1252ToUtf8(value)));
-    return std::string(MarkOf(*order)) + Bytes(updated.value(), *order);
+    const bool utf16 = Utf16Mark(file).has_value();
+    return ChangedFile(
+        file, section, key,
+        [value, utf16](std::string_view text, std::string_view s, std::string_view k) {
+            return WithProfileValue(text, s, k,
+                                    utf16 ? Windows1252ToUtf8(value) : std::string(value));
+        });
 }
 
 }  // namespace quorvel::settings

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 
@@ -30,5 +31,14 @@ std::string LookUpProfileFileValue(std::string_view file, std::string_view secti
 // which a write would spoil. Requires IsWritableEntry(section, key, value).
 base::Result<std::string> WithProfileFileValue(std::string_view file, std::string_view section,
                                                std::string_view key, std::string_view value);
+
+// ProfileKeys over a file's bytes, each key in Windows-1252 ('?' for what
+// the code page lacks); text that isn't UTF-16 after a UTF-16 mark has none.
+std::vector<std::string> ProfileFileKeys(std::string_view file, std::string_view section);
+
+// The file's bytes after WithoutProfileEntry, in the file's own encoding; an
+// error as WithProfileFileValue gives it.
+base::Result<std::string> WithoutProfileFileEntry(std::string_view file, std::string_view section,
+                                                  std::string_view key);
 
 }  // namespace quorvel::settings

@@ -5,8 +5,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
+#include "settings/settings.h"
 
 namespace quorvel::settings {
 
@@ -31,5 +33,17 @@ bool MayWriteProfile(const std::string& file);
 // Whether an error of WriteProfileEntry means the user may not write there:
 // no permission for the file or its folder, a read-only file or medium.
 bool IsAccessDenied(int platformError);
+// GetPrivateProfileStringA(section, NULL, ...): the keys of section, with a
+// buffer large enough for all of them.
+std::vector<std::string> ReadProfileKeys(std::string_view section, const std::string& file);
+
+// WritePrivateProfileStringA(section, key, NULL, file): removes the entry;
+// Ok, or Error as WriteProfileEntry gives it.
+base::Result<void> DeleteProfileEntry(std::string_view section, std::string_view key,
+                                      const std::string& file);
+
+// Whether file can be read, which the profile functions don't tell: a file
+// that can't be read reads as a missing one.
+SettingsFile ProbeProfileFile(const std::string& file);
 
 }  // namespace quorvel::settings

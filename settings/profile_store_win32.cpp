@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/utf16.h"
 #include "settings/profile_text.h"
@@ -54,6 +55,59 @@ base::Result<void> WriteProfileEntry(std::string_view section, std::string_view 
         return base::Error{static_cast<int>(GetLastError()), "WritePrivateProfileStringA"};
     }
     return {};
+}
+
+std::vector<std::string> ReadProfileKeys(std::string_view section, const std::string& file) {
+    const auto path = AnsiPath(file);
+    if (!path.ok()) {
+        return {};
+    }
+    // The platform cuts a list that doesn't fit and then returns size - 2.
+    for (DWORD size = 4096; size <= (1U << 24); size *= 4) {
+        std::vector<char> buffer(size, '\0');
+        const DWORD count = GetPrivateProfileStringA(std::string(section).c_str(), nullptr, "",
+                                                     buffer.data(), size, path.value().c_str());
+        if (count + 2 < size) {
+            std::vector<std::string> keys;
+            for (std::size_t at = 0; at < count && buffer[at] != '\0';) {
+                keys.emplace_back(buffer.data() + at);
+                at += keys.back().size() + 1;
+            }
+            return keys;
+        }
+    }
+    return {};
+}
+
+base::Result<void> DeleteProfileEntry(std::string_view section, std::string_view key,
+                                      const std::string& file) {
+    const auto path = AnsiPath(file);
+    if (!path.ok()) {
+        return base::Error{static_cast<int>(ERROR_INVALID_NAME), path.error().message};
+    }
+    if (WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(), nullptr,
+                                   path.value().c_str()) == 0) {
+        return base::Error{static_cast<int>(GetLastError()), "WritePrivateProfileStringA"};
+    }
+    return {};
+}
+
+SettingsFile ProbeProfileFile(const std::string& file) {
+    const auto wide = base::Utf8ToWide(file);
+    if (!wide.ok()) {
+        return SettingsFile::kMissing;
+    }
+    const HANDLE handle =
+        CreateFileW(wide.value().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                   ? SettingsFile::kMissing
+                   : SettingsFile::kUnreadable;
+    }
+    CloseHandle(handle);
+    return SettingsFile::kReadable;
 }
 
 bool MayWriteProfile(const std::string& file) {

@@ -178,6 +178,39 @@ std::string Spliced(std::string_view text, std::size_t begin, std::size_t end,
 
 }  // namespace
 
+std::vector<std::string> ProfileKeys(std::string_view text, std::string_view section) {
+    const std::vector<Line> lines = ParseLines(text);
+    std::vector<std::string> keys;
+    // The listing, unlike a read, takes the section's name as it is given.
+    if (const auto body = FindSection(lines, UpToNul(section))) {
+        for (std::size_t i = body->first; i < body->last; ++i) {
+            // Only here is ';' a comment, as the platform lists keys.
+            const Line& line = lines[i];
+            if (line.kind == Line::Kind::kEntry && line.value && !line.name.empty() &&
+                line.name.front() != ';') {
+                keys.emplace_back(line.name);
+            }
+        }
+    }
+    return keys;
+}
+
+std::string WithoutProfileEntry(std::string_view text, std::string_view section,
+                                std::string_view key) {
+    // Unlike a read or a write, a removal looks on into later sections of
+    // the same name when the first lacks the key.
+    const std::vector<Line> lines = ParseLines(text);
+    bool inSection = Trim(section).empty();
+    for (const Line& line : lines) {
+        if (line.kind == Line::Kind::kSection) {
+            inSection = SameName(line.name, Trim(section));
+        } else if (inSection && line.kind == Line::Kind::kEntry && SameName(line.name, Trim(key))) {
+            return Spliced(text, line.begin, line.next, {});
+        }
+    }
+    return std::string(text);
+}
+
 std::string LookUpProfileValue(std::string_view text, std::string_view section,
                                std::string_view key, std::string_view defaultValue,
                                std::size_t bufferSize) {

@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::settings {
 
@@ -50,5 +51,22 @@ bool IsWritableEntry(std::string_view section, std::string_view key, std::string
 // platform stores it. Requires IsWritableEntry(section, key, value).
 std::string WithProfileValue(std::string_view text, std::string_view section, std::string_view key,
                              std::string_view value);
+
+// The keys of section, as GetPrivateProfileStringA(section, NULL, ...) lists
+// them: the name of every entry of the first section of that name, in the
+// order of the file, duplicates included. Left out are entries without a name,
+// without '=' (which read as missing too) and those whose name begins with
+// ';': the listing alone takes them for comments, while a read of ";k" finds
+// its value.
+std::vector<std::string> ProfileKeys(std::string_view text, std::string_view section);
+
+// text after WritePrivateProfileStringA(section, key, NULL): the line of the
+// first matching entry removed with its line end, every other byte kept; the
+// text unchanged where there is no such entry. The section's header stays.
+// Unlike a read or a write, the removal finds the key in a later section of
+// the same name when the first lacks it; the listing of keys, unlike a read,
+// doesn't trim the section's name it is given.
+std::string WithoutProfileEntry(std::string_view text, std::string_view section,
+                                std::string_view key);
 
 }  // namespace quorvel::settings

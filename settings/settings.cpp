@@ -1,5 +1,8 @@
 #include "settings/settings.h"
 
+#include <array>
+#include <utility>
+
 #include "settings/codepage.h"
 #include "settings/config_path.h"
 #include "settings/profile_store.h"
@@ -13,27 +16,45 @@ std::string TargetFile(std::string_view file) {
     return file.empty() ? ConfigFilePath() : std::string(file);
 }
 
-struct EntryBytes {
-    std::string section;
-    std::string key;
-    std::string value;
-};
-
-// The entry in the file's code page, or the refusal of a text the file can't hold.
-base::Result<EntryBytes> StorableEntry(std::string_view section, std::string_view key,
-                                       std::string_view value) {
-    const auto sectionBytes = Utf8ToWindows1252(section);
-    const auto keyBytes = Utf8ToWindows1252(key);
-    const auto valueBytes = Utf8ToWindows1252(value);
-    for (const auto* bytes : {&sectionBytes, &keyBytes, &valueBytes}) {
-        if (!*bytes) {
-            return base::Error{WriteResult::kRefused, bytes->error().message};
+// The Windows-1252 bytes of each text, or the refusal of the first that has
+// none.
+template <std::size_t N>
+base::Result<std::array<std::string, N>> CodePageBytes(
+    const std::array<std::string_view, N>& texts) {
+    std::array<std::string, N> bytes;
+    for (std::size_t i = 0; i < N; ++i) {
+        auto converted = Utf8ToWindows1252(texts[i]);
+        if (!converted) {
+            return base::Error{WriteResult::kRefused, converted.error().message};
         }
+        bytes[i] = std::move(converted).value();
     }
-    if (!IsWritableEntry(sectionBytes.value(), keyBytes.value(), valueBytes.value())) {
+    return bytes;
+}
+
+WriteResult Classic(const base::Result<void>& result) {
+    // Every failure of the result form is the one refusal callers know.
+    return result.ok() ? WriteResult::Ok() : WriteResult::Refused();
+}
+
+// The entry in the file's code page, or the refusal of a text the file
+// can't hold.
+base::Result<std::array<std::string, 3>> StorableEntry(std::string_view section,
+                                                       std::string_view key,
+                                                       std::string_view value) {
+    auto bytes = CodePageBytes<3>({section, key, value});
+    if (!bytes) {
+        return bytes.error();
+    }
+    const auto& [sectionBytes, keyBytes, valueBytes] = bytes.value();
+    if (!IsWritableEntry(sectionBytes, keyBytes, valueBytes)) {
         return base::Error{WriteResult::kRefused, "an entry that would break the file"};
     }
-    return EntryBytes{sectionBytes.value(), keyBytes.value(), valueBytes.value()};
+    return bytes;
+}
+
+base::Result<void> WriteEntry(const std::array<std::string, 3>& entry, std::string_view file) {
+    return WriteProfileEntry(entry[0], entry[1], entry[2], TargetFile(file));
 }
 
 }  // namespace
@@ -50,26 +71,52 @@ base::Result<void> TryWriteSetting(std::string_view section, std::string_view ke
     if (!entry) {
         return entry.error();
     }
-    return WriteProfileEntry(entry.value().section, entry.value().key, entry.value().value,
-                             TargetFile(file));
+    return WriteEntry(entry.value(), file);
 }
 
 WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
                          std::string_view file) {
-    // Every failure is the one refusal callers know. The text is checked
-    // apart from the platform's write: on Windows the platform's "access
-    // denied" is 5 as well, the same number as a refused text.
+    // The text is checked apart from the platform's write: on Windows the
+    // platform's "access denied" is 5 as well, the number of a refused text.
     const auto entry = StorableEntry(section, key, value);
     if (!entry) {
         return WriteResult::Refused();
     }
-    const auto written = WriteProfileEntry(entry.value().section, entry.value().key,
-                                           entry.value().value, TargetFile(file));
-    if (written) {
-        return WriteResult::Ok();
+    const auto written = WriteEntry(entry.value(), file);
+    if (!written && IsAccessDenied(written.error().code)) {
+        return WriteResult::AccessDenied();
     }
-    return IsAccessDenied(written.error().code) ? WriteResult::AccessDenied()
-                                                : WriteResult::Refused();
+    return Classic(written);
+}
+
+base::Result<void> TryDeleteSetting(std::string_view section, std::string_view key,
+                                    std::string_view file) {
+    const auto bytes = CodePageBytes<2>({section, key});
+    if (!bytes) {
+        return bytes.error();
+    }
+    const auto& [sectionBytes, keyBytes] = bytes.value();
+    if (!IsWritableEntry(sectionBytes, keyBytes, {})) {
+        return base::Error{WriteResult::kRefused, "a name that would break the file"};
+    }
+    return DeleteProfileEntry(sectionBytes, keyBytes, TargetFile(file));
+}
+
+WriteResult DeleteSetting(std::string_view section, std::string_view key, std::string_view file) {
+    return Classic(TryDeleteSetting(section, key, file));
+}
+
+std::vector<std::string> ReadSettingKeys(std::string_view section, std::string_view file) {
+    std::vector<std::string> keys =
+        ReadProfileKeys(Utf8ToWindows1252Replacing(section), TargetFile(file));
+    for (std::string& key : keys) {
+        key = Windows1252ToUtf8(key);
+    }
+    return keys;
+}
+
+SettingsFile ProbeSettingsFile(std::string_view file) {
+    return ProbeProfileFile(TargetFile(file));
 }
 
 bool MayWriteSettings(std::string_view file) {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 
@@ -71,5 +72,24 @@ bool MayWriteSettings(std::string_view file = {});
 // 254 characters, or defaultValue when file, section or key is missing.
 std::string ReadSetting(std::string_view section, std::string_view key,
                         std::string_view defaultValue, std::string_view file = {});
+
+// The keys of section in file (empty file: ConfigFilePath()), in the file's
+// order: those of the first section of that name, duplicates included, less
+// lines without '=' and keys beginning with ';' (profile_text.h). None when
+// file or section is missing.
+std::vector<std::string> ReadSettingKeys(std::string_view section, std::string_view file = {});
+
+// Removes key from section of file, leaving every other entry and the
+// section's header as they are; nothing to remove is no failure. Refused as
+// WriteSetting is refused.
+WriteResult DeleteSetting(std::string_view section, std::string_view key,
+                          std::string_view file = {});
+base::Result<void> TryDeleteSetting(std::string_view section, std::string_view key,
+                                    std::string_view file = {});
+
+// Whether file (empty file: ConfigFilePath()) can be read at all; a read of a
+// file that can't be read gives the default, as for a missing one.
+enum class SettingsFile { kMissing, kUnreadable, kReadable };
+SettingsFile ProbeSettingsFile(std::string_view file = {});
 
 }  // namespace quorvel::settings

@@ -3,7 +3,8 @@
 // jvectormap-content (MIT) with ImageMagick's `convert`:
 //   data/package/Images/      the picture files beside the program
 //                             (<base name>.gif on, <base name>_hi.gif off, yes.gif, no.gif)
-//   manager/app/resources/    the pictures built into the program
+//   manager/app/resources/    the pictures built into the program (map_<key>.png on,
+//                             map_<key>_off.png off, check.png, cross.png, ...)
 // Every picture is exactly as large as the control that shows it (15 twips a pixel).
 //
 // The map pictures are stacked rectangles that together form the map of
@@ -12,7 +13,9 @@
 // by least squares gives central meridian 10.25 E, standard parallel 47 N,
 // equal scales on both axes within 2 % and an error of
 // about two pixels at the edges. Each state's outline is then stretched onto
-// its own rectangle, so every picture fills its control and neighbours meet.
+// its own rectangle, so every picture fills its control, and the pictures are
+// cut from one partition of the page's pixels, so neighbours share their
+// edges with no gap and no overlap (see partition()).
 'use strict';
 
 const fs = require('fs');
@@ -172,63 +175,126 @@ function mvgPath(rings) {
 
 // --- drawing ----------------------------------------------------------------
 
-function drawShape(file, width, height, rings, { fill, stroke, antialias }) {
-  const mvg = [
-      `viewbox 0 0 ${width} ${height}`,
-      'fill-rule evenodd',
-      `fill '${fill}'`,
-      stroke ? `stroke '${stroke}' stroke-width 1` : 'stroke none',
-    mvgPath(rings),
-  ].join('\n');
-  convert([
-    '-size', `${width}x${height}`, 'xc:none',
-    antialias ? '-antialias' : '+antialias',
-    '-draw', mvg,
-    ...gifAlpha(file),
-    file,
-  ]);
-}
-
 // GIF knows only fully transparent or opaque pixels.
 function gifAlpha(file) {
   return file.endsWith('.gif') ? ['-channel', 'A', '-threshold', '50%', '+channel'] : [];
 }
 
-// The off picture: grey, hatched with diagonal lines, inside the outline.
-function drawOffShape(file, width, height, rings) {
-  const mask = path.join(work, 'mask.png');
-  drawShape(mask, width, height, rings, { fill: 'white', antialias: false });
-  const lines = [];
-  for (let c = -height; c < width; c += 4) lines.push(`line ${c},${height} ${c + height},0`);
-  const mvg = ["stroke '#8C8C8C'", 'stroke-width 1', ...lines].join('\n');
-  const outline = path.join(work, 'outline.png');
-  drawShape(outline, width, height, rings, { fill: 'none', stroke: '#6E6E6E', antialias: false });
-  convert([
-    '-size', `${width}x${height}`, 'xc:#D2D2D2', '+antialias', '-draw', mvg,
-    mask, '-compose', 'CopyOpacity', '-composite',
-    outline, '-compose', 'Over', '-composite',
-    ...gifAlpha(file),
-    file,
-  ]);
+// --- the map as one partition of pixels ---------------------------------------
+//
+// Each state is stretched onto its own rectangle, so neighbours drawn one by
+// one would leave slivers between them and overlap elsewhere. The pictures are
+// therefore cut from one partition of the page's pixels: every pixel of
+// Germany belongs to exactly one state, so neighbours share their edges.
+
+const PAGE = { width: px(7455), height: px(5535) };
+// How far a sliver between two states may reach: wider openings are sea or
+// abroad.
+const SLIVER = 5;
+
+// The pixels of the page inside one state's outline, 1 or 0.
+function pageMask(s, rings) {
+  const mvg = [
+    `viewbox 0 0 ${PAGE.width} ${PAGE.height}`,
+    'fill-rule evenodd',
+    "fill 'white'",
+    'stroke none',
+    `translate ${px(s.left)},${px(s.top)}`,
+    mvgPath(rings),
+  ].join('\n');
+  const gray = execFileSync('convert', [
+    '-size', `${PAGE.width}x${PAGE.height}`, 'xc:black', '+antialias', '-draw', mvg,
+    '-depth', '8', 'gray:-',
+  ], { maxBuffer: 1 << 24 });
+  return Uint8Array.from(gray, (v) => (v >= 128 ? 1 : 0));
+}
+
+function holds(s, x, y) {
+  return x >= px(s.left) && x < px(s.left + s.width) && y >= px(s.top) && y < px(s.top + s.height);
+}
+
+// The state (index into STATES) of each pixel of the page, -1 for none:
+// where outlines overlap, the state higher in the stack; a sliver between
+// states goes to the nearest one whose rectangle holds it.
+function partition() {
+  const stack = [12, 16, 7, 15, 10, 9, 2, 8, 13, 4, 3, 1, 6, 11, 14, 5];
+  const labels = new Int16Array(PAGE.width * PAGE.height).fill(-1);
+  const order = STATES.map((s, i) => i).sort((a, b) => stack[b] - stack[a]);
+  for (const i of order) {
+    const s = STATES[i];
+    const rings = stateRings(s.key);
+    const mask = pageMask(s, fitRings(rings, boundsOf(rings), px(s.width), px(s.height)));
+    // A pixel past the rectangle's edge would be in no picture.
+    mask.forEach((inside, p) => {
+      if (inside && holds(s, p % PAGE.width, Math.floor(p / PAGE.width))) labels[p] = i;
+    });
+  }
+  const filled = Int16Array.from(labels);
+  for (let y = 0; y < PAGE.height; y++) {
+    for (let x = 0; x < PAGE.width; x++) {
+      if (labels[y * PAGE.width + x] >= 0) continue;
+      const nearest = new Map();  // state -> squared distance
+      for (let dy = -SLIVER; dy <= SLIVER; dy++) {
+        for (let dx = -SLIVER; dx <= SLIVER; dx++) {
+          const nx = x + dx;
+          const ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= PAGE.width || ny >= PAGE.height) continue;
+          const l = labels[ny * PAGE.width + nx];
+          const d = dx * dx + dy * dy;
+          if (l >= 0 && d <= SLIVER * SLIVER && !(nearest.get(l) <= d)) nearest.set(l, d);
+        }
+      }
+      if (nearest.size < 2) continue;
+      const fitting = [...nearest].filter(([l]) => holds(STATES[l], x, y));
+      fitting.sort((a, b) => a[1] - b[1] || a[0] - b[0]);
+      if (fitting.length) filled[y * PAGE.width + x] = fitting[0][0];
+    }
+  }
+  return filled;
+}
+
+const RGB = {
+  orange: [0xFF, 0x9C, 0x52],
+  orangeRim: [0xB8, 0x5A, 0x14],
+  grey: [0xD2, 0xD2, 0xD2],
+  hatch: [0x8C, 0x8C, 0x8C],
+  greyRim: [0x6E, 0x6E, 0x6E],
+};
+
+// A state's picture from the partition: filled, its outline a pixel darker;
+// the off picture hatched in lines that run on across its neighbours.
+function writeStatePicture(file, labels, i, on) {
+  const s = STATES[i];
+  const left = px(s.left);
+  const top = px(s.top);
+  const w = px(s.width);
+  const h = px(s.height);
+  const mine = (x, y) =>
+    x >= 0 && y >= 0 && x < w && y < h && labels[(top + y) * PAGE.width + left + x] === i;
+  const rgba = Buffer.alloc(w * h * 4);
+  for (let y = 0; y < h; y++) {
+    for (let x = 0; x < w; x++) {
+      if (!mine(x, y)) continue;
+      const rim = !mine(x - 1, y) || !mine(x + 1, y) || !mine(x, y - 1) || !mine(x, y + 1);
+      let colour = on ? RGB.orange : RGB.grey;
+      if (rim) colour = on ? RGB.orangeRim : RGB.greyRim;
+      else if (!on && (left + x + top + y) % 4 === 0) colour = RGB.hatch;
+      rgba.set([...colour, 255], (y * w + x) * 4);
+    }
+  }
+  const raw = path.join(work, 'picture.rgba');
+  fs.writeFileSync(raw, rgba);
+  convert(['-size', `${w}x${h}`, '-depth', '8', `rgba:${raw}`, file]);
 }
 
 function drawStates() {
-  for (const s of STATES) {
-    const rings = stateRings(s.key);
-    const w = px(s.width);
-    const h = px(s.height);
-    const fitted = fitRings(rings, boundsOf(rings), w, h);
-    drawShape(path.join(resourceDir, `map_${s.key}.png`), w, h, fitted, {
-      fill: ORANGE,
-      antialias: true,
-    });
-    drawShape(path.join(imagesDir, `${s.baseName}.gif`), w, h, fitted, {
-      fill: ORANGE,
-      stroke: '#B85A14',
-      antialias: false,
-    });
-    drawOffShape(path.join(imagesDir, `${s.baseName}_hi.gif`), w, h, fitted);
-  }
+  const labels = partition();
+  STATES.forEach((s, i) => {
+    writeStatePicture(path.join(resourceDir, `map_${s.key}.png`), labels, i, true);
+    writeStatePicture(path.join(resourceDir, `map_${s.key}_off.png`), labels, i, false);
+    writeStatePicture(path.join(imagesDir, `${s.baseName}.gif`), labels, i, true);
+    writeStatePicture(path.join(imagesDir, `${s.baseName}_hi.gif`), labels, i, false);
+  });
 }
 
 function drawIndicators() {
@@ -239,8 +305,10 @@ function drawIndicators() {
   convert(['-size', `${w}x${h}`, 'xc:none', ...tick, path.join(resourceDir, 'check.png')]);
   convert(['-size', `${w}x${h}`, 'xc:none', '+antialias', ...tick,
     ...gifAlpha('.gif'), path.join(imagesDir, 'yes.gif')]);
-  convert(['-size', `${w}x${h}`, 'xc:none', '+antialias', '-stroke', '#D00000',
-    '-strokewidth', '2', '-draw', 'line 2,0 8,6', '-draw', 'line 8,0 2,6',
+  const cross = ['-stroke', '#D00000', '-strokewidth', '2', '-draw', 'line 2,0 8,6',
+    '-draw', 'line 8,0 2,6'];
+  convert(['-size', `${w}x${h}`, 'xc:none', ...cross, path.join(resourceDir, 'cross.png')]);
+  convert(['-size', `${w}x${h}`, 'xc:none', '+antialias', ...cross,
     ...gifAlpha('.gif'), path.join(imagesDir, 'no.gif')]);
 }
 

@@ -21,13 +21,17 @@ void PlaceMark(QWidget& page, std::size_t area, int left, int indicatorTop) {
     // Centred on the indicator's row.
     const int top = indicatorTop + kIndicatorHeight / 2 - kDiskMarkSize / 2;
     mark->setGeometry(ToPixels(TwipsRect{left, top, kDiskMarkSize, kDiskMarkSize}));
-    mark->setAlignment(Qt::AlignCenter);
-    mark->setStyleSheet(QStringLiteral(
-        "background: rgb(208, 64, 0); color: white; font-weight: bold; border-radius: 6px;"));
+    StyleDiskMark(*mark);
     mark->hide();
 }
 
 }  // namespace
+
+void StyleDiskMark(QLabel& mark) {
+    mark.setAlignment(Qt::AlignCenter);
+    mark.setStyleSheet(QStringLiteral(
+        "background: rgb(208, 64, 0); color: white; font-weight: bold; border-radius: 6px;"));
+}
 
 void PlaceDiskMarks(QWidget& statePage, QWidget& addonPage) {
     for (std::size_t area = 0; area < kStateCount; ++area) {

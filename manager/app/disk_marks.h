@@ -8,9 +8,13 @@
 #include "manager/core/catalogue.h"
 #include "manager/core/disk_state.h"
 
+class QLabel;
 class QWidget;
 
 namespace quorvel::manager::app {
+
+// A mark's looks: a white "!" on a round red-orange ground.
+void StyleDiskMark(QLabel& mark);
 
 // Places the hidden marks of the states on statePage and of the add-ons on
 // addonPage.

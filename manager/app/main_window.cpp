@@ -3,32 +3,40 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "manager/app/about_page.h"
 #include "manager/app/addon_page.h"
+#include "manager/app/area_controls.h"
 #include "manager/app/click_label.h"
 #include "manager/app/images_folder.h"
 #include "manager/app/install_notices.h"
+#include "manager/app/mark_legend.h"
 #include "manager/app/module.h"
 #include "manager/app/notice_area.h"
 #include "manager/app/picture.h"
 #include "manager/app/product_folder_row.h"
 #include "manager/app/qt_text.h"
 #include "manager/app/save_status.h"
+#include "manager/app/sets_menu.h"
 #include "manager/app/state_map_page.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/area_folder.h"
 #include "manager/core/folder_chooser.h"
+#include "manager/core/install_check.h"
 #include "manager/core/load_settings.h"
+#include "manager/core/scenery_sets.h"
 #include "manager/core/setting_writes.h"
 #include "manager/core/switch_scenery.h"
 #include "settings/program_folder.h"
+#include "settings/settings.h"
 
 // The built-in pictures live in a static library, whose resources are
 // registered only on request.
@@ -60,9 +68,10 @@ void SetTextColour(QLabel& label, const QColor& colour) {
     label.repaint();
 }
 
-// The system colour of button shadows, the labels' colour of rest.
+// The labels' colour of rest: the text of an active button. The system
+// colour of button shadows made them look disabled.
 QColor RestColour() {
-    return QApplication::palette().color(QPalette::Dark);
+    return QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 const QColor kPressedSave(255, 128, 0);
@@ -98,6 +107,7 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     aboutPage_->hide();
     lblStatus_ = PlaceSaveStatus(*client);
     PlaceDiskMarks(*stateMapPage_, *addonPage_);
+    PlaceMarkLegends(*stateMapPage_, *addonPage_);
     BuildMenus();
     // The client area keeps its size: no control follows a change of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -146,6 +156,8 @@ void MainWindow::BuildMenus() {
     connect(NewItem(*info, "mnu_about"), &QAction::triggered, this, &MainWindow::ShowAbout);
 
     menuBar()->addMenu(program);
+    sets_ = new SetsMenu(*menuBar(), state_, *this);
+    connect(sets_, &SetsMenu::applyRequested, this, &MainWindow::ApplySet);
     menuBar()->addMenu(config);
     menuBar()->addMenu(info);
 }
@@ -191,11 +203,12 @@ void MainWindow::Load() {
     imagesFolder_ = ImagesFolderFor(environment_.ProgramFolder, settings::PathSeparator());
     LoadSettings(state_);
     ShowLoadedSettings(state_, *this);
-    RefreshAreaPictures(state_, *this, imagesFolder_);
+    TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     CheckDisk();
     installNotices_->Check(state_, onDisk_);
     ApplyCaptions(state_, *this);
     notices_->SetGerman(IsGerman(state_));
+    TellConfigTrouble();
     stateMapPage_->move(ToPixels(kPage).topLeft());
     aboutPage_->StartTimer();
 }
@@ -207,18 +220,61 @@ void MainWindow::ShowCentred() {
 }
 
 void MainWindow::ToggleArea(std::size_t area) {
-    ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 1);
-    // A refused write leaves the flag switched in memory; the next save
-    // follows it. A refusal for want of rights is told.
+    // The flag first, then what the window shows of it. A refused write leaves
+    // the flag switched in memory; the next save follows it. A refusal for
+    // want of rights is told.
     installNotices_->AfterSettingsWrite(state_, SwitchArea(state_, area));
+    TellUnreadPictures(ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 0));
+}
+
+// Said once, in one notice that grows with every picture found unreadable.
+void MainWindow::TellUnreadPictures(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (std::find(unreadPictures_.begin(), unreadPictures_.end(), file) ==
+            unreadPictures_.end()) {
+            unreadPictures_.push_back(file);
+        }
+    }
+    if (unreadPictures_.empty()) {
+        return;
+    }
+    const PictureTrouble trouble{
+        .folderMissing = !QFileInfo(ToQString(imagesFolder_)).isDir(),
+        .count = unreadPictures_.size(),
+        .first = ToUtf8(QFileInfo(ToQString(unreadPictures_.front())).fileName()),
+    };
+    notices_->Post({"noticeImages", NoticeKind::Warning,
+                    PictureTroubleText(trouble, imagesFolder_, false),
+                    PictureTroubleText(trouble, imagesFolder_, true), std::nullopt, true});
+}
+
+void MainWindow::TellConfigTrouble() {
+    const ConfigTrouble trouble = CheckConfigFile(state_);
+    if (trouble == ConfigTrouble::None) {
+        return;
+    }
+    const std::string path =
+        state_.settingsFile.empty() ? settings::ConfigFilePath() : state_.settingsFile;
+    notices_->Post({"noticeConfig",
+                    trouble == ConfigTrouble::Unreadable ? NoticeKind::Error : NoticeKind::Warning,
+                    ConfigTroubleText(trouble, path, false), ConfigTroubleText(trouble, path, true),
+                    std::nullopt, true});
+}
+
+std::optional<QString> MainWindow::PickFolderFrom(const std::optional<std::string>& current) {
+    const QString title = ToQString(ChooserTitle(state_.LanguageCode));
+    // A folder that is gone opens the browser at the nearest one that is there.
+    const std::string start =
+        current
+            ? NearestExistingFolder(
+                  *current, [](const std::string& f) { return QFileInfo(ToQString(f)).isDir(); })
+            : std::string();
+    return environment_.PickFolder(*this, title, ToQString(start), IsGerman(state_));
 }
 
 void MainWindow::ChooseFolder(std::size_t area) {
-    const QString title = ToQString(ChooserTitle(state_.LanguageCode));
-    const std::optional<std::string> current = AreaFolderPrefix(state_, area);
-    const std::optional<QString> chosen =
-        environment_.PickFolder(*this, title, current ? ToQString(*current) : QString());
-    auto* box = findChild<QLineEdit*>(ToQString(AreaCatalogue[area].textBox));
+    const std::optional<QString> chosen = PickFolderFrom(AreaFolderPrefix(state_, area));
+    auto* box = findChild<QLineEdit*>(ToQString(kAreaControls[area].textBox));
     if (chosen && box) {
         const std::string path = ToUtf8(QDir::toNativeSeparators(*chosen));
         box->setText(ToQString(SceneryFolderFor(path)));
@@ -235,10 +291,10 @@ void MainWindow::ChooseFolder(std::size_t area) {
 }
 
 void MainWindow::ChooseProductFolder() {
-    const QString title = ToQString(ChooserTitle(state_.LanguageCode));
-    const std::optional<std::string> current = AreaFolderPrefix(state_, 0);
-    const std::optional<QString> chosen = environment_.PickFolder(
-        *this, title, current ? ToQString(state_.ProductFolder) : QString());
+    // The states' folder as the user knows it, without the switching's
+    // doubled separator.
+    const std::optional<QString> chosen = PickFolderFrom(
+        AreaFolderPrefix(state_, 0) ? std::optional(state_.ProductFolder) : std::nullopt);
     if (chosen) {
         // Stored as chosen, and everything reloaded, as for an add-on.
         installNotices_->AfterSettingsWrite(
@@ -260,12 +316,49 @@ void MainWindow::ChooseLanguage(const char* code) {
     ApplyCaptions(state_, *this);
     notices_->SetGerman(IsGerman(state_));
     ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
-    if (lastSave_) {
+    if (setApplied_) {
+        ShowSetApplied();
+    } else if (lastSave_) {
         ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     }
 }
 
+// A set changes the flags and what the window shows of them, as clicks
+// would; Save then switches the files. Folders that are missing are told,
+// since the save can't switch their files.
+void MainWindow::ApplySet(const SetToApply& set) {
+    (void)ApplyScenerySet(state_, set.on);
+    TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
+    setApplied_ = set;
+    ShowSetApplied();
+    const std::vector<std::size_t> missing = AreasWithoutFolder(set.on, CheckSceneryOnDisk(state_));
+    if (missing.empty()) {
+        notices_->Withdraw("noticeSetFolders");
+        return;
+    }
+    std::optional<NoticeAction> action;
+    if (std::any_of(missing.begin(), missing.end(),
+                    [](std::size_t area) { return IsAddon(area); })) {
+        action = NoticeAction{"Add-on folders", "Addon-Ordner", [this] { ShowAddons(); }};
+    }
+    notices_->Post({"noticeSetFolders", NoticeKind::Info,
+                    MissingFoldersText(set.english, missing, false),
+                    MissingFoldersText(set.german, missing, true), action, true});
+}
+
+void MainWindow::ShowSetApplied() {
+    const bool german = IsGerman(state_);
+    const QString name = ToQString(german ? setApplied_->german : setApplied_->english);
+    lblStatus_->setText(
+        german ? QStringLiteral("Set \u201E%1\u201C angewendet: Speichern "
+                                "schaltet die Dateien um.")
+                     .arg(name)
+               : QStringLiteral("Set \"%1\" applied: Save switches the files.").arg(name));
+    lblStatus_->setToolTip(QString());
+}
+
 void MainWindow::Save() {
+    setApplied_.reset();
     lastSave_ = SwitchSceneryFiles(state_);
     ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     installNotices_->AfterSave(state_, *lastSave_);

@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "manager/app/disk_marks.h"
 #include "manager/app/manager_environment.h"
+#include "manager/app/sets_menu.h"
 #include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
 #include "manager/core/switch_report.h"
@@ -53,10 +55,16 @@ class MainWindow : public QMainWindow {
     void ToggleArea(std::size_t area);
     void ChooseFolder(std::size_t area);
     void ChooseProductFolder();
+    // The folder browser for a scenery folder, opening at current.
+    std::optional<QString> PickFolderFrom(const std::optional<std::string>& current);
     void ChooseLanguage(const char* code);
     void Save();
     void SaveAndClose();
     void CheckDisk();
+    void ApplySet(const SetToApply& set);
+    void ShowSetApplied();
+    void TellUnreadPictures(const std::vector<std::string>& files);
+    void TellConfigTrouble();
     void ShowSwitchList();
     void ShowStateMap();
     void ShowAddons();
@@ -77,8 +85,13 @@ class MainWindow : public QMainWindow {
     ClickLabel* lblStatus_ = nullptr;
     // What the last save did, for the status line and its list of files.
     std::optional<SwitchReport> lastSave_;
+    // The set applied since the last save, which the status line tells of.
+    std::optional<SetToApply> setApplied_;
+    SetsMenu* sets_ = nullptr;
     SceneryOnDisk onDisk_{};
     CheckedFlags checkedFlags_{};
+    // The picture files found unreadable so far, for the notice that tells of them.
+    std::vector<std::string> unreadPictures_;
     QAction* langDe_ = nullptr;
     QAction* langEn_ = nullptr;
 };

@@ -5,8 +5,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "manager/app/area_controls.h"
 #include "manager/app/captions.h"
 #include "manager/app/picture.h"
 #include "manager/app/qt_text.h"
@@ -15,10 +19,27 @@ namespace quorvel::manager::app {
 
 namespace {
 
-void LoadInto(QWidget& window, std::string_view control, const std::string& file) {
-    if (auto* picture = window.findChild<QLabel*>(ToQString(control))) {
-        LoadPicture(*picture, ToQString(file));
+// The picture of file, or where it can't be read the built-in one; false then.
+bool LoadInto(QWidget& window, std::string_view control, const std::string& file,
+              const QString& builtIn) {
+    auto* picture = window.findChild<QLabel*>(ToQString(control));
+    if (picture == nullptr) {
+        return true;
     }
+    if (LoadPicture(*picture, ToQString(file))) {
+        return true;
+    }
+    LoadPicture(*picture, builtIn);
+    return false;
+}
+
+QString BuiltInMapPicture(std::size_t area, bool on) {
+    return QStringLiteral(":/pictures/map_%1%2.png")
+        .arg(ToQString(AreaCatalogue[area].key), on ? QString() : QStringLiteral("_off"));
+}
+
+QString BuiltInIndicator(bool on) {
+    return on ? QStringLiteral(":/pictures/check.png") : QStringLiteral(":/pictures/cross.png");
 }
 
 void SetCaption(QWidget& window, std::string_view control, std::string_view caption) {
@@ -44,19 +65,37 @@ std::string IndicatorFile(std::string_view imagesFolder, bool on) {
     return std::string(imagesFolder) + (on ? "yes.gif" : "no.gif");
 }
 
-void ShowAreaPictures(QWidget& window, std::string_view imagesFolder, std::size_t area, bool on) {
-    const AreaRow& row = AreaCatalogue[area];
-    if (row.kind == AreaKind::State) {
-        LoadInto(window, row.mapImage, MapPictureFile(imagesFolder, area, on));
+std::vector<std::string> ShowAreaPictures(QWidget& window, std::string_view imagesFolder,
+                                          std::size_t area, bool on) {
+    const AreaControls& controls = kAreaControls[area];
+    std::vector<std::string> unread;
+    std::vector<std::pair<std::string, QString>> pictures;
+    if (!IsAddon(area)) {
+        pictures.emplace_back(MapPictureFile(imagesFolder, area, on), BuiltInMapPicture(area, on));
     }
-    LoadInto(window, row.indicator, IndicatorFile(imagesFolder, on));
+    pictures.emplace_back(IndicatorFile(imagesFolder, on), BuiltInIndicator(on));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto& [file, builtIn] = pictures[i];
+        const bool isMap = i + 1 < pictures.size();
+        if (!LoadInto(window, isMap ? controls.mapImage : controls.indicator, file, builtIn)) {
+            unread.push_back(file);
+        }
+    }
+    return unread;
 }
 
-void RefreshAreaPictures(const ManagerState& state, QWidget& window,
-                         std::string_view imagesFolder) {
+std::vector<std::string> RefreshAreaPictures(const ManagerState& state, QWidget& window,
+                                             std::string_view imagesFolder) {
+    std::vector<std::string> unread;
     for (std::size_t area = 0; area < kAreaCount; ++area) {
-        ShowAreaPictures(window, imagesFolder, area, state.AreaFlag[area] != 0);
+        for (std::string& file :
+             ShowAreaPictures(window, imagesFolder, area, state.AreaFlag[area] != 0)) {
+            if (std::find(unread.begin(), unread.end(), file) == unread.end()) {
+                unread.push_back(std::move(file));
+            }
+        }
     }
+    return unread;
 }
 
 void ApplyCaptions(const ManagerState& state, QWidget& window) {
@@ -68,7 +107,7 @@ void ApplyCaptions(const ManagerState& state, QWidget& window) {
 
 void ShowLoadedSettings(const ManagerState& state, QWidget& window) {
     for (std::size_t area = kStateCount; area < kAreaCount; ++area) {
-        if (auto* box = window.findChild<QLineEdit*>(ToQString(AreaCatalogue[area].textBox))) {
+        if (auto* box = window.findChild<QLineEdit*>(ToQString(kAreaControls[area].textBox))) {
             box->setText(ToQString(state.AddonFolder[AddonNumber(area)]));
         }
     }

@@ -2,7 +2,10 @@
 // The window's routines over the manager's state. They find each control by
 // its name in the catalogue, so they work on any window that holds them.
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "manager/core/manager_state.h"
 
@@ -11,11 +14,16 @@ class QWidget;
 namespace quorvel::manager::app {
 
 // Map picture and indicator of every area from its flag: any value other than
-// 0 shows the area as on. A picture that can't be loaded is passed over.
-void RefreshAreaPictures(const ManagerState& state, QWidget& window, std::string_view imagesFolder);
+// 0 shows the area as on. A picture file that can't be read gives way to the
+// built-in picture of the same state, so the map stays true; the files that
+// couldn't be read are returned, each once.
+std::vector<std::string> RefreshAreaPictures(const ManagerState& state, QWidget& window,
+                                             std::string_view imagesFolder);
 
-// The map picture (states only) and the indicator of one area, shown on or off.
-void ShowAreaPictures(QWidget& window, std::string_view imagesFolder, std::size_t area, bool on);
+// The map picture (states only) and the indicator of one area, shown on or
+// off, as RefreshAreaPictures shows them.
+std::vector<std::string> ShowAreaPictures(QWidget& window, std::string_view imagesFolder,
+                                          std::size_t area, bool on);
 
 // The captions of the menu bar and the bottom bar for state.LanguageCode.
 void ApplyCaptions(const ManagerState& state, QWidget& window);

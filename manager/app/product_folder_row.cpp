@@ -10,11 +10,12 @@ namespace quorvel::manager::app {
 
 namespace {
 
-// One line in the free space below the last add-on's row: the name where the
-// add-ons' names stand, the box up to the column of their buttons.
-constexpr TwipsRect kLblQuorvel{kAddonLabelLeft, 5145, 1215, 255};
-constexpr TwipsRect kTxtQuorvel{1395, 5130, kFolderButtonLeft - 1395 - 105, kTextBoxHeight};
-constexpr TwipsRect kCmdQuorvel{kFolderButtonLeft, 5145, kFolderButtonWidth, kFolderButtonHeight};
+// One line between the last add-on's row and the legend at the page's foot:
+// the name where the add-ons' names stand, the box up to the column of their
+// buttons.
+constexpr TwipsRect kLblQuorvel{kAddonLabelLeft, 5025, 1215, 255};
+constexpr TwipsRect kTxtQuorvel{1395, 5010, kFolderButtonLeft - 1395 - 105, kTextBoxHeight};
+constexpr TwipsRect kCmdQuorvel{kFolderButtonLeft, 5025, kFolderButtonWidth, kFolderButtonHeight};
 
 }  // namespace
 

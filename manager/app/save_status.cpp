@@ -34,6 +34,7 @@ ClickLabel* PlaceSaveStatus(QWidget& client) {
     status->setObjectName(QStringLiteral("lblStatus"));
     status->setGeometry(ToPixels(kLblStatus));
     status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    status->setWordWrap(true);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     status->setFont(font);
@@ -44,7 +45,6 @@ ClickLabel* PlaceSaveStatus(QWidget& client) {
 void ShowSaveStatus(ClickLabel& status, const SwitchReport& report, bool german) {
     const QString text = ToQString(SaveStatusText(report, german));
     status.setText(text);
-    // The line may be too short for every reason; the tooltip holds it whole.
     status.setToolTip(text + QStringLiteral("\n") +
                       (german ? QStringLiteral("Klicken: Liste der Dateien")
                               : QStringLiteral("Click for the list of files")));

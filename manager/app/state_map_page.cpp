@@ -7,6 +7,7 @@
 #include <numeric>
 #include <utility>
 
+#include "manager/app/area_controls.h"
 #include "manager/app/opaque_mask.h"
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
@@ -40,9 +41,9 @@ StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
         return kStatePlaces[a].stack > kStatePlaces[b].stack;
     });
     for (const std::size_t area : bottomUp) {
-        const AreaRow& row = AreaCatalogue[area];
-        maps_[area] = NewPicture(this, row.mapImage, ToPixels(kStatePlaces[area].map),
-                                 QStringLiteral(":/pictures/map_%1.png").arg(ToQString(row.key)));
+        maps_[area] = NewPicture(
+            this, kAreaControls[area].mapImage, ToPixels(kStatePlaces[area].map),
+            QStringLiteral(":/pictures/map_%1.png").arg(ToQString(AreaCatalogue[area].key)));
         // The page routes the clicks itself, by the stack of outlines.
         maps_[area]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -52,7 +53,7 @@ StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
     for (std::size_t area = 0; area < kStateCount; ++area) {
         const TwipsRect place{kStateIndicatorLeft, kStatePlaces[area].indicatorTop, kIndicatorWidth,
                               kIndicatorHeight};
-        NewPicture(this, AreaCatalogue[area].indicator, ToPixels(place),
+        NewPicture(this, kAreaControls[area].indicator, ToPixels(place),
                    QStringLiteral(":/pictures/check.png"));
     }
 }

@@ -32,8 +32,9 @@ inline constexpr TwipsRect kLblClose{6000, 5850, 975, 255};
 inline constexpr TwipsRect kImgSave{4440, 5750, 1155, 375};
 inline constexpr TwipsRect kImgClose{5930, 5745, 1155, 375};
 inline constexpr TwipsRect kMenuLeiste{0, 5640, 10350, 630};
-// The status line of the last save, on the bar left of the save button.
-inline constexpr TwipsRect kLblStatus{120, 5850, 4200, 255};
+// The status line of the last save, on the bar left of the save button: two
+// lines high, so that a long report wraps instead of being cut.
+inline constexpr TwipsRect kLblStatus{120, 5670, 4260, 540};
 
 // State map page: each state's map picture with its place in the stack of
 // overlapping pictures (1 lies on top), and the Top of its indicator.
@@ -91,7 +92,7 @@ inline constexpr std::array<AddonPlace, kAddonCount> kAddonPlaces{{
     {1920, 2160, 1980, 2280, 6495, 2280},  // VD3
     {2760, 2160, 2800, 3120, 6495, 3130},  // VD4
     {4320, 2160, 4350, 4680, 6495, 4680},  // Havelflug
-    {3600, 2160, 3660, 3900, 6375, 3900},  // VDBremen
+    {3600, 2160, 3660, 3900, 6495, 3900},  // VDBremen
 }};
 
 inline constexpr int kAddonLabelLeft = 120;

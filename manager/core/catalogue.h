@@ -2,6 +2,8 @@
 // The manager's fixed table of the 22 areas it can switch: the 16 German
 // federal states of the package's own scenery, then six other add-ons. The
 // row order is the order in which settings are read and files are switched.
+// The window's controls of each row are the window's business
+// (manager/app/area_controls.h).
 
 #include <array>
 #include <cstddef>
@@ -16,12 +18,8 @@ struct AreaRow {
     std::string_view key;  // key in sections CONFIG (flag) and, for add-ons, PATH (folder)
     AreaKind kind;
     std::string_view baseName;  // states: base name of the scenery files and map pictures
-    std::string_view caption;   // add-ons: caption of the toggle label
-    std::string_view mapImage;  // states: the clickable map picture
-    std::string_view indicator;
-    std::string_view label;          // add-ons: the toggle label
-    std::string_view textBox;        // add-ons: the folder text box
-    std::string_view chooserButton;  // add-ons: the button that opens the folder chooser
+    std::string_view name;      // what the window calls the area, UTF-8: the state's own
+                                // name, or the add-on's caption
 };
 
 inline constexpr std::size_t kStateCount = 16;
@@ -29,42 +27,37 @@ inline constexpr std::size_t kAddonCount = 6;
 inline constexpr std::size_t kAreaCount = kStateCount + kAddonCount;
 
 namespace detail {
-constexpr AreaRow State(std::string_view key, std::string_view baseName, std::string_view mapImage,
-                        std::string_view indicator) {
-    return {key, AreaKind::State, baseName, {}, mapImage, indicator, {}, {}, {}};
+constexpr AreaRow State(std::string_view key, std::string_view baseName, std::string_view name) {
+    return {key, AreaKind::State, baseName, name};
 }
-constexpr AreaRow Addon(std::string_view key, std::string_view caption, std::string_view label,
-                        std::string_view indicator, std::string_view textBox,
-                        std::string_view chooserButton) {
-    return {key, AreaKind::Addon, {}, caption, {}, indicator, label, textBox, chooserButton};
+constexpr AreaRow Addon(std::string_view key, std::string_view caption) {
+    return {key, AreaKind::Addon, {}, caption};
 }
 }  // namespace detail
 
 inline constexpr std::array<AreaRow, kAreaCount> AreaCatalogue{{
-    detail::State("BW", "Baden-Wuerttemberg", "ImgBW", "Image1"),
-    detail::State("BY", "Bayern", "ImgBY", "Image2"),
-    detail::State("BE", "Berlin", "ImgBE", "Image3"),
-    detail::State("BB", "Brandenburg", "ImgBB", "Image4"),
-    detail::State("HB", "Bremen", "ImgHB", "Image5"),
-    detail::State("HH", "Hamburg", "ImgHH", "Image6"),
-    detail::State("HE", "Hessen", "ImgHE", "Image7"),
-    detail::State("MV", "Mecklenburg-Vorpommern", "ImgMV", "Image8"),
-    detail::State("NI", "Niedersachsen", "ImgNI", "Image9"),
-    detail::State("NW", "Nordrhein-Westfalen", "ImgNW", "Image10"),
-    detail::State("RP", "Rheinland-Pfalz", "ImgRP", "Image11"),
-    detail::State("SL", "Saarland", "ImgSL", "Image12"),
-    detail::State("SN", "Sachsen", "ImgSN", "Image13"),
-    detail::State("ST", "Sachsen-Anhalt", "ImgST", "Image14"),
-    detail::State("SH", "Schleswig-Holstein", "ImgSH", "Image15"),
-    detail::State("TH", "Thueringen", "ImgTH", "Image16"),
-    detail::Addon("VD1", "Valdora 1", "LblVD1", "ImgVD1", "txtVD1", "Command1"),
-    detail::Addon("VD2", "Valdora 2", "LblVD2", "ImgVD2", "txtVD2", "Command2"),
-    detail::Addon("VD3", "Valdora 3", "LblVD3", "ImgVD3", "txtVD3", "Command3"),
-    detail::Addon("VD4", "Valdora 4", "lblVD4", "ImgVD4", "txtVD4", "Command4"),
-    detail::Addon("Havelflug", "Havelflug 2006", "lblHavelflug", "ImgHavelflug", "txtHavelflug",
-                  "Command5"),
-    detail::Addon("VDBremen", "Valdora Bremen", "lblVDBremen", "ImgVDBremen", "txtVDBremen",
-                  "Command6"),
+    detail::State("BW", "Baden-Wuerttemberg", "Baden-W\xC3\xBCrttemberg"),
+    detail::State("BY", "Bayern", "Bayern"),
+    detail::State("BE", "Berlin", "Berlin"),
+    detail::State("BB", "Brandenburg", "Brandenburg"),
+    detail::State("HB", "Bremen", "Bremen"),
+    detail::State("HH", "Hamburg", "Hamburg"),
+    detail::State("HE", "Hessen", "Hessen"),
+    detail::State("MV", "Mecklenburg-Vorpommern", "Mecklenburg-Vorpommern"),
+    detail::State("NI", "Niedersachsen", "Niedersachsen"),
+    detail::State("NW", "Nordrhein-Westfalen", "Nordrhein-Westfalen"),
+    detail::State("RP", "Rheinland-Pfalz", "Rheinland-Pfalz"),
+    detail::State("SL", "Saarland", "Saarland"),
+    detail::State("SN", "Sachsen", "Sachsen"),
+    detail::State("ST", "Sachsen-Anhalt", "Sachsen-Anhalt"),
+    detail::State("SH", "Schleswig-Holstein", "Schleswig-Holstein"),
+    detail::State("TH", "Thueringen", "Th\xC3\xBCringen"),
+    detail::Addon("VD1", "Valdora 1"),
+    detail::Addon("VD2", "Valdora 2"),
+    detail::Addon("VD3", "Valdora 3"),
+    detail::Addon("VD4", "Valdora 4"),
+    detail::Addon("Havelflug", "Havelflug 2006"),
+    detail::Addon("VDBremen", "Valdora Bremen"),
 }};
 
 // Row index of the area with this key (exact letter case), if there is one.

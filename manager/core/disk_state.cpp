@@ -5,6 +5,7 @@
 
 #include "manager/core/area_files.h"
 #include "manager/core/area_folder.h"
+#include "manager/core/display_path.h"
 
 namespace quorvel::manager {
 
@@ -15,18 +16,23 @@ AreaOnDisk CheckArea(const ManagerState& state, std::size_t area, FolderLookup& 
     if (!folder) {
         return {.folderSet = false};
     }
-    AreaOnDisk disk;
-    for (const FileEntry& entry : AreaFileList(area)) {
+    AreaOnDisk disk{.folder = DisplayPath(*folder)};
+    const std::vector<FileEntry>& entries = AreaFileList(area);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const FileEntry& entry = entries[i];
         const auto active =
             lookup.Holds(*folder, entry.baseName + std::string(entry.activeExtension));
         const auto inactive =
             lookup.Holds(*folder, entry.baseName + std::string(kInactiveExtension));
         if (!active || !inactive) {
-            return {.folderFound = false};
+            return {.folderFound = false, .folder = std::move(disk.folder)};
         }
         disk.active += *active ? 1 : 0;
         disk.inactive += *inactive ? 1 : 0;
         disk.absent += !*active && !*inactive ? 1 : 0;
+        if (*active && *inactive) {
+            disk.bothNames.push_back(i);
+        }
     }
     return disk;
 }

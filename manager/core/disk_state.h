@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "manager/core/catalogue.h"
 #include "manager/core/folder_lookup.h"
@@ -20,6 +22,10 @@ struct AreaOnDisk {
     std::size_t active = 0;    // entries lying under their active name
     std::size_t inactive = 0;  // entries lying under their ".zq" name
     std::size_t absent = 0;    // entries under neither name
+    // Entries lying under both names (by their place in AreaFileList), which
+    // no save renames: a rename never replaces a file.
+    std::vector<std::size_t> bothNames{};
+    std::string folder{};  // where they were looked for, as the system writes it
 };
 
 using SceneryOnDisk = std::array<AreaOnDisk, kAreaCount>;

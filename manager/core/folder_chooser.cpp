@@ -19,4 +19,30 @@ std::string SceneryFolderFor(std::string_view chosen, char sep) {
     return folder + sep;
 }
 
+std::string NearestExistingFolder(std::string_view folder,
+                                  const std::function<bool(const std::string&)>& isFolder,
+                                  char sep) {
+    std::string candidate(folder);
+    while (!candidate.empty()) {
+        if (isFolder(candidate)) {
+            return candidate;
+        }
+        // Up one: past the separators at the end, then the last name.
+        const auto nameEnd = candidate.find_last_not_of(sep);
+        if (nameEnd == std::string::npos) {
+            break;
+        }
+        const auto parentEnd = candidate.find_last_of(sep, nameEnd);
+        if (parentEnd == std::string::npos) {
+            break;
+        }
+        candidate.resize(parentEnd + 1);
+        // A doubled separator names the same folder as one.
+        while (candidate.size() > 2 && candidate[candidate.size() - 2] == sep) {
+            candidate.pop_back();
+        }
+    }
+    return {};
+}
+
 }  // namespace quorvel::manager

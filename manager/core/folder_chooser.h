@@ -2,6 +2,7 @@
 // The platform-neutral half of the add-on folder chooser: the title of the
 // folder browser and the form a chosen folder is stored in.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,12 @@ std::string_view ChooserTitle(std::string_view languageCode);
 // sep + "Scenery" + sep; letter case counts, so ".../scenery" gains a
 // further "Scenery" folder.
 std::string SceneryFolderFor(std::string_view chosen, char sep = settings::PathSeparator());
+
+// Where the browser opens for an add-on's folder: the folder itself where
+// isFolder says it exists, else the nearest folder above it that does; empty
+// where none does.
+std::string NearestExistingFolder(std::string_view folder,
+                                  const std::function<bool(const std::string&)>& isFolder,
+                                  char sep = settings::PathSeparator());
 
 }  // namespace quorvel::manager

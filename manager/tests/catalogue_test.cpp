@@ -19,30 +19,32 @@ TEST(AreaCatalogue, KeysAreInSwitchingOrder) {
                         "VD1", "VD2", "VD3", "VD4", "Havelflug", "VDBremen"}));
 }
 
-TEST(AreaCatalogue, StatesCarryBaseNameMapImageAndNumberedIndicator) {
+TEST(AreaCatalogue, StatesCarryTheirBaseNameAndTheirOwnName) {
     for (std::size_t area = 0; area < kStateCount; ++area) {
         const AreaRow& row = AreaCatalogue[area];
         EXPECT_EQ(row.kind, AreaKind::State);
         EXPECT_FALSE(row.baseName.empty());
-        EXPECT_EQ(std::string(row.mapImage), "Img" + std::string(row.key));
-        EXPECT_EQ(std::string(row.indicator), "Image" + std::to_string(area + 1));
+        EXPECT_FALSE(row.name.empty());
         EXPECT_FALSE(IsAddon(area));
     }
     EXPECT_EQ(AreaCatalogue[0].baseName, "Baden-Wuerttemberg");
+    EXPECT_EQ(AreaCatalogue[0].name, "Baden-Württemberg");
+    EXPECT_EQ(AreaCatalogue[1].name, "Bayern");
     EXPECT_EQ(AreaCatalogue[15].baseName, "Thueringen");
+    EXPECT_EQ(AreaCatalogue[15].name, "Thüringen");
 }
 
-TEST(AreaCatalogue, AddonsCarryTheirControls) {
+TEST(AreaCatalogue, AddonsAreNamedByTheirCaptions) {
     struct Expected {
-        std::string_view key, caption, label, indicator, textBox, button;
+        std::string_view key, caption;
     };
     const Expected expected[] = {
-        {"VD1", "Valdora 1", "LblVD1", "ImgVD1", "txtVD1", "Command1"},
-        {"VD2", "Valdora 2", "LblVD2", "ImgVD2", "txtVD2", "Command2"},
-        {"VD3", "Valdora 3", "LblVD3", "ImgVD3", "txtVD3", "Command3"},
-        {"VD4", "Valdora 4", "lblVD4", "ImgVD4", "txtVD4", "Command4"},
-        {"Havelflug", "Havelflug 2006", "lblHavelflug", "ImgHavelflug", "txtHavelflug", "Command5"},
-        {"VDBremen", "Valdora Bremen", "lblVDBremen", "ImgVDBremen", "txtVDBremen", "Command6"},
+        {"VD1", "Valdora 1"},
+        {"VD2", "Valdora 2"},
+        {"VD3", "Valdora 3"},
+        {"VD4", "Valdora 4"},
+        {"Havelflug", "Havelflug 2006"},
+        {"VDBremen", "Valdora Bremen"},
     };
     for (std::size_t i = 0; i < kAddonCount; ++i) {
         const std::size_t area = kStateCount + i;
@@ -51,11 +53,7 @@ TEST(AreaCatalogue, AddonsCarryTheirControls) {
         EXPECT_TRUE(IsAddon(area));
         EXPECT_EQ(AddonNumber(area), i);
         EXPECT_EQ(AreaIndex(expected[i].key), area);
-        EXPECT_EQ(row.caption, expected[i].caption);
-        EXPECT_EQ(row.label, expected[i].label);
-        EXPECT_EQ(row.indicator, expected[i].indicator);
-        EXPECT_EQ(row.textBox, expected[i].textBox);
-        EXPECT_EQ(row.chooserButton, expected[i].button);
+        EXPECT_EQ(row.name, expected[i].caption);
     }
 }
 

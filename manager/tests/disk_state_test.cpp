@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "manager/core/area_files.h"
 #include "settings/program_folder.h"
@@ -121,6 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const ::testing::TestParamInfo<DiskCase>& c) { return std::string(c.param.what); });
 
+TEST(SceneryOnDisk, EntriesUnderBothNamesAreNamedAndTheFolderIsShownWithOneSeparator) {
+    TempFolder product;
+    for (const char* name : {"Bayern_01.bgl", "Bayern_02.bgl", "Bayern_02.zq", "Bayern_effects.zq",
+                             "Bayern_effects.BGL"}) {
+        WriteBytes(product.path() / name, name);
+    }
+    ManagerState state;
+    state.ProductFolder = product.WithSeparator();
+    const AreaOnDisk disk = CheckSceneryOnDisk(state)[kBY];
+    EXPECT_EQ(disk.bothNames, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(disk.folder, product.WithSeparator()) << "not the doubled one the renames use";
+}
+
 TEST(SceneryOnDisk, AFolderNamedLikeASceneryFileIsNoFile) {
     TempFolder product;
     fs::create_directory(product.path() / "Bayern_01.bgl");
@@ -148,6 +162,7 @@ TEST(SceneryOnDisk, FolderNeverSetOrMissing) {
     EXPECT_TRUE(DisagreesWithFlag(disk[kBY], 1)) << "wanted on with no folder to find it in";
     EXPECT_TRUE(disk[kVD2].folderSet);
     EXPECT_FALSE(disk[kVD2].folderFound);
+    EXPECT_EQ(disk[kVD2].folder, (root.path() / "gone").string() + sep);
     EXPECT_TRUE(DisagreesWithFlag(disk[kVD2], 0));
     EXPECT_TRUE(DisagreesWithFlag(disk[kVD2], 1));
 }

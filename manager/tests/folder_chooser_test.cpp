@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
+#include <string>
 
 namespace quorvel::manager {
 namespace {
@@ -47,6 +49,33 @@ TEST(ChooserTitle, OnlyExactlyDeIsGerman) {
     EXPECT_EQ(ChooserTitle("de"), "Bitte Scenery Ordner ausw\xC3\xA4hlen");
     for (const char* code : {"", "en", "DE", "English"}) {
         EXPECT_EQ(ChooserTitle(code), "Please Choose Scenery Folder") << code;
+    }
+}
+
+struct NearestCase {
+    const char* folder;
+    char sep;
+    const char* opensAt;
+};
+
+TEST(NearestExistingFolder, ClimbsToTheNearestFolderThatExists) {
+    const std::set<std::string> existing = {"D:\\", "D:\\Addons\\", "/", "/srv/",
+                                            "/srv/a/Scenery/"};
+    const auto isFolder = [&existing](const std::string& folder) {
+        return existing.count(folder) > 0;
+    };
+    const NearestCase cases[] = {
+        {"/srv/a/Scenery/", '/', "/srv/a/Scenery/"},
+        {"/srv/gone/Scenery/", '/', "/srv/"},
+        {"/srv/a/Scenery/deeper/still/", '/', "/srv/a/Scenery/"},
+        {"D:\\Addons\\Area1\\Scenery\\", '\\', "D:\\Addons\\"},
+        {"D:\\Addons\\\\Area1\\Scenery\\", '\\', "D:\\Addons\\"},
+        {"E:\\Games\\Scenery\\", '\\', ""},  // another drive that isn't there
+        {"relative/name/", '/', ""},
+        {"", '/', ""},
+    };
+    for (const NearestCase& c : cases) {
+        EXPECT_EQ(NearestExistingFolder(c.folder, isFolder, c.sep), c.opensAt) << c.folder;
     }
 }
 

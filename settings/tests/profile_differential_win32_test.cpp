@@ -1,5 +1,6 @@
 // The reader and writer of our own against kernel32's GetPrivateProfileStringA
-// and WritePrivateProfileStringA: the same operations on the same starting
+// and WritePrivateProfileStringA (a key's value, a section's keys with a null
+// key, an entry's removal with a null value): the same operations on the same starting
 // files must read the same values and leave files of the same meaning, and
 // byte for byte the same files where the platform's output is in its own
 // regular form. Cases come from a table and from a seeded generator.
@@ -52,6 +53,26 @@ void OwnWrite(const std::string& file, const std::string& section, const std::st
     WriteBytes(file, updated.value());
 }
 
+std::vector<std::string> PlatformKeys(const std::string& file, const std::string& section) {
+    return ReadProfileKeys(section, file);
+}
+
+std::vector<std::string> OwnKeys(const std::string& file, const std::string& section) {
+    return ProfileFileKeys(ReadBytes(file).value_or(""), section);
+}
+
+bool PlatformDelete(const std::string& file, const std::string& section, const std::string& key) {
+    return DeleteProfileEntry(section, key, file).ok();
+}
+
+void OwnDelete(const std::string& file, const std::string& section, const std::string& key) {
+    const auto updated = WithoutProfileFileEntry(ReadBytes(file).value_or(""), section, key);
+    ASSERT_TRUE(updated.ok()) << updated.error().message;
+    if (ReadBytes(file) || !updated.value().empty()) {
+        WriteBytes(file, updated.value());
+    }
+}
+
 enum class Encoding { kAnsi, kUtf16Le, kUtf16Be };
 
 // Windows-1252 text in a file of this encoding; UTF-16 with its mark, as
@@ -100,11 +121,26 @@ class Regulariser {
 };
 
 struct Operation {
-    bool write = false;
+    enum class Kind { kRead, kWrite, kKeys, kDelete } kind = Kind::kRead;
     std::string section;
     std::string key;
     std::string text;  // the value of a write, the default of a read
+    bool changes() const { return kind == Kind::kWrite || kind == Kind::kDelete; }
 };
+
+const char* Named(Operation::Kind kind) {
+    switch (kind) {
+        case Operation::Kind::kRead:
+            return ": read ";
+        case Operation::Kind::kWrite:
+            return ": write ";
+        case Operation::Kind::kKeys:
+            return ": keys of ";
+        case Operation::Kind::kDelete:
+            break;
+    }
+    return ": delete ";
+}
 
 struct Case {
     std::string name;
@@ -128,19 +164,28 @@ void ExpectSameOutcome(const Case& c) {
     }
     for (std::size_t i = 0; i < c.operations.size(); ++i) {
         const Operation& op = c.operations[i];
-        SCOPED_TRACE("operation " + std::to_string(i) + (op.write ? ": write " : ": read ") +
-                     Shown(op.section) + " " + Shown(op.key) + " " + Shown(op.text));
-        if (!op.write) {
+        SCOPED_TRACE("operation " + std::to_string(i) + Named(op.kind) + Shown(op.section) + " " +
+                     Shown(op.key) + " " + Shown(op.text));
+        if (op.kind == Operation::Kind::kRead) {
             EXPECT_EQ(OwnRead(own, op.section, op.key, op.text),
                       PlatformRead(platform, op.section, op.key, op.text));
+            continue;
+        }
+        if (op.kind == Operation::Kind::kKeys) {
+            EXPECT_EQ(OwnKeys(own, op.section), PlatformKeys(platform, op.section));
             continue;
         }
         const std::string before = ReadBytes(own).value_or("");
         const bool comparable =
             ReadBytes(platform).value_or("") == before && regulariser.IsRegular(before);
         ASSERT_TRUE(IsWritableEntry(op.section, op.key, op.text));
-        ASSERT_TRUE(PlatformWrite(platform, op.section, op.key, op.text));
-        OwnWrite(own, op.section, op.key, op.text);
+        if (op.kind == Operation::Kind::kWrite) {
+            ASSERT_TRUE(PlatformWrite(platform, op.section, op.key, op.text));
+            OwnWrite(own, op.section, op.key, op.text);
+        } else {
+            ASSERT_TRUE(PlatformDelete(platform, op.section, op.key));
+            OwnDelete(own, op.section, op.key);
+        }
         const std::string platformAfter = ReadBytes(platform).value_or("");
         const std::string ownAfter = ReadBytes(own).value_or("");
         if (comparable) {
@@ -152,11 +197,19 @@ void ExpectSameOutcome(const Case& c) {
 }
 
 Operation Read(std::string section, std::string key, std::string defaultValue = "") {
-    return {false, std::move(section), std::move(key), std::move(defaultValue)};
+    return {Operation::Kind::kRead, std::move(section), std::move(key), std::move(defaultValue)};
 }
 
 Operation Write(std::string section, std::string key, std::string value) {
-    return {true, std::move(section), std::move(key), std::move(value)};
+    return {Operation::Kind::kWrite, std::move(section), std::move(key), std::move(value)};
+}
+
+Operation Keys(std::string section) {
+    return {Operation::Kind::kKeys, std::move(section), {}, {}};
+}
+
+Operation Delete(std::string section, std::string key) {
+    return {Operation::Kind::kDelete, std::move(section), std::move(key), {}};
 }
 
 std::vector<Case> ChosenCases() {
@@ -213,7 +266,30 @@ std::vector<Case> ChosenCases() {
          {Read("s", "k"), Read("s", "j"), Read("t", "i", "d"), Read("s", "i")}},
         {"LongLine",
          "[s]\r\n" + std::string(100000, 'L') + "\r\nk=1\r\n",
-         {Read("s", "k"), Write("s", "k", "2"), Read("s", "k")}},
+         {Read("s", "k"), Write("s", "k", "2"), Read("s", "k"), Keys("s")}},
+        {"SetsOfTheManager",
+         "[CONFIG]\r\nBW=1\r\n[Sets]\r\nNorth=SH,HH\r\nS\xFCden=BW,BY\r\n",
+         {Keys("Sets"), Keys("sets"), Keys("CONFIG"), Keys("none"), Write("Sets", "Alles", ""),
+          Keys("Sets"), Delete("Sets", "north"), Keys("Sets"),
+          Delete("Sets",
+                 "S\xFC"
+                 "den"),
+          Delete("Sets", "Alles"), Keys("Sets"), Delete("Sets", "gone"), Delete("none", "x"),
+          Write("Sets", "Neu", "BY"), Keys("Sets")}},
+        {"KeysOfOddLines",
+         "[s]\r\n  a b \t= 1\r\nflag\r\nk=\r\nA B=2\r\n\r\n[t]\r\nx=1\r\n[S]\r\nlate=1\r\n",
+         {Keys("s"), Keys(" S "), Keys("t"), Delete("s", "A B"), Keys("s"), Delete("s", "flag"),
+          Keys("s"), Read("s", "a b")}},
+        {"DeleteFromNoFile", std::nullopt, {Delete("s", "k"), Keys("s"), Write("s", "k", "1")}},
+        {"ManyKeys",
+         [] {
+             std::string text = "[many]\r\n";
+             for (int i = 0; i < 2000; ++i) {
+                 text += "key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+             }
+             return text;
+         }(),
+         {Keys("many"), Delete("many", "key1000"), Keys("many")}},
     };
 }
 
@@ -300,8 +376,13 @@ const std::array<std::string, 3> kLineEnds = {"\r\n", "\n", "\r"};
 std::vector<Operation> RandomOperations(Generator& g) {
     std::vector<Operation> operations;
     for (int i = 0; i < 12; ++i) {
-        if (g.Below(5) < 2) {
+        const std::size_t pick = g.Below(10);
+        if (pick < 4) {
             operations.push_back(Write(g.Pick(kSections), g.Pick(kKeys), g.Pick(kValues)));
+        } else if (pick < 5) {
+            operations.push_back(Delete(g.Pick(kSections), g.Pick(kKeys)));
+        } else if (pick < 6) {
+            operations.push_back(Keys(g.Pick(kSections)));
         } else {
             operations.push_back(Read(g.Pick(kSections), g.Pick(kKeys), g.Pick(kDefaults)));
         }

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace quorvel::settings {
 namespace {
@@ -184,6 +185,83 @@ TEST(WritableEntry, RefusesWhatWouldBreakTheFile) {
             << testing::PrintToString(std::string(c.value));
     }
 }
+
+}  // namespace
+}  // namespace quorvel::settings
+
+namespace quorvel::settings {
+namespace {
+
+struct KeysCase {
+    std::string_view name;
+    std::string_view text;
+    std::string_view section;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Keys : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(Keys, ListsTheEntriesOfTheFirstSectionOfThatName) {
+    const auto& c = GetParam();
+    EXPECT_EQ(ProfileKeys(c.text, c.section), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Keys,
+    testing::Values(
+        KeysCase{"InFileOrder",
+                 "[Sets]\r\nNorth=SH\r\nAll=BW\r\n[PATH]\r\nVD1=x\r\n",
+                 "sets",
+                 {"North", "All"}},
+        KeysCase{"MissingSection", "[PATH]\r\nVD1=x\r\n", "Sets", {}},
+        KeysCase{"TheAskedNameIsNotTrimmed", "[s]\r\nk=1\r\n", " s ", {}},
+        KeysCase{"EmptySection", "[Sets]\r\n\r\n[PATH]\r\nVD1=x\r\n", "Sets", {}},
+        KeysCase{"NamesTrimmedAsTheyRead", "[s]\r\n  a b \t= 1\r\n", "s", {"a b"}},
+        KeysCase{"OnlyEntriesWithAnEquals", "[s]\r\nflag\r\nk=\r\n", "s", {"k"}},
+        KeysCase{"SemicolonsAreCommentsHere", "[s]\r\n;k=1\r\n; j=2\r\n#i=3\r\n", "s", {"#i"}},
+        KeysCase{"NamelessEntriesDoNot", "[s]\r\n=v\r\n k=1\r\n", "s", {"k"}},
+        KeysCase{"DuplicatesStay", "[s]\r\na=1\r\nA=2\r\n[S]\r\nb=3\r\n", "s", {"a", "A"}},
+        KeysCase{"BeforeTheFirstSection", "x=1\r\n[s]\r\ny=2\r\n", "", {"x"}},
+        KeysCase{"UpToNul", std::string_view("[s]\r\nk\0x=1\r\n", 11), "s", {"k"}}));
+
+struct DeleteCase {
+    std::string_view name;
+    std::string_view text;
+    std::string_view section;
+    std::string_view key;
+    std::string_view expected;
+};
+
+void PrintTo(const DeleteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Delete : public testing::TestWithParam<DeleteCase> {};
+
+TEST_P(Delete, RemovesOneLineAndKeepsEveryOtherByte) {
+    const auto& c = GetParam();
+    EXPECT_EQ(WithoutProfileEntry(c.text, c.section, c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Delete,
+    testing::Values(
+        DeleteCase{"Middle", "[s]\r\na=1\r\nb=2\r\nc=3\r\n", "s", "B", "[s]\r\na=1\r\nc=3\r\n"},
+        DeleteCase{"LastWithoutLineEnd", "[s]\r\na=1\r\nb=2", "s", "b", "[s]\r\na=1\r\n"},
+        DeleteCase{"HeaderStays", "[s]\r\na=1\r\n[t]\r\n", "s", "a", "[s]\r\n[t]\r\n"},
+        DeleteCase{"OnlyTheFirstOfTwo", "[s]\nk=1\nk=2\n", "s", "k", "[s]\nk=2\n"},
+        DeleteCase{"EntryWithoutValue", "[s]\r\nflag\r\n", "s", "flag", "[s]\r\n"},
+        DeleteCase{"MissingKey", "[s]\r\na=1\r\n", "s", "b", "[s]\r\na=1\r\n"},
+        DeleteCase{"MissingSection", "[s]\r\na=1\r\n", "t", "a", "[s]\r\na=1\r\n"},
+        DeleteCase{"OtherSectionUntouched", "[s]\r\na=1\r\n[t]\r\na=2\r\n", "t", "a",
+                   "[s]\r\na=1\r\n[t]\r\n"},
+        DeleteCase{"ALaterSectionOfTheSameName", "[s]\r\na=1\r\n[t]\r\n[S]\r\nb=2\r\n", "s", "b",
+                   "[s]\r\na=1\r\n[t]\r\n[S]\r\n"},
+        DeleteCase{"EmptyText", "", "s", "a", ""}));
 
 }  // namespace
 }  // namespace quorvel::settings

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "settings/tests/utf16_file.h"
 #include "testkit/file_bytes.h"
@@ -186,6 +189,53 @@ TEST_F(Settings, DamagedFilesReadAndWriteWithoutHarm) {
         EXPECT_EQ(ReadSetting("quorvel", "written", "", file_), "yes");
         EXPECT_EQ(ReadSetting("CONFIG", "BW", "", file_), read);
     }
+}
+
+// A section's keys are listed for the manager's own sections, whose names the
+// user gives: they come back as written, in UTF-8, in the file's order.
+TEST_F(Settings, KeysOfASectionAreListedAndOneCanBeDeleted) {
+    EXPECT_TRUE(ReadSettingKeys("Sets", file_).empty()) << "no file";
+    ASSERT_TRUE(WriteSetting("CONFIG", "BW", "1", file_).ok());
+    ASSERT_TRUE(WriteSetting("Sets", "Nur Süden", "BW,BY", file_).ok());
+    ASSERT_TRUE(WriteSetting("Sets", "Alles", "", file_).ok());
+    ASSERT_TRUE(WriteSetting("sets", "Segelflug Bayern", "BY", file_).ok());
+    EXPECT_EQ(ReadSettingKeys("SETS", file_),
+              (std::vector<std::string>{"Nur Süden", "Alles", "Segelflug Bayern"}));
+
+    ASSERT_TRUE(DeleteSetting("Sets", "alles", file_).ok());
+    EXPECT_EQ(ReadBytes(file_),
+              "[CONFIG]\r\nBW=1\r\n[Sets]\r\nNur S\xFC"
+              "den=BW,BY\r\nSegelflug Bayern=BY\r\n");
+    ASSERT_TRUE(DeleteSetting("Sets", "Nur Süden", file_).ok());
+    ASSERT_TRUE(DeleteSetting("Sets", "Segelflug Bayern", file_).ok());
+    EXPECT_TRUE(ReadSettingKeys("Sets", file_).empty());
+    EXPECT_EQ(ReadBytes(file_), "[CONFIG]\r\nBW=1\r\n[Sets]\r\n") << "the header stays";
+    EXPECT_TRUE(DeleteSetting("Sets", "never there", file_).ok());
+    EXPECT_EQ(ReadSettingKeys("CONFIG", file_), std::vector<std::string>{"BW"});
+}
+
+TEST_F(Settings, DeletingFromAMissingFileMakesNoFile) {
+    EXPECT_TRUE(DeleteSetting("Sets", "x", file_).ok());
+    EXPECT_EQ(ReadBytes(file_), std::nullopt);
+}
+
+TEST_F(Settings, ADeleteIsRefusedAsAWriteIs) {
+    WriteBytes(file_, "[Sets]\r\nx=1\r\n");
+    EXPECT_EQ(DeleteSetting("Sets", "Ω", file_).error(), WriteResult::kRefused);
+    EXPECT_EQ(DeleteSetting("Sets", "a=b", file_).error(), WriteResult::kRefused);
+    std::filesystem::remove(file_);
+    std::filesystem::create_directory(file_);
+    EXPECT_EQ(DeleteSetting("Sets", "x", file_).error(), WriteResult::kRefused);
+}
+
+TEST_F(Settings, AProbeTellsAMissingFileFromOneThatCantBeRead) {
+    EXPECT_EQ(ProbeSettingsFile(file_), SettingsFile::kMissing);
+    EXPECT_EQ(ProbeSettingsFile(folder_.File("no folder") + "/config.ini"), SettingsFile::kMissing);
+    WriteBytes(file_, "");
+    EXPECT_EQ(ProbeSettingsFile(file_), SettingsFile::kReadable);
+    std::filesystem::remove(file_);
+    std::filesystem::create_directory(file_);
+    EXPECT_EQ(ProbeSettingsFile(file_), SettingsFile::kUnreadable);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// What the request area costs on top of the transport: one exchange of two
-// 8-byte reads against a bare round trip of the same transport to the same
-// window, a message that carries no records.
+// What the request area costs on top of the transport: the viewer's tick,
+// one exchange of the aircraft's five reads (latitude, longitude, heading,
+// altitude, ground speed) turned into a sane reading, against a bare round
+// trip of the same transport to the same window (a message that carries no
+// records) after which the same five values, already at hand, are turned
+// into a reading (and the position's texts) the same way.
 //
 // Last line: "link ratio: X (target: 2)".
 
@@ -9,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "simlink/core/aircraft.h"
 #include "simlink/core/link.h"
 #include "simlink/tests/stand_in.h"
 
@@ -51,17 +55,20 @@ int main() {
         std::fprintf(stderr, "bench_link: open failed with %d\n", static_cast<int>(result));
         return 1;
     }
-    std::int64_t latitude = 0;
-    std::int64_t longitude = 0;
+    AircraftReading reading;
+    PositionTexts texts;
     bool allGood = true;
-    auto exchange = [&] {
-        QueueRead(link, 0x0560, 8, &latitude, result);
-        QueueRead(link, 0x0568, 8, &longitude, result);
-        allGood = ExchangeRequests(link, result) && allGood;
-    };
+    auto exchange = [&] { allGood = ReadAircraft(link, reading, texts).ok() && allGood; };
+    AircraftReading bareReading;
+    PositionTexts bareTexts;
+    const AircraftValues atHand{1, 1, 1, 1, 1};
     auto bare = [&] {
         const SendOutcome sent =
             link.transport->Send(link.windowHandle, kNoOpMessage, 0, 0, link.timing.sendTimeoutMs);
+        bareReading = SaneReading(atHand);
+        const char separator = RunningDecimalSeparator();
+        bareTexts.LatitudeText = GeneralNumberText(bareReading.Position->Latitude, separator);
+        bareTexts.LongitudeText = GeneralNumberText(bareReading.Position->Longitude, separator);
         allGood = sent.handled && allGood;
     };
     MicrosecondsPerStep(exchange);  // warm-up
@@ -72,14 +79,16 @@ int main() {
         exchanges.push_back(MicrosecondsPerStep(exchange));
         bares.push_back(MicrosecondsPerStep(bare));
     }
-    if (!allGood || latitude == 0 || longitude == 0) {
+    if (!allGood || !reading.Position || !reading.AltitudeMetres ||
+        !reading.GroundSpeedMetresPerSecond || !bareReading.Position) {
         std::fprintf(stderr, "bench_link: an exchange failed\n");
         return 1;
     }
     const double exchangeUs = Median(exchanges);
     const double bareUs = Median(bares);
-    std::printf("%s transport: exchange of two reads %.2f us, bare round trip %.2f us\n",
-                QUORVEL_LINK_TRANSPORT, exchangeUs, bareUs);
+    std::printf(
+        "%s transport: exchange of the tick's five reads %.2f us, bare round trip %.2f us\n",
+        QUORVEL_LINK_TRANSPORT, exchangeUs, bareUs);
     std::printf("link ratio: %.2f (target: 2)\n", exchangeUs / bareUs);
     return 0;
 }

@@ -29,12 +29,14 @@ void EmptyQueue(LinkState& link) {
 }
 
 // Copies one read's answer; false when the record is not the one queued
-// under its target number.
-bool DeliverRead(LinkState& link, const RecordHeader& header, const std::byte* data) {
+// next. Targets were numbered in queueing order, so a record that carries
+// another number was moved, doubled or made up by the simulator.
+bool DeliverRead(LinkState& link, const RecordHeader& header, const std::byte* data,
+                 std::uint32_t& delivered) {
     if (header.target == 0) {
         return true;
     }
-    if (header.target > link.readTargetCount) {
+    if (header.target != delivered + 1 || header.target > link.readTargetCount) {
         return false;
     }
     const ReadTarget& target = link.readTargets[header.target - 1];
@@ -44,17 +46,24 @@ bool DeliverRead(LinkState& link, const RecordHeader& header, const std::byte* d
     if (header.size != 0) {
         std::memcpy(target.address, data, header.size);
     }
+    ++delivered;
     return true;
 }
 
 // Walks the answered records. Every record must lie inside the part of the
-// area that requests may use; anything else is a malformed answer.
+// area that requests may use, and the list must end only after every read
+// with a target: an answer cut short would leave a target as it was and
+// pass that off as the simulator's value. Anything else is malformed.
 LinkOutcome WalkAnswers(LinkState& link) {
     const std::byte* const start = link.view->data();
     std::size_t at = 0;
+    std::uint32_t delivered = 0;
     while (at + kTerminatorSize <= kAreaLimit) {
         const std::uint16_t kind = LoadU16(start + at);
         if (kind == kKindEnd) {
+            if (delivered != link.readTargetCount) {
+                break;
+            }
             EmptyQueue(link);
             return {};
         }
@@ -71,7 +80,7 @@ LinkOutcome WalkAnswers(LinkState& link) {
             break;
         }
         at += HeaderSize(kind);
-        if (kind == kKindRead && !DeliverRead(link, header, start + at)) {
+        if (kind == kKindRead && !DeliverRead(link, header, start + at, delivered)) {
             break;
         }
         at += header.size;

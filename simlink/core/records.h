@@ -42,6 +42,9 @@ inline constexpr std::uint32_t kSimulatorVersionOffset = 0x3308;
 inline constexpr std::uint32_t kClientVersionOffset = 0x330A;
 inline constexpr std::uint32_t kLatitudeOffset = 0x0560;
 inline constexpr std::uint32_t kLongitudeOffset = 0x0568;
+inline constexpr std::uint32_t kAltitudeOffset = 0x0570;
+inline constexpr std::uint32_t kHeadingOffset = 0x0580;
+inline constexpr std::uint32_t kGroundSpeedOffset = 0x02B4;
 
 // The high word of the simulator-version answer that marks a genuine answer.
 inline constexpr std::uint32_t kVersionMark = 0xFADE;

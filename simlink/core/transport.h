@@ -79,6 +79,9 @@ class Transport {
 
     // A top-level window of this class, or 0.
     virtual WindowHandle FindTopWindow(const std::string& windowClass) = 0;
+    // Whether a window found earlier is still there; asks nothing of it, so
+    // it answers at once also when the window's owner hangs.
+    virtual bool WindowExists(WindowHandle window) = 0;
     // The same non-zero id in every process for the same name; 0 on failure.
     virtual std::uint32_t RegisterMessage(const std::string& name) = 0;
     virtual std::uint32_t CurrentProcessId() = 0;

@@ -167,6 +167,11 @@ class PosixTransport final : public Transport {
         return handle;
     }
 
+    bool WindowExists(WindowHandle window) override {
+        const auto found = windows_.find(window);
+        return found != windows_.end() && !PeerGone(found->second.fd.get());
+    }
+
     std::uint32_t RegisterMessage(const std::string& name) override {
         return posix::MessageIdFor(name);
     }

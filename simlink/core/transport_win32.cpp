@@ -52,6 +52,10 @@ class Win32Transport final : public Transport {
             FindWindowExA(nullptr, nullptr, windowClass.c_str(), nullptr));
     }
 
+    bool WindowExists(WindowHandle window) override {
+        return IsWindow(reinterpret_cast<HWND>(window)) != 0;
+    }
+
     std::uint32_t RegisterMessage(const std::string& name) override {
         return RegisterWindowMessageA(name.c_str());
     }

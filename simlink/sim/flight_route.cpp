@@ -1,7 +1,8 @@
-// Where the stand-in's aircraft is at a given time.
+// Where the stand-in's aircraft is at a given time, and the simulator's units.
 
 #include "simlink/sim/flight_route.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,38 +19,55 @@ constexpr std::array<GeoPosition, 4> kRoute = {{
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMetresPerDegree = 111195.0;
+constexpr double kTwoTo32 = 65536.0 * 65536.0;
 
-// Short legs over Germany: a flat approximation is accurate enough.
-double LegMetres(const GeoPosition& from, const GeoPosition& to) {
+// Short legs over Germany: a flat approximation is accurate enough, and the
+// aircraft flies straight lines in it.
+struct Leg {
+    double north;  // metres
+    double east;
+    double Metres() const { return std::hypot(north, east); }
+    double HeadingDegrees() const {
+        const double degrees = std::atan2(east, north) * 180 / kPi;
+        return degrees < 0 ? degrees + 360 : degrees;
+    }
+};
+
+Leg LegBetween(const GeoPosition& from, const GeoPosition& to) {
     const double meanLatitude = (from.latitude + to.latitude) / 2 * kPi / 180;
-    const double north = (to.latitude - from.latitude) * kMetresPerDegree;
-    const double east = (to.longitude - from.longitude) * kMetresPerDegree * std::cos(meanLatitude);
-    return std::hypot(north, east);
+    return Leg{(to.latitude - from.latitude) * kMetresPerDegree,
+               (to.longitude - from.longitude) * kMetresPerDegree * std::cos(meanLatitude)};
 }
 
 double RouteMetres() {
     double total = 0;
     for (std::size_t i = 1; i < kRoute.size(); ++i) {
-        total += LegMetres(kRoute[i - 1], kRoute[i]);
+        total += LegBetween(kRoute[i - 1], kRoute[i]).Metres();
     }
     return total;
 }
 
+double AltitudeOnLeg(double along, double legMetres) {
+    return std::min({kCruiseMetres, along * kClimbSlope, (legMetres - along) * kClimbSlope});
+}
+
 }  // namespace
 
-GeoPosition PositionOnRoute(double secondsFlown, double metresPerSecond) {
+AircraftState AircraftOnRoute(double secondsFlown, double metresPerSecond) {
     double along = std::fmod(secondsFlown * metresPerSecond, RouteMetres());
     for (std::size_t i = 1; i < kRoute.size(); ++i) {
-        const double leg = LegMetres(kRoute[i - 1], kRoute[i]);
-        if (along <= leg) {
-            const double part = along / leg;
-            return GeoPosition{
-                kRoute[i - 1].latitude + part * (kRoute[i].latitude - kRoute[i - 1].latitude),
-                kRoute[i - 1].longitude + part * (kRoute[i].longitude - kRoute[i - 1].longitude)};
+        const GeoPosition& from = kRoute[i - 1];
+        const GeoPosition& to = kRoute[i];
+        const Leg leg = LegBetween(from, to);
+        if (along <= leg.Metres() || i + 1 == kRoute.size()) {
+            const double part = std::min(along / leg.Metres(), 1.0);
+            const GeoPosition at{from.latitude + part * (to.latitude - from.latitude),
+                                 from.longitude + part * (to.longitude - from.longitude)};
+            return AircraftState{at, leg.HeadingDegrees(), AltitudeOnLeg(along, leg.Metres())};
         }
-        along -= leg;
+        along -= leg.Metres();
     }
-    return kRoute.back();
+    return AircraftState{kRoute.front(), 0, 0};
 }
 
 std::int64_t LatitudeValue(double degrees) {
@@ -61,6 +79,21 @@ std::int64_t LongitudeValue(double degrees) {
     const double turns = std::remainder(degrees / 360.0, 1.0);  // -0.5 .. 0.5
     const double value = turns * 65536.0 * 65536.0 * 65536.0 * 65536.0;
     return value >= 9.2233720368547758e18 ? INT64_MAX : std::llround(value);
+}
+
+// A whole turn is 2^32: the value wraps as the angle does.
+std::uint32_t HeadingValue(double degrees) {
+    const double turns = degrees / 360.0 - std::floor(degrees / 360.0);  // 0 .. 1
+    return static_cast<std::uint32_t>(std::llround(turns * kTwoTo32) & 0xFFFFFFFFll);
+}
+
+std::int64_t AltitudeValue(double metres) {
+    return std::llround(metres * kTwoTo32);
+}
+
+std::uint32_t GroundSpeedValue(double metresPerSecond) {
+    return static_cast<std::uint32_t>(
+        std::llround(std::clamp(metresPerSecond, 0.0, 65535.0) * 65536.0));
 }
 
 }  // namespace quorvel::simlink::sim

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "simlink/core/records.h"
 #include "simlink/sim/flight_route.h"
@@ -23,18 +25,30 @@ void PutTable(SimState& state, std::uint32_t offset, std::uint64_t value, std::s
     }
 }
 
+AircraftState Aircraft(const SimState& state) {
+    const SimOptions& o = state.options;
+    if (o.fixedLatitude && o.fixedLongitude) {
+        return AircraftState{GeoPosition{*o.fixedLatitude, *o.fixedLongitude}, o.fixedHeading,
+                             o.fixedAltitude};
+    }
+    const std::chrono::duration<double> flown = std::chrono::steady_clock::now() - state.started;
+    return AircraftOnRoute(flown.count(), o.speedMetresPerSecond);
+}
+
+double GroundSpeed(const SimOptions& o) {
+    return o.fixedLatitude && o.fixedLongitude ? 0.0 : o.speedMetresPerSecond;
+}
+
 void RefreshTable(SimState& state) {
     const SimOptions& o = state.options;
-    GeoPosition at{};
-    if (o.fixedLatitude && o.fixedLongitude) {
-        at = GeoPosition{*o.fixedLatitude, *o.fixedLongitude};
-    } else {
-        const std::chrono::duration<double> flown =
-            std::chrono::steady_clock::now() - state.started;
-        at = PositionOnRoute(flown.count(), o.speedMetresPerSecond);
-    }
+    const AircraftState aircraft = Aircraft(state);
+    const GeoPosition& at = aircraft.position;
     PutTable(state, kLatitudeOffset, static_cast<std::uint64_t>(LatitudeValue(at.latitude)), 8);
     PutTable(state, kLongitudeOffset, static_cast<std::uint64_t>(LongitudeValue(at.longitude)), 8);
+    PutTable(state, kHeadingOffset, HeadingValue(aircraft.headingDegrees), 4);
+    PutTable(state, kAltitudeOffset,
+             static_cast<std::uint64_t>(AltitudeValue(aircraft.altitudeMetres)), 8);
+    PutTable(state, kGroundSpeedOffset, GroundSpeedValue(GroundSpeed(o)), 4);
     PutTable(state, kInterfaceVersionOffset, o.interfaceVersion, 4);
     PutTable(state, kSimulatorVersionOffset, o.simulatorVersion, 4);
 }
@@ -86,6 +100,55 @@ bool ServeRecords(SimState& state, std::byte* area) {
     return false;
 }
 
+// The records of an area that ServeRecords accepted, in order.
+std::vector<std::pair<RecordHeader, std::byte*>> Records(std::byte* area) {
+    std::vector<std::pair<RecordHeader, std::byte*>> records;
+    for (std::size_t at = 0; LoadU32(area + at) != kKindEnd;) {
+        const RecordHeader header = LoadHeader(area + at);
+        at += HeaderSize(header.kind);
+        records.emplace_back(header, area + at);
+        at += header.size;
+    }
+    return records;
+}
+
+// Every read answered with half its bytes, the records packed anew: a layout
+// that holds together, with sizes that aren't the ones asked for.
+void HalveReads(std::byte* area) {
+    std::vector<std::byte> packed;
+    for (auto [header, data] : Records(area)) {
+        if (header.kind == kKindRead) {
+            header.size /= 2;
+        }
+        std::byte fields[kReadHeaderSize];
+        StoreHeader(fields, header);
+        packed.insert(packed.end(), fields, fields + HeaderSize(header.kind));
+        packed.insert(packed.end(), data, data + header.size);
+    }
+    packed.resize(packed.size() + kTerminatorSize);
+    std::memcpy(area, packed.data(), packed.size());
+}
+
+// Values no aircraft has: north of the pole, two million kilometres up,
+// 65,536 m/s. Every heading is an angle, so it keeps its value.
+void PutOutOfRange(std::byte* area) {
+    for (const auto& [header, data] : Records(area)) {
+        std::uint64_t value = 0;
+        if (header.offset == kLatitudeOffset && header.size == 8) {
+            value = static_cast<std::uint64_t>(LatitudeValue(95.0));
+        } else if (header.offset == kAltitudeOffset && header.size == 8) {
+            value = static_cast<std::uint64_t>(AltitudeValue(2e9));
+        } else if (header.offset == kGroundSpeedOffset && header.size == 4) {
+            value = 0xFFFFFFFFu;
+        } else {
+            continue;
+        }
+        for (std::uint32_t i = 0; i < header.size; ++i) {
+            data[i] = static_cast<std::byte>((value >> (8 * i)) & 0xFF);
+        }
+    }
+}
+
 // A hostile simulator: the answer says all is well, the records say otherwise.
 void Spoil(Garbage garbage, std::byte* area) {
     switch (garbage) {
@@ -111,6 +174,17 @@ void Spoil(Garbage garbage, std::byte* area) {
             for (std::size_t at = 0; at + kWriteHeaderSize <= kAreaSize; at += kWriteHeaderSize) {
                 StoreHeader(area + at, RecordHeader{kKindWrite, 0, 0, 0});
             }
+            return;
+        case Garbage::Short: {
+            const RecordHeader first = LoadHeader(area);
+            StoreU32(area + RecordBytes(first.kind, first.size), kKindEnd);
+            return;
+        }
+        case Garbage::Resized:
+            HalveReads(area);
+            return;
+        case Garbage::Range:
+            PutOutOfRange(area);
             return;
     }
 }

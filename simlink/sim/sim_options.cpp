@@ -26,7 +26,10 @@ bool ToGarbage(const std::string& text, Garbage& garbage) {
                                                           {"kind", Garbage::Kind},
                                                           {"target", Garbage::Target},
                                                           {"noise", Garbage::Noise},
-                                                          {"unterminated", Garbage::Unterminated}};
+                                                          {"unterminated", Garbage::Unterminated},
+                                                          {"short", Garbage::Short},
+                                                          {"resized", Garbage::Resized},
+                                                          {"range", Garbage::Range}};
     const auto found = kModes.find(text);
     if (found == kModes.end()) {
         return false;
@@ -73,6 +76,12 @@ bool TakeValue(const std::string& name, const std::string& value, SimOptions& op
     }
     if (name == "--at") {
         return ToPlace(value, options);
+    }
+    if (name == "--heading") {
+        return ToDouble(value, options.fixedHeading);
+    }
+    if (name == "--altitude") {
+        return ToDouble(value, options.fixedAltitude);
     }
     if (name == "--speed") {
         return ToDouble(value, options.speedMetresPerSecond);

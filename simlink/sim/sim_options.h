@@ -7,9 +7,14 @@
 //   --sim-version HEX        value of offset 0x3308 (0xFADE in the high word)
 //   --quit-after SECONDS     end by itself after this long
 //   --garbage MODE           spoil the answered records of every message but
-//                            the version query: size, kind, target, noise or
-//                            unterminated
+//                            the version query: size, kind, target, noise,
+//                            unterminated, short (the list ends after its
+//                            first record), resized (every read answered
+//                            with half its size, the records packed anew) or
+//                            range (values out of any aircraft's range)
 //   --at LAT,LON             hold the aircraft still at this place
+//   --heading DEG            the held aircraft's true heading (default 0)
+//   --altitude M             the held aircraft's altitude (default 0)
 //   --speed M/S              ground speed along the route
 //   --session DIR            (POSIX) where the window and atoms live
 
@@ -21,7 +26,7 @@
 
 namespace quorvel::simlink::sim {
 
-enum class Garbage { None, Size, Kind, Target, Noise, Unterminated };
+enum class Garbage { None, Size, Kind, Target, Noise, Unterminated, Short, Resized, Range };
 
 struct SimOptions {
     std::string windowClass = "UIPCMAIN";
@@ -33,6 +38,8 @@ struct SimOptions {
     Garbage garbage = Garbage::None;
     std::optional<double> fixedLatitude;
     std::optional<double> fixedLongitude;
+    double fixedHeading = 0;
+    double fixedAltitude = 0;
     double speedMetresPerSecond = 230;
     std::string sessionDir;
 };

@@ -60,7 +60,10 @@ class FakeTransport final : public Transport {
     explicit FakeTransport(FakeSystem& system) : system_(system) {}
 
     WindowHandle FindTopWindow(const std::string& windowClass) override {
-        return system_.windowClasses.count(windowClass) != 0 ? 0x1234 : 0;
+        return system_.windowClasses.count(windowClass) != 0 ? system_.windowHandle : 0;
+    }
+    bool WindowExists(WindowHandle window) override {
+        return !system_.windowClasses.empty() && window == system_.windowHandle;
     }
     std::uint32_t RegisterMessage(const std::string&) override {
         return system_.registerFails ? 0 : 0xC0DE;
@@ -76,9 +79,16 @@ class FakeTransport final : public Transport {
         return CreatedMapping{std::make_unique<FakeMapping>(system_), system_.mappingExists};
     }
     SendOutcome Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                     std::intptr_t, std::uint32_t) override {
+                     std::intptr_t, std::uint32_t timeoutMs) override {
         ++system_.sends;
-        if (system_.sendFails || window != 0x1234 || system_.area == nullptr) {
+        if (!WindowExists(window)) {
+            return SendOutcome{false, 0, kInvalidWindowHandle};
+        }
+        if (system_.sendHangs) {
+            system_.waited += std::chrono::milliseconds(timeoutMs);
+            return SendOutcome{false, 0, kTimeout};
+        }
+        if (system_.sendFails || system_.area == nullptr) {
             return SendOutcome{false, 0, system_.sendError};
         }
         if (message != 0xC0DE || wParam != kFakeAtom) {
@@ -90,9 +100,15 @@ class FakeTransport final : public Transport {
         }
         return SendOutcome{true, static_cast<std::intptr_t>(answer), 0};
     }
-    void Pause(std::uint32_t) override { ++system_.pauses; }
+    void Pause(std::uint32_t milliseconds) override {
+        ++system_.pauses;
+        system_.waited += std::chrono::milliseconds(milliseconds);
+    }
 
   private:
+    static constexpr std::uint32_t kInvalidWindowHandle = 1400;
+    static constexpr std::uint32_t kTimeout = 1460;
+
     FakeSystem& system_;
 };
 

@@ -3,6 +3,7 @@
 // stand-in's message handler run straight on the area, and every failure of
 // the platform can be dialled in. It counts what the client asks of it.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
@@ -17,8 +18,11 @@ namespace quorvel::simlink::testing {
 struct FakeSystem {
     explicit FakeSystem(sim::SimOptions options = {}) : simulator(std::move(options)) {}
 
-    // What exists and what fails.
+    // What exists and what fails. The simulator's window is windowHandle
+    // while windowClasses holds a class: clear them to end the simulator,
+    // and give it a new handle when it starts again.
     std::set<std::string> windowClasses{"UIPCMAIN"};
+    WindowHandle windowHandle = 0x1234;
     bool registerFails = false;
     bool atomFails = false;
     bool mappingFails = false;
@@ -26,10 +30,16 @@ struct FakeSystem {
     bool viewFails = false;
     bool sendFails = false;
     std::uint32_t sendError = 0;
+    // Every send waits its whole timeout and fails with ERROR_TIMEOUT.
+    bool sendHangs = false;
     // Runs on the area after the simulator has answered, to spoil it.
     std::function<void(std::byte* area)> afterServe;
 
     sim::SimState simulator;
+
+    // The time the client spent waiting: each pause, and each hanging send
+    // its timeout. A test's clock.
+    std::chrono::milliseconds waited{0};
 
     // What the client did.
     int sends = 0;

@@ -5,11 +5,15 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "simlink/core/aircraft.h"
 #include "simlink/core/link.h"
+#include "simlink/core/link_keeper.h"
 #include "simlink/core/position.h"
 #include "simlink/core/records.h"
 #include "simlink/tests/case_name.h"
@@ -278,7 +282,127 @@ TEST_P(HostileTest, GarbageRecordsEndTheExchangeWithoutOverrunningTargets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HostileTest,
-                         ::testing::Values("size", "kind", "target", "noise", "unterminated"));
+                         ::testing::Values("size", "kind", "target", "noise", "unterminated",
+                                           "short", "resized"));
+
+TEST(Aircraft, TheStandInServesAHeldAircraftsValues) {
+    Opened o({"--at", "50.5,8.25", "--heading", "135", "--altitude", "950"});
+    ASSERT_TRUE(o.simulator.Ready());
+    ASSERT_TRUE(OpenLink(o.link, 0, o.result));
+    AircraftReading reading;
+    PositionTexts texts;
+    ASSERT_TRUE(ReadAircraft(o.link, reading, texts));
+    ASSERT_TRUE(reading.Position);
+    EXPECT_NEAR(reading.Position->Latitude, 50.5, 1e-9);
+    EXPECT_NEAR(reading.Position->Longitude, 8.25, 1e-9);
+    EXPECT_NEAR(reading.HeadingDegrees.value_or(-1), 135.0, 1e-6);
+    EXPECT_NEAR(reading.AltitudeMetres.value_or(-1), 950.0, 1e-6);
+    EXPECT_EQ(reading.GroundSpeedMetresPerSecond, 0.0);
+}
+
+TEST(Aircraft, TheStandInsRouteHeadsSouthFromHamburgAtItsSpeed) {
+    Opened o({"--speed", "300"});
+    ASSERT_TRUE(o.simulator.Ready());
+    ASSERT_TRUE(OpenLink(o.link, 0, o.result));
+    AircraftReading reading;
+    PositionTexts texts;
+    ASSERT_TRUE(ReadAircraft(o.link, reading, texts));
+    EXPECT_NEAR(reading.HeadingDegrees.value_or(-1), 193.7, 0.1) << "towards Frankfurt";
+    EXPECT_NEAR(reading.GroundSpeedMetresPerSecond.value_or(-1), 300.0, 1e-4);
+    EXPECT_GE(reading.AltitudeMetres.value_or(-1), 0.0);
+}
+
+// A simulator whose every answer after the open is spoilt: what the tick's
+// reader still gives.
+struct HostileAircraftCase {
+    const char* name;
+    bool heading;  // a range attack spoils values; every heading is an angle
+};
+QUORVEL_PRINT_CASE_NAME(HostileAircraftCase)
+
+class HostileAircraftTest : public ::testing::TestWithParam<HostileAircraftCase> {};
+
+TEST_P(HostileAircraftTest, GivesOnlySaneValues) {
+    Opened o({"--garbage", GetParam().name, "--at", "50.5,8.25", "--altitude", "950"});
+    ASSERT_TRUE(o.simulator.Ready());
+    ASSERT_TRUE(OpenLink(o.link, 0, o.result));
+    PositionTexts texts{"old", "old"};
+    for (int round = 0; round < 3; ++round) {
+        AircraftReading reading;
+        const LinkOutcome read = ReadAircraft(o.link, reading, texts);
+        EXPECT_EQ(read.ok(), GetParam().heading);
+        EXPECT_FALSE(reading.Position);
+        EXPECT_FALSE(reading.AltitudeMetres);
+        EXPECT_FALSE(reading.GroundSpeedMetresPerSecond);
+        EXPECT_EQ(reading.HeadingDegrees.has_value(), GetParam().heading);
+        EXPECT_EQ(texts.LatitudeText, "old");
+        EXPECT_EQ(o.link.cursor, o.link.view->data());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HostileAircraftTest,
+    ::testing::Values(HostileAircraftCase{"size", false}, HostileAircraftCase{"kind", false},
+                      HostileAircraftCase{"target", false}, HostileAircraftCase{"noise", false},
+                      HostileAircraftCase{"unterminated", false},
+                      HostileAircraftCase{"short", false}, HostileAircraftCase{"resized", false},
+                      HostileAircraftCase{"range", true}),
+    testing::CaseName());
+
+// The link kept across the simulator's end and new start, as the viewer's
+// timer keeps it, with the programs' own timing.
+class KeptLink : public ::testing::Test {
+  protected:
+    void StartSimulator() {
+        simulator =
+            std::make_unique<StandIn>(session.path(), std::vector<std::string>{"--speed", "20000"});
+        ASSERT_TRUE(simulator->Ready());
+    }
+
+    // Ticks (every 100 ms, a brisker timer than the viewer's) until a
+    // position comes or the time is up; the position.
+    std::optional<AircraftPosition> TickUntilPosition(std::chrono::seconds limit) {
+        const auto giveUp = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < giveUp) {
+            const AircraftReading reading = TickLink(link, keeper, texts);
+            if (reading.Position) {
+                return reading.Position;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::nullopt;
+    }
+
+    testing::SessionFolder session;
+    std::unique_ptr<StandIn> simulator;
+    LinkState link{MakePlatformTransport(session.path())};
+    LinkKeeper keeper;
+    PositionTexts texts;
+};
+
+TEST_F(KeptLink, ReconnectsByItselfWhenTheSimulatorStartsAgain) {
+    StartSimulator();
+    ASSERT_TRUE(StartLink(link, keeper));
+    ASSERT_TRUE(TickUntilPosition(std::chrono::seconds(5)));
+
+    simulator->Kill();
+    const AircraftReading gone = TickLink(link, keeper, texts);
+    EXPECT_FALSE(gone.Position);
+    EXPECT_TRUE(keeper.PositionStale);
+    EXPECT_EQ(keeper.Status, LinkStatus::Searching);
+    EXPECT_FALSE(LinkOpen(link));
+    EXPECT_FALSE(TickUntilPosition(std::chrono::seconds(3)));
+    EXPECT_EQ(keeper.Status, LinkStatus::NotRunning);
+
+    StartSimulator();
+    const auto first = TickUntilPosition(std::chrono::seconds(10));
+    ASSERT_TRUE(first) << "no new link within 10 s, with a search every 2 s";
+    EXPECT_EQ(keeper.Status, LinkStatus::Connected);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto later = TickUntilPosition(std::chrono::seconds(2));
+    ASSERT_TRUE(later);
+    EXPECT_NE(first->Latitude, later->Latitude) << "the aircraft moves again";
+}
 
 }  // namespace
 }  // namespace quorvel::simlink

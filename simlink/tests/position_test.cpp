@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "simlink/sim/flight_route.h"
 #include "simlink/tests/case_name.h"
 #include "simlink/tests/fake_transport.h"
+#include "testkit/german_numbers.h"
 
 namespace quorvel::simlink {
 namespace {
@@ -50,17 +52,12 @@ TEST(GeneralNumberText, UsesTheGivenSeparatorAndAtMostFifteenDigits) {
 }
 
 TEST(GeneralNumberText, FollowsTheRunningLocale) {
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    bool german = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "German_Germany.1252", "de-DE"}) {
-        german = german || std::setlocale(LC_NUMERIC, name) != nullptr;
-    }
-    if (!german) {
+    const testkit::GermanNumbers german;
+    if (!german.active()) {
         GTEST_SKIP() << "no German locale on this machine";
     }
     EXPECT_EQ(RunningDecimalSeparator(), ',');
     EXPECT_EQ(GeneralNumberText(52.5, RunningDecimalSeparator()), "52,5");
-    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 TEST(SimulatorUnits, RoundTripThroughTheReaders) {
@@ -73,12 +70,12 @@ TEST(SimulatorUnits, RoundTripThroughTheReaders) {
 }
 
 TEST(FlightRoute, StartsInHamburgAndStaysOverGermany) {
-    const sim::GeoPosition start = sim::PositionOnRoute(0, 230);
+    const sim::GeoPosition start = sim::AircraftOnRoute(0, 230).position;
     EXPECT_NEAR(start.latitude, 53.63, 0.01);
     EXPECT_NEAR(start.longitude, 9.99, 0.01);
     sim::GeoPosition last = start;
     for (double seconds = 60; seconds < 4 * 3600; seconds += 60) {
-        const sim::GeoPosition at = sim::PositionOnRoute(seconds, 230);
+        const sim::GeoPosition at = sim::AircraftOnRoute(seconds, 230).position;
         EXPECT_GT(at.latitude, 47.0);
         EXPECT_LT(at.latitude, 55.0);
         EXPECT_GT(at.longitude, 6.0);
@@ -88,6 +85,36 @@ TEST(FlightRoute, StartsInHamburgAndStaysOverGermany) {
                   0.5);
         last = at;
     }
+}
+
+// The heading is where the aircraft goes: the direction from one position
+// to the next, a few seconds on, agrees with it everywhere but at the turns.
+TEST(FlightRoute, HeadsWhereItFliesAndClimbsToCruiseOnEveryLeg) {
+    constexpr double kPi = 3.14159265358979323846;
+    int agreeing = 0;
+    int samples = 0;
+    double highest = 0;
+    for (double seconds = 0; seconds < 3 * 3600; seconds += 30) {
+        const sim::AircraftState now = sim::AircraftOnRoute(seconds, 230);
+        const sim::GeoPosition next = sim::AircraftOnRoute(seconds + 5, 230).position;
+        const double north = next.latitude - now.position.latitude;
+        const double east =
+            (next.longitude - now.position.longitude) * std::cos(now.position.latitude * kPi / 180);
+        double moved = std::atan2(east, north) * 180 / kPi;
+        moved += moved < 0 ? 360 : 0;
+        const double off = std::abs(std::remainder(moved - now.headingDegrees, 360.0));
+        agreeing += off < 2.0 ? 1 : 0;
+        ++samples;
+        EXPECT_GE(now.headingDegrees, 0.0);
+        EXPECT_LT(now.headingDegrees, 360.0);
+        EXPECT_GE(now.altitudeMetres, 0.0);
+        EXPECT_LE(now.altitudeMetres, sim::kCruiseMetres);
+        highest = std::max(highest, now.altitudeMetres);
+    }
+    EXPECT_GE(agreeing, samples - 6) << "only the samples at the three turns may disagree";
+    EXPECT_EQ(highest, sim::kCruiseMetres);
+    EXPECT_EQ(sim::AircraftOnRoute(0, 230).altitudeMetres, 0.0) << "a leg starts on the ground";
+    EXPECT_NEAR(sim::AircraftOnRoute(0, 230).headingDegrees, 194, 1) << "Hamburg to Frankfurt";
 }
 
 class ReaderTest : public ::testing::Test {

@@ -17,10 +17,11 @@ base::Result<SimOptions> Parse(std::vector<const char*> words) {
 }
 
 TEST(SimOptions, EveryOptionReachesItsField) {
-    const auto parsed =
-        Parse({"--class", "FS98MAIN", "--hang", "--answer", "2", "--interface-version", "19980005",
-               "--sim-version", "FADE0007", "--quit-after", "1.5", "--garbage", "noise", "--at",
-               "52.5,6.25", "--speed", "300", "--session", "/run/q"});
+    const auto parsed = Parse(
+        {"--class",  "FS98MAIN",      "--hang",    "--answer",     "2",     "--interface-version",
+         "19980005", "--sim-version", "FADE0007",  "--quit-after", "1.5",   "--garbage",
+         "noise",    "--at",          "52.5,6.25", "--heading",    "135.5", "--altitude",
+         "950",      "--speed",       "300",       "--session",    "/run/q"});
     ASSERT_TRUE(parsed.ok()) << parsed.error().message;
     const SimOptions& o = parsed.value();
     EXPECT_EQ(o.windowClass, "FS98MAIN");
@@ -32,6 +33,8 @@ TEST(SimOptions, EveryOptionReachesItsField) {
     EXPECT_EQ(o.garbage, Garbage::Noise);
     EXPECT_EQ(o.fixedLatitude, 52.5);
     EXPECT_EQ(o.fixedLongitude, 6.25);
+    EXPECT_DOUBLE_EQ(o.fixedHeading, 135.5);
+    EXPECT_DOUBLE_EQ(o.fixedAltitude, 950);
     EXPECT_DOUBLE_EQ(o.speedMetresPerSecond, 300);
     EXPECT_EQ(o.sessionDir, "/run/q");
 }
@@ -44,6 +47,8 @@ TEST(SimOptions, ABadOptionIsNamed) {
         {{"--answer", "two"}, "--answer"},
         {{"--at", "52.5"}, "--at"},
         {{"--garbage", "odd"}, "--garbage"},
+        {{"--heading", "north"}, "--heading"},
+        {{"--altitude", ""}, "--altitude"},
         {{"--class", ""}, "--class"},
         {{"--hang", "--speed"}, "--speed"},  // no value
         {{"--sim-version", "FADE0009x"}, "--sim-version"},

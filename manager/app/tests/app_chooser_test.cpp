@@ -1,10 +1,42 @@
+#include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include "app_window_fixture.h"
+#include "manager/app/folder_dialog.h"
 #include "settings/settings.h"
 
 namespace quorvel::manager::app::testing {
 namespace {
+
+// The real dialog, answered by a timer: its buttons speak the window's language.
+TEST(FolderDialog, ItsButtonsFollowTheWindowsLanguage) {
+    QWidget owner;
+    for (const bool german : {false, true}) {
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            title = dialog->windowTitle();
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                buttons << button->text();
+            }
+            dialog->reject();
+        });
+        EXPECT_EQ(PickFolderNatively(owner, QStringLiteral("Titel"), QString(), german),
+                  std::nullopt);
+        EXPECT_EQ(title, "Titel");
+        EXPECT_TRUE(buttons.contains(german ? QString::fromUtf8("Auswählen") : "Choose"))
+            << buttons.join(',').toStdString();
+        EXPECT_TRUE(buttons.contains(german ? "Abbrechen" : "Cancel"))
+            << buttons.join(',').toStdString();
+    }
+}
 
 struct ChooserCase {
     const char* chosen;
@@ -40,6 +72,7 @@ TEST_F(ManagerWindowTest, ChooserOpensAtTheAddonsCurrentFolder) {
     Open();
     Trigger("mnu_OtherAddons");
     ClickCentreOf("Command2");
+    std::filesystem::create_directories(root_ / "Elsewhere" / "Scenery");
     folderAnswer_ = QString::fromStdString((root_ / "Elsewhere").string());
     ClickCentreOf("Command4");
     ClickCentreOf("Command4");
@@ -52,6 +85,17 @@ TEST_F(ManagerWindowTest, ChooserOpensAtTheAddonsCurrentFolder) {
     EXPECT_EQ(dialogStarts_[3], QString()) << "a folder never set opens where the dialog likes";
 }
 
+TEST_F(ManagerWindowTest, ChooserForAMissingFolderOpensAtTheNearestFolderThatExists) {
+    WriteConfig({});
+    const auto gone = root_ / "VD2" / "gone" / "deeper" / "Scenery";
+    ASSERT_TRUE(settings::WriteSetting("PATH", "VD2", StoredFolder(gone), config_.string()).ok());
+    Open();
+    Trigger("mnu_OtherAddons");
+    ClickCentreOf("Command2");
+    ASSERT_EQ(dialogStarts_.size(), 1u);
+    EXPECT_EQ(dialogStarts_[0].toStdString(), StoredFolder(root_ / "VD2"));
+}
+
 TEST_F(ManagerWindowTest, ChooserTitleFollowsTheLanguage) {
     WriteConfig({{"Language", "DE"}});
     Open();
@@ -62,6 +106,7 @@ TEST_F(ManagerWindowTest, ChooserTitleFollowsTheLanguage) {
     ASSERT_EQ(dialogTitles_.size(), 2u);
     EXPECT_EQ(dialogTitles_[0], "Please Choose Scenery Folder");
     EXPECT_EQ(dialogTitles_[1], QString::fromUtf8("Bitte Scenery Ordner auswählen"));
+    EXPECT_EQ(dialogGerman_, (std::vector<bool>{false, true})) << "its buttons follow too";
 }
 
 TEST_F(ManagerWindowTest, CancelReloadsEverythingAndDropsHandEdits) {

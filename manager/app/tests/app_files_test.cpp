@@ -49,25 +49,26 @@ TEST_F(SaveStatusTest, SaveTellsHowManyFilesChangedAndWhyTheOthersCouldNot) {
     EXPECT_EQ(SwitchList(), nullptr);
 
     ClickCentreOf("ImgSave");
-    EXPECT_EQ(Status(), "2 switched, 1 not: 1 name exists");
+    EXPECT_EQ(Status(), "2 switched, 1 not: 1 conflict");
     EXPECT_TRUE(Exists(StateFile("Bayern_01.bgl")));
     EXPECT_TRUE(Exists(StateFile("Bayern_02.zq")));
 
     ClickCentreOf("lblStatus");
     ASSERT_NE(SwitchList(), nullptr);
     EXPECT_TRUE(SwitchList()->isVisible());
-    // A state's file stands behind a doubled separator, as the switching names it.
-    const auto state = [&](const char* name) {
-        return QString::fromStdString(Native(product_.string() + "//" + name));
-    };
-    EXPECT_EQ(ListText(), "The other name already exists (1):\n  " + state("Bayern_01.bgl") +
-                              "  ->  Bayern_01.zq\nSwitched (2):\n  " + state("Bayern_02.bgl") +
-                              "  ->  Bayern_02.zq\n  " + state("Bayern_effects.bgl") +
-                              "  ->  Bayern_effects.zq\n");
+    // Paths as the system writes them: one separator, where the switching
+    // asks for a state's file behind a doubled one.
+    const QString folder = QString::fromStdString(Native(product_.string() + "/"));
+    EXPECT_EQ(ListText(),
+              "Conflicts (1):\n  conflict: both Bayern_01.bgl and Bayern_01.zq "
+              "exist; neither was renamed, in " +
+                  folder + "\nSwitched (2):\n  " + folder + "Bayern_02.bgl  ->  Bayern_02.zq\n  " +
+                  folder + "Bayern_effects.bgl  ->  Bayern_effects.zq\n");
+    EXPECT_FALSE(ListText().contains(QString::fromStdString(Native("//"))));
 
     // A second save finds only the conflict left.
     ClickCentreOf("ImgSave");
-    EXPECT_EQ(Status(), "0 switched, 1 not: 1 name exists");
+    EXPECT_EQ(Status(), "0 switched, 1 not: 1 conflict");
 }
 
 TEST_F(SaveStatusTest, StatusAndListFollowTheLanguage) {
@@ -76,11 +77,15 @@ TEST_F(SaveStatusTest, StatusAndListFollowTheLanguage) {
     Open();
     QTest::mousePress(&Picture("lblSave"), Qt::LeftButton);
     QTest::mouseRelease(&Picture("lblSave"), Qt::LeftButton);
-    EXPECT_EQ(Status(), "3 umgeschaltet, 417 nicht: 417 Ordner fehlt");
+    EXPECT_EQ(Status(), "3 umgeschaltet, 417 nicht: Ordner von Valdora 1 fehlt");
     Trigger("mnu_Lang_en");
-    EXPECT_EQ(Status(), "3 switched, 417 not: 417 folder missing");
+    EXPECT_EQ(Status(), "3 switched, 417 not: folder of Valdora 1 missing");
     ClickCentreOf("lblStatus");
-    EXPECT_TRUE(ListText().startsWith("Folder missing (417):\n"));
+    // One line for the folder instead of one per file.
+    EXPECT_TRUE(ListText().startsWith(
+        QString::fromStdString("Folders missing:\n  Valdora 1: folder missing (417 files): " +
+                               StoredFolder(addonFolders_[0]) + "\nSwitched (3):\n")))
+        << ListText().toStdString();
     EXPECT_TRUE(ListText().contains("Hamburg_01.bgl  ->  Hamburg_01.zq"));
 }
 
@@ -112,17 +117,25 @@ TEST_F(DiskMarkTest, AtStartAreasWhoseFilesDisagreeWithTheirFlagsAreMarked) {
         const char* tooltip;
     };
     const Expected cases[] = {
-        {"BY", true, "Switched on; on disk: 2 active, 1 inactive, 0 not found (of 3 files)"},
-        {"BW", true, "Switched off; on disk: 3 active, 0 inactive, 0 not found (of 3 files)"},
-        {"VD1", true, "Switched on; folder not found"},
-        {"VD2", true, "Switched off; on disk: 154 active, 0 inactive, 0 not found (of 154 files)"},
-        {"HE", false, "Switched on; on disk: 2 active, 0 inactive, 1 not found (of 3 files)"},
-        {"BE", false, "Switched on; on disk: 3 active, 0 inactive, 0 not found (of 3 files)"},
-        {"VD3", false, "Switched on; on disk: 145 active, 0 inactive, 0 not found (of 145 files)"},
+        {"BY", true,
+         "Switched on; the files on disk don't match\n"
+         "On disk: 2 active, 1 inactive, 0 not found (of 3 files)"},
+        {"BW", true,
+         "Switched off; the files on disk don't match\n"
+         "On disk: 3 active, 0 inactive, 0 not found (of 3 files)"},
+        {"VD1", true, "Switched on; folder not found: "},
+        {"VD2", true,
+         "Switched off; the files on disk don't match\n"
+         "On disk: 154 active, 0 inactive, 0 not found (of 154 files)"},
+        {"HE", false, "Switched on\nOn disk: 2 active, 0 inactive, 1 not found (of 3 files)"},
+        {"BE", false, "Switched on\nOn disk: 3 active, 0 inactive, 0 not found (of 3 files)"},
+        {"VD3", false, "Switched on\nOn disk: 145 active, 0 inactive, 0 not found (of 145 files)"},
     };
     for (const Expected& c : cases) {
         EXPECT_EQ(Marked(c.key), c.marked) << c.key;
-        EXPECT_EQ(Mark(c.key).toolTip(), c.tooltip) << c.key;
+        const std::string folder =
+            std::string(c.key) == "VD1" ? StoredFolder(addonFolders_[0]) : "";
+        EXPECT_EQ(Mark(c.key).toolTip().toStdString(), c.tooltip + folder) << c.key;
     }
 }
 
@@ -143,13 +156,18 @@ TEST_F(DiskMarkTest, ASaveRedrawsTheMarksFromWhatItLeftOnDisk) {
     EXPECT_FALSE(Marked("BY")) << "switched back on by the save";
     EXPECT_FALSE(Marked("BW")) << "switched off by the save";
     EXPECT_TRUE(Marked("BE")) << "both names still lie there";
+    // The conflict named as one.
     EXPECT_EQ(Mark("BE").toolTip(),
-              "Eingeschaltet; auf der Platte: 3 aktiv, 1 inaktiv, 0 nicht gefunden (von 3 "
-              "Dateien)");
+              "Eingeschaltet; die Dateien auf der Platte passen nicht dazu\n"
+              "Konflikt: Berlin_01.bgl und Berlin_01.zq gibt es beide; Speichern benennt keine "
+              "um\n"
+              "Auf der Platte: 3 aktiv, 1 inaktiv, 0 nicht gefunden (von 3 Dateien)");
 
     Trigger("mnu_Lang_en");
     EXPECT_EQ(Mark("BE").toolTip(),
-              "Switched on; on disk: 3 active, 1 inactive, 0 not found (of 3 files)");
+              "Switched on; the files on disk don't match\n"
+              "conflict: both Berlin_01.bgl and Berlin_01.zq exist; a save renames neither\n"
+              "On disk: 3 active, 1 inactive, 0 not found (of 3 files)");
 }
 
 TEST_F(DiskMarkTest, AChosenFolderIsLookedAtAtOnce) {

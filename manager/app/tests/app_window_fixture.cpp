@@ -66,9 +66,11 @@ MainWindow& ManagerWindowTest::Open() {
     ManagerEnvironment environment;
     environment.ProgramFolder = program_.string();
     environment.ConfigFile = config_.string();
-    environment.PickFolder = [this](QWidget&, const QString& title, const QString& start) {
+    environment.PickFolder = [this](QWidget&, const QString& title, const QString& start,
+                                    bool german) {
         dialogTitles_.push_back(title);
         dialogStarts_.push_back(start);
+        dialogGerman_.push_back(german);
         return folderAnswer_;
     };
     window_ = std::make_unique<MainWindow>(std::move(environment));

@@ -12,11 +12,17 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "manager/app/main_window.h"
 #include "testkit/temp_folder.h"
+
+// Failures show the text, not its bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace quorvel::manager::app::testing {
 
@@ -63,6 +69,7 @@ class ManagerWindowTest : public ::testing::Test {
     std::optional<QString> folderAnswer_;
     std::vector<QString> dialogTitles_;
     std::vector<QString> dialogStarts_;
+    std::vector<bool> dialogGerman_;
     std::unique_ptr<MainWindow> window_;
 };
 

@@ -1,17 +1,52 @@
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app_window_fixture.h"
+#include "manager/app/area_controls.h"
+#include "manager/app/notice_area.h"
 #include "manager/core/catalogue.h"
+#include "testkit/file_bytes.h"
 
 namespace quorvel::manager::app::testing {
 namespace {
+
+TEST(AreaControls, StatesHaveTheirMapPictureAndNumberedIndicator) {
+    for (std::size_t area = 0; area < kStateCount; ++area) {
+        EXPECT_EQ(std::string(kAreaControls[area].mapImage),
+                  "Img" + std::string(AreaCatalogue[area].key));
+        EXPECT_EQ(std::string(kAreaControls[area].indicator), "Image" + std::to_string(area + 1));
+    }
+}
+
+TEST(AreaControls, AddonsHaveTheirLabelIndicatorBoxAndButton) {
+    struct Expected {
+        std::string_view label, indicator, textBox, button;
+    };
+    const Expected expected[] = {
+        {"LblVD1", "ImgVD1", "txtVD1", "Command1"},
+        {"LblVD2", "ImgVD2", "txtVD2", "Command2"},
+        {"LblVD3", "ImgVD3", "txtVD3", "Command3"},
+        {"lblVD4", "ImgVD4", "txtVD4", "Command4"},
+        {"lblHavelflug", "ImgHavelflug", "txtHavelflug", "Command5"},
+        {"lblVDBremen", "ImgVDBremen", "txtVDBremen", "Command6"},
+    };
+    for (std::size_t i = 0; i < kAddonCount; ++i) {
+        const AreaControls& controls = kAreaControls[kStateCount + i];
+        EXPECT_EQ(controls.label, expected[i].label);
+        EXPECT_EQ(controls.indicator, expected[i].indicator);
+        EXPECT_EQ(controls.textBox, expected[i].textBox);
+        EXPECT_EQ(controls.chooserButton, expected[i].button);
+    }
+}
 
 struct PlaceCase {
     const char* control;
@@ -19,7 +54,7 @@ struct PlaceCase {
 };
 
 TEST_F(ManagerWindowTest, ControlsStandAtTheirPlaces) {
-    WriteConfig({});
+    WriteConfig({{"BY", "1"}});
     Open();
     const PlaceCase cases[] = {
         {"Frame1", {8, 1, 497, 369}},        {"ImgBY", {102, 210, 137, 144}},
@@ -29,13 +64,19 @@ TEST_F(ManagerWindowTest, ControlsStandAtTheirPlaces) {
         {"lblClose", {400, 390, 65, 17}},    {"ImgSave", {296, 383, 77, 25}},
         {"ImgClose", {395, 383, 77, 25}},    {"MenuLeiste", {0, 376, 690, 42}},
         {"LblVD1", {8, 16, 153, 17}},        {"ImgVD1", {144, 19, 11, 7}},
-        {"txtVDBremen", {16, 260, 425, 19}}, {"Command5", {456, 312, 25, 17}},
+        {"txtVDBremen", {16, 260, 433, 19}}, {"Command5", {456, 312, 25, 17}},
         {"Image18", {16, 24, 200, 99}},      {"Label3", {8, 347, 281, 17}},
     };
     for (const PlaceCase& c : cases) {
         EXPECT_EQ(Control(c.control).geometry(), c.pixels) << c.control;
     }
     EXPECT_EQ(Client().size(), QSize(515, 415));
+    // The six folder boxes are alike, each ending before its button.
+    for (const char* box :
+         {"txtVD1", "txtVD2", "txtVD3", "txtVD4", "txtHavelflug", "txtVDBremen"}) {
+        EXPECT_EQ(Control(box).x(), 16) << box;
+        EXPECT_EQ(Control(box).width(), 433) << box;
+    }
     EXPECT_EQ(window_->centralWidget()->size(), QSize(515, 415)) << "no notice, no strip";
     EXPECT_EQ(window_->windowTitle(), "Quorvel Manager");
 }
@@ -197,16 +238,100 @@ TEST_F(ManagerWindowTest, AddonToggleByLabelAndByIndicator) {
     EXPECT_TRUE(ShowsImage("ImgVDBremen", "no.gif"));
 }
 
-TEST_F(ManagerWindowTest, WithoutImagesTheBuiltInPicturesStay) {
-    WriteConfig({{"BY", "1"}});
+// Built-in pictures of both states stand in for the files, so the map stays
+// true, and the window says once what is missing.
+TEST_F(ManagerWindowTest, WithoutImagesTheMapStillShowsEachAreasStateAndSaysWhy) {
+    WriteConfig({{"BY", "1"}, {"BW", "0"}, {"VD1", "0"}, {"Language", "de"}});
     std::filesystem::remove_all(program_ / "Images");
     Open();
     EXPECT_TRUE(Shows("ImgBY", ":/pictures/map_BY.png"));
     EXPECT_TRUE(Shows("Image2", ":/pictures/check.png"));
+    EXPECT_TRUE(Shows("ImgBW", ":/pictures/map_BW_off.png"));
+    EXPECT_TRUE(Shows("Image1", ":/pictures/cross.png"));
+    EXPECT_TRUE(Shows("ImgVD1", ":/pictures/cross.png"));
+    ASSERT_TRUE(window_->Notices().Shows("noticeImages"));
+    const auto text = [this] {
+        return Control("noticeImages").findChild<QLabel*>("text")->text().toStdString();
+    };
+    const std::string images = Native((program_ / "Images").string() + "/");
+    EXPECT_EQ(text(), "Der Ordner Images neben dem Programm fehlt (" + images +
+                          "): die Karte zeigt eingebaute Bilder, den Zustand jedes Bereichs aber "
+                          "richtig.");
+
     ClickCentreOf("ImgBY");
-    EXPECT_TRUE(Shows("ImgBY", ":/pictures/map_BY.png"));
+    EXPECT_TRUE(Shows("ImgBY", ":/pictures/map_BY_off.png")) << "a click shows its result";
+    EXPECT_TRUE(Shows("Image2", ":/pictures/cross.png"));
     EXPECT_EQ(window_->State().AreaFlag[1], 0);
     EXPECT_EQ(Stored("CONFIG", "BY"), "0");
+    EXPECT_EQ(window_->findChildren<QLabel*>("text").size(), 1) << "said once";
+    Trigger("mnu_Lang_en");
+    EXPECT_EQ(text(), "The folder Images beside the program is missing (" + images +
+                          "): the map shows built-in pictures, each area's state all the same.");
+}
+
+TEST_F(ManagerWindowTest, UnreadablePicturesAreCountedInOneNotice) {
+    WriteConfig({{"BY", "1"}, {"BW", "1"}});
+    testkit::WriteBytes(program_ / "Images" / "Bayern.gif", "not a picture");
+    testkit::WriteBytes(program_ / "Images" / "Baden-Wuerttemberg_hi.gif", "not a picture");
+    Open();
+    EXPECT_TRUE(Shows("ImgBY", ":/pictures/map_BY.png"));
+    EXPECT_TRUE(ShowsImage("ImgBW", "Baden-Wuerttemberg.gif"));
+    const auto text = [this] {
+        return Control("noticeImages").findChild<QLabel*>("text")->text().toStdString();
+    };
+    const std::string images = Native((program_ / "Images").string() + "/");
+    EXPECT_EQ(text(), "1 picture in " + images +
+                          " could not be read (first Bayern.gif): built-in pictures stand in for "
+                          "them.");
+    ClickCentreOf("ImgBW");
+    EXPECT_TRUE(Shows("ImgBW", ":/pictures/map_BW_off.png"));
+    EXPECT_TRUE(ShowsImage("Image1", "no.gif"));
+    EXPECT_EQ(text(), "2 pictures in " + images +
+                          " could not be read (first Bayern.gif): built-in pictures stand in for "
+                          "them.");
+}
+
+struct ConfigCase {
+    const char* what;
+    std::function<void(const std::filesystem::path& config)> spoil;
+    const char* english;  // the notice's text after the path
+    bool error;
+};
+
+// A config.ini the manager can't use shows every area as off: the window
+// says why, once, before a click.
+TEST_F(ManagerWindowTest, AConfigIniThatCantBeUsedIsToldOnce) {
+    const ConfigCase cases[] = {
+        {"missing", [](const auto& config) { std::filesystem::remove(config); },
+         "): every area shows as switched off until you switch it.", false},
+        {"unreadable",
+         [](const auto& config) {
+             std::filesystem::remove(config);
+             std::filesystem::create_directory(config);
+         },
+         "): every area shows as switched off, and no scenery folder is known.", true},
+        {"without a switch",
+         [](const auto& config) {
+             testkit::WriteBytes(config, "[Sprache]\r\nLanguage=Deutsch\r\n");
+         },
+         "): every area shows as switched off until you switch it.", false},
+    };
+    for (const ConfigCase& c : cases) {
+        std::filesystem::remove_all(config_);
+        WriteConfig({{"BY", "1"}});
+        c.spoil(config_);
+        Open();
+        ASSERT_TRUE(window_->Notices().Shows("noticeConfig")) << c.what;
+        const QString text = Control("noticeConfig").findChild<QLabel*>("text")->text();
+        EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.english)))
+            << c.what << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromStdString(config_.string()))) << c.what;
+        EXPECT_EQ(Control("noticeConfig").styleSheet().contains("#FCE1DC"), c.error) << c.what;
+    }
+    std::filesystem::remove_all(config_);
+    WriteConfig({{"BY", "1"}});
+    Open();
+    EXPECT_FALSE(window_->Notices().Shows("noticeConfig")) << "a config.ini with switches";
 }
 
 TEST_F(ManagerWindowTest, UnwritableConfigLeavesTheClickInMemory) {
@@ -257,7 +382,7 @@ TEST_F(ManagerWindowTest, LanguageChoiceSwitchesCaptionsMarksAndConfig) {
     EXPECT_EQ(Stored("CONFIG", "Language"), "en");
     EXPECT_FALSE(window_->findChild<QAction*>("mnu_Lang_de")->isChecked());
     EXPECT_TRUE(window_->findChild<QAction*>("mnu_Lang_en")->isChecked());
-    EXPECT_EQ(window_->findChild<QAction*>("mnu_deQuorvel")->text(), "Deaktivate scenery areas");
+    EXPECT_EQ(window_->findChild<QAction*>("mnu_deQuorvel")->text(), "Deactivate scenery areas");
     EXPECT_EQ(window_->findChild<QAction*>("mnu_Lang_de")->text(), "German");
     EXPECT_EQ(Picture("lblSave").text(), "Save");
 }
@@ -296,6 +421,9 @@ TEST_F(ManagerWindowTest, SaveLabelColoursWhilePressedAndSavesInThePress) {
     ClickCentreOf("ImgBY");
     QLabel& save = Picture("lblSave");
     const QColor rest = save.palette().color(QPalette::WindowText);
+    // At rest in the colour of an active button's text, not greyed out.
+    EXPECT_EQ(rest, QApplication::palette().color(QPalette::Active, QPalette::ButtonText));
+    EXPECT_EQ(Picture("lblClose").palette().color(QPalette::WindowText), rest);
     // Any mouse button saves.
     QTest::mousePress(&save, Qt::RightButton, {}, save.rect().center());
     EXPECT_TRUE(Exists(StateFile("Bayern_01.zq")));
