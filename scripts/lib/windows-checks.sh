@@ -86,3 +86,15 @@ window_shot() {
     wait "$pid" 2>/dev/null || true
     echo "screenshot $file ($size)"
 }
+
+# check_no_notice SHOT: the manager's window in the screenshot SHOT shows no
+# notice: nothing of a notice's ground (warning, error, info) lies above its
+# client area, the window's bottom 415 pixels.
+check_no_notice() {
+    local shot=$1 width height found
+    read -r width height < <(identify -format '%w %h\n' "$shot")
+    ((height > 415)) || fail "$(basename "$shot") is no manager window (${width}x$height)"
+    found=$(convert "$shot" -crop "${width}x$((height - 415))+0+0" +repage txt:- |
+        grep -ciE '#(FFF4CE|FCE1DC|E1EDFA)' || true)
+    [ "$found" = 0 ] || fail "the manager showed a notice at its first start ($(basename "$shot"))"
+}

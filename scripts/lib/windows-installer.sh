@@ -6,8 +6,10 @@
 #      a silent install: every file where it belongs, config.ini with the
 #      package's scenery folder, the Start-menu entries, the uninstall entry,
 #      and the programs' icon, version information and manifest;
-#   2. Quorvel Manager driven from the install folder (the manager's black
-#      box), then both programs' windows at 96 and at 144 DPI;
+#   2. both programs started from their Start-menu entries, the manager
+#      without any notice; Quorvel Manager driven from the install folder
+#      (the manager's black box), then both programs' windows at 96 and at
+#      144 DPI;
 #   3. an update over a config.ini with BY=0, a custom add-on folder and a
 #      key taken out: the first two kept, the key back;
 #   4. the uninstaller: programs, entries and keys gone, config.ini and the
@@ -122,7 +124,8 @@ check_installed() {
     echo "windows installer: installed into $install_win"
 }
 
-# Each Start-menu entry starts its program, as a click on it does.
+# Each Start-menu entry starts its program, as a click on it does; the
+# manager's first start shows no notice.
 start_from_start_menu() {
     local entry title wid pid
     for entry in "Quorvel Manager" "Quorvel MapViewer"; do
@@ -130,6 +133,13 @@ start_from_start_menu() {
         "${wine[@]}" start /unix "$start_menu/$entry.lnk" </dev/null >/dev/null 2>&1 ||
             fail "the Start-menu entry $entry did not start"
         wid=$(find_window "$title") || fail "the Start-menu entry $entry showed no window"
+        if [ "$entry" = "Quorvel Manager" ]; then
+            # The fresh install's config.ini: nothing to tell at the first start.
+            sleep 1
+            import -window "$wid" "$artifacts/windows-installer-manager-first-start.png"
+            echo "screenshot $artifacts/windows-installer-manager-first-start.png"
+            check_no_notice "$artifacts/windows-installer-manager-first-start.png"
+        fi
         # Started by Wine's shell, not by this script: ended by its window's process.
         pid=$(xdotool getwindowpid "$wid") || fail "no process of the window of $entry"
         kill "$pid"

@@ -2,7 +2,7 @@
 # The unpacked zip with its own config.ini, nothing typed into it: the
 # package's scenery lies in the Scenery folder beside the programs, which
 # config.ini names relative to them; a click on Bayern and Save rename
-# Bayern's files there and nothing else.
+# Bayern's files there and nothing else. The first start has nothing to tell.
 #   windows-zip-switch.sh INSTALL_FOLDER ARTIFACTS_DIR
 # INSTALL_FOLDER is the unpacked zip inside the Wine prefix. Needs a running
 # wineserver and DISPLAY.
@@ -70,6 +70,8 @@ main() {
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     import -window "$wid" "$artifacts/windows-manager-zip-first-start.png"
     echo "screenshot $artifacts/windows-manager-zip-first-start.png"
+    # config.ini as unpacked holds every switch and a folder that is there.
+    check_no_notice "$artifacts/windows-manager-zip-first-start.png"
     # The client area (415 pixels high) is the window's bottom; Bayern's
     # north-west and the save label as the manager's black box clicks them.
     local top=$((Y + HEIGHT - 415))

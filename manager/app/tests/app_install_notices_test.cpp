@@ -1,13 +1,16 @@
 // The install as the window tells of it before any click: the package's
 // scenery folder not set or missing (with the way to set it, and its row on
 // the folder page), and a config.ini the manager may not write.
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "app_window_fixture.h"
 #include "manager/app/notice_area.h"
+#include "manager/core/catalogue.h"
 #include "settings/settings.h"
 #include "testkit/file_bytes.h"
 
@@ -90,6 +93,29 @@ TEST_F(InstallNoticesTest, ARelativeFolderShowsWhereItLiesBesideTheProgram) {
     Open();
     EXPECT_EQ(TextBox("txtQuorvel").text().toStdString(), StoredFolder(program_ / "Scenery"));
     EXPECT_FALSE(window_->Notices().Shows("noticeProductFolder"));
+}
+
+// The config.ini the zip and the installer ship, beside the programs with the
+// package's states in the Scenery folder it names: the first start has
+// nothing to tell. A template without the areas' switches would raise the
+// notice of a config.ini without them; one with an add-on switched on but no
+// folder would mark it.
+TEST_F(InstallNoticesTest, TheShippedConfigStartsWithoutNoticeOrMark) {
+    std::string shipped = testkit::ReadBytes(fs::path(QUORVEL_PACKAGE_CONFIG)).value();
+    std::replace(shipped.begin(), shipped.end(), '\\', Native("/").front());
+    testkit::WriteBytes(config_, shipped);
+    fs::rename(product_, program_ / "Scenery");
+    Open();
+    std::vector<std::string> shown;
+    for (const QFrame* row :
+         window_->Notices().findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+        shown.push_back(row->objectName().toStdString());
+    }
+    EXPECT_TRUE(shown.empty()) << "first notice: " << shown.front();
+    for (const AreaRow& area : AreaCatalogue) {
+        EXPECT_TRUE(Picture(("DiskMark" + std::string(area.key)).c_str()).isHidden())
+            << area.key << " is marked";
+    }
 }
 
 // A config.ini without write permission: the POSIX store refuses it even
