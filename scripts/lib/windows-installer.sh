@@ -13,7 +13,8 @@
 #   3. an update over a config.ini with BY=0, a custom add-on folder and a
 #      key taken out: the first two kept, the key back;
 #   4. the uninstaller: programs, entries and keys gone, config.ini and the
-#      scenery files kept.
+#      scenery files kept;
+#   5. a silent install with both folders on the command line.
 #   windows-installer.sh SETUP WINDOWS_BIN_DIR ARTIFACTS_DIR
 # WINDOWS_BIN_DIR holds the Windows build's demo scenery tool. Needs DISPLAY;
 # runs a wineserver of its own for the prefix build/wineprefix-installer.
@@ -220,6 +221,25 @@ uninstall() {
     echo "windows installer: the uninstaller removed its files and entries, kept config.ini and the scenery"
 }
 
+# A silent install as an administrator gives it, both folders on the command
+# line, into a prefix without an install: the programs where /D says, the
+# scenery folder as /SCENERY says, made and written as [PATH] Quorvel.
+install_elsewhere() {
+    local folder_win='C:\QuorvelElsewhere' scenery_win='C:\QuorvelScenery'
+    "${wine[@]}" "$setup" /S "/SCENERY=$scenery_win" "/D=$folder_win" </dev/null >/dev/null 2>&1 ||
+        fail "the silent install with both folders given failed"
+    local folder scenery
+    folder=$(unix_path "$folder_win") scenery=$(unix_path "$scenery_win")
+    [ -f "$folder/QuorvelManager.exe" ] && [ -f "$folder/config.ini" ] ||
+        fail "the install given /D=$folder_win is not there"
+    [ -d "$scenery" ] || fail "the scenery folder given /SCENERY=$scenery_win was not made"
+    [ "$(ini_value "$folder/config.ini" PATH Quorvel)" = "$scenery_win" ] ||
+        fail "config.ini's [PATH] Quorvel is '$(ini_value "$folder/config.ini" PATH Quorvel)'"
+    [ "$(reg_value "$uninstall_key" InstallLocation)" = "$folder_win" ] ||
+        fail "the uninstall entry names '$(reg_value "$uninstall_key" InstallLocation)'"
+    echo "windows installer: /D and /SCENERY put the programs and the scenery folder where they said"
+}
+
 main() {
     [ -f "$setup" ] || fail "no installer at $setup"
     stop_wine
@@ -235,6 +255,7 @@ main() {
     screenshots_by_dpi
     update
     uninstall
+    install_elsewhere
     echo "windows installer: passed"
 }
 
