@@ -1,8 +1,10 @@
 #pragma once
-// The one result shape of the cores' own functions: a value, or an Error
-// with its code and, where useful, a message. A function that can fail and
-// whose caller decides what to do returns a Result; exceptions stay for what
-// nothing sensible can go on from.
+// The one result shape of the functions of settings, the manager's core and
+// the simulator link: a value, or an Error with its code and, where useful, a
+// message. A function that can fail and whose caller decides what to do
+// returns a Result; exceptions stay for what nothing sensible can go on from.
+// (The viewer's core passes over a failed step as its program does and gives
+// what it has, with std::optional where a value can be missing.)
 //
 //   Result<std::string> Load(...);      // a value or an error
 //   Result<void> Store(...);            // nothing or an error

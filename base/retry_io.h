@@ -1,7 +1,9 @@
 #pragma once
 // Reads and writes of a POSIX descriptor that go on after an interrupting
 // signal (EINTR) and after short transfers, so a caller sees only "all of it"
-// or a real error. The one place that knows about EINTR.
+// or a real error. The one place where a transfer knows about EINTR; a wait
+// with a deadline (the polls of simlink's POSIX transport and of the stand-in
+// simulator) takes EINTR itself, since going on must shorten the wait.
 //
 // Every function returns Ok or Error{code}: code is the errno value of the
 // failing call, or kEndOfFile when the other end was closed before all bytes

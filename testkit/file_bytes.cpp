@@ -4,16 +4,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "base/utf8_path.h"
+
 namespace quorvel::testkit {
-
-std::filesystem::path PathOfUtf8(std::string_view file) {
-    return std::filesystem::path(std::u8string(file.begin(), file.end()));
-}
-
-std::string Utf8Path(const std::filesystem::path& file) {
-    const std::u8string text = file.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -24,7 +17,7 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> ReadBytes(const std::string& file) {
-    return ReadBytes(PathOfUtf8(file));
+    return ReadBytes(base::Utf8ToPath(file));
 }
 
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
@@ -33,18 +26,18 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
     out.close();
     // A test whose starting files are not what it believes proves nothing.
     if (!out) {
-        throw std::runtime_error("cannot write " + Utf8Path(file));
+        throw std::runtime_error("cannot write " + base::PathToUtf8(file));
     }
 }
 
 void WriteBytes(const std::string& file, std::string_view bytes) {
-    WriteBytes(PathOfUtf8(file), bytes);
+    WriteBytes(base::Utf8ToPath(file), bytes);
 }
 
 std::set<std::string> NamesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(Utf8Path(entry.path().filename()));
+        names.insert(base::PathToUtf8(entry.path().filename()));
     }
     return names;
 }

@@ -10,9 +10,6 @@
 
 namespace quorvel::testkit {
 
-std::filesystem::path PathOfUtf8(std::string_view file);
-std::string Utf8Path(const std::filesystem::path& file);
-
 // The bytes of a file, or nothing when it can't be read.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file);
 std::optional<std::string> ReadBytes(const std::string& file);

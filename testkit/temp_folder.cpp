@@ -5,7 +5,7 @@
 #include <random>
 #include <system_error>
 
-#include "testkit/file_bytes.h"
+#include "base/utf8_path.h"
 
 namespace quorvel::testkit {
 namespace {
@@ -54,11 +54,11 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::File(std::string_view name) const {
-    return Utf8Path(path_ / PathOfUtf8(name));
+    return base::PathToUtf8(path_ / base::Utf8ToPath(name));
 }
 
 std::string TempFolder::WithSeparator() const {
-    return Utf8Path(path_) + static_cast<char>(fs::path::preferred_separator);
+    return base::PathToUtf8(path_) + static_cast<char>(fs::path::preferred_separator);
 }
 
 }  // namespace quorvel::testkit

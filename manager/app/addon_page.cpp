@@ -7,9 +7,9 @@
 #include "manager/app/click_label.h"
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
-#include "manager/app/qt_text.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/catalogue.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QString>
 
-#include "manager/app/qt_text.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/disk_texts.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

@@ -23,7 +23,6 @@
 #include "manager/app/notice_area.h"
 #include "manager/app/picture.h"
 #include "manager/app/product_folder_row.h"
-#include "manager/app/qt_text.h"
 #include "manager/app/save_status.h"
 #include "manager/app/sets_menu.h"
 #include "manager/app/state_map_page.h"
@@ -35,6 +34,7 @@
 #include "manager/core/scenery_sets.h"
 #include "manager/core/setting_writes.h"
 #include "manager/core/switch_scenery.h"
+#include "qtshared/qt_text.h"
 #include "settings/program_folder.h"
 #include "settings/settings.h"
 

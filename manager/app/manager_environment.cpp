@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "manager/app/qt_text.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

@@ -13,7 +13,7 @@
 #include "manager/app/area_controls.h"
 #include "manager/app/captions.h"
 #include "manager/app/picture.h"
-#include "manager/app/qt_text.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "manager/app/qt_text.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

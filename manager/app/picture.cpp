@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "manager/app/qt_text.h"
 #include "qtshared/picture_reader.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

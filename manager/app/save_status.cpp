@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "manager/app/click_label.h"
-#include "manager/app/qt_text.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/disk_texts.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "manager/app/qt_text.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

@@ -11,8 +11,8 @@
 #include "manager/app/opaque_mask.h"
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
-#include "manager/app/qt_text.h"
 #include "manager/app/window_layout.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 

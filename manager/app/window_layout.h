@@ -7,7 +7,7 @@
 #include <array>
 
 #include "manager/core/catalogue.h"
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 
 namespace quorvel::manager::app {
 

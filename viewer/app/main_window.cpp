@@ -6,39 +6,30 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include "qtshared/design_fonts.h"
+#include "qtshared/qt_text.h"
+#include "qtshared/twips.h"
 #include "settings/settings.h"
 #include "simlink/core/connect.h"
-#include "twips/twips.h"
-#include "viewer/app/aircraft_tracking.h"
-#include "viewer/app/key_notice.h"
+#include "viewer/app/layer_commands.h"
+#include "viewer/app/legend.h"
 #include "viewer/app/map_canvas.h"
-#include "viewer/app/menu_texts.h"
+#include "viewer/app/moving_map.h"
+#include "viewer/app/window_language.h"
 #include "viewer/app/window_layout.h"
 #include "viewer/core/config_keys.h"
 #include "viewer/core/encrypt.h"
 #include "viewer/core/language.h"
-#include "viewer/core/layer_toggle.h"
 #include "viewer/core/layout.h"
-#include "viewer/core/map_layers.h"
 #include "viewer/core/menu_captions.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
 #include "viewer/core/scroll.h"
 #include "viewer/core/state_list.h"
 #include "viewer/core/state_view.h"
-#include "viewer/core/zoom_anchor.h"
-
-// The built-in pictures are linked in with the window's library.
-static void InitPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
 
 namespace quorvel::viewer::app {
 namespace {
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // The map the window starts with: zoom step 1, without terrain.
 std::string StartMapPath(const std::string& programFolder) {
@@ -59,12 +50,11 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     // Decoding the first map takes as long as building the window: both at
     // once.
     decodedPictures_.Prefetch(pictures_.Resolve(StartMapPath(environment_.ProgramFolder)));
-    InitPictures();
-    UseDesignFonts();
+    qtshared::UseDesignFonts();
     setObjectName("Main");
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(BuiltInPicture("icon")));
-    setFont(DesignFont("MS Sans Serif", 8.25, true));
+    setFont(qtshared::DesignFont("MS Sans Serif", 8.25, true));
     // The bold font is the controls'; the menu bar keeps the platform's, as
     // the manager's does. Every property set, so that none is taken from the
     // window.
@@ -79,10 +69,17 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     menus_ = BuildMenus(menuBar());
 
     state_.ProgramFolder = environment_.ProgramFolder;
-    canvas_ = new MapCanvas(state_, pictures_, decodedPictures_, controls_.Picture1);
+    canvas_ = new MapCanvas(state_, moving_, pictures_, decodedPictures_, controls_.Picture1);
     BuildCanvasLabels(controls_, canvas_);
-    BuildMovingMap();
-    flieger_ = BuildFlieger(canvas_);
+    movingMap_ = std::make_unique<MovingMap>(
+        state_, moving_, pictures_, link_, *canvas_, *menus_.mnu_FollowAircraft,
+        environment_.ConfigFile,
+        MovingMapShell{[this] { ShowScrollBars(); }, [this] { ShowState(true); }});
+    layers_ = std::make_unique<LayerCommands>(
+        state_, pictures_, environment_.ConfigFile, controls_, menus_,
+        LayerShell{[this](bool markersChanged) { ShowState(markersChanged); },
+                   [this] { TellWhyNoObstacles(); }});
+    legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
@@ -90,23 +87,23 @@ MainWindow::MainWindow(ViewerEnvironment environment)
 
     ConnectControls();
     ConnectMenus();
+    layers_->Connect(*this);
     resize(PxRect(0, 0, 8955, 9525).size());
 }
 
 MainWindow::~MainWindow() = default;
 
+std::int16_t MainWindow::LegendShown() const {
+    return legend_->Shown();
+}
+
 void MainWindow::ConnectControls() {
     const Controls& c = controls_;
-    connect(c.cmd_ZoomIn, &QToolButton::clicked, this, &MainWindow::ZoomInClick);
-    connect(c.cmd_ZoomOut, &QToolButton::clicked, this, &MainWindow::ZoomOutClick);
-    connect(c.cmd_ViewGrid, &QToolButton::clicked, this, [this] { LayerClick(Layer::Grid); });
-    connect(c.cmd_ViewTerrain, &QToolButton::clicked, this, &MainWindow::TerrainClick);
-    connect(c.cmd_ViewWater, &QToolButton::clicked, this, [this] { LayerClick(Layer::Water); });
-    connect(c.cmd_SetCity, &QToolButton::clicked, this, [this] { LayerClick(Layer::Cities); });
-    connect(c.cmd_SetAirport, &QToolButton::clicked, this,
-            [this] { LayerClick(Layer::Airfields); });
-    connect(c.cmd_SetObjects, &QToolButton::clicked, this, [this] { LayerClick(Layer::Objects); });
-    connect(c.cmd_ClearAll, &QToolButton::clicked, this, &MainWindow::ClearAllClick);
+    connect(c.cmd_ZoomIn, &QToolButton::clicked, this,
+            [this] { movingMap_->Zoom(ZoomDirection::In); });
+    connect(c.cmd_ZoomOut, &QToolButton::clicked, this,
+            [this] { movingMap_->Zoom(ZoomDirection::Out); });
+    connect(c.cmd_ClearAll, &QToolButton::clicked, this, [this] { layers_->ClearAll(); });
     connect(c.cmdFSConnect, &QToolButton::clicked, this, &MainWindow::ConnectClick);
     connect(c.Command1, &QPushButton::clicked, this, &MainWindow::EncryptClick);
     connect(c.ComboLand, &QComboBox::activated, this, &MainWindow::StateChosen);
@@ -115,15 +112,15 @@ void MainWindow::ConnectControls() {
     connect(c.VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollVertical(state_, value);
         canvas_->ShowMap();
-        StopFollowing();
+        movingMap_->ScrolledByHand();
     });
     connect(c.HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollHorizontal(state_, value);
         canvas_->ShowMap();
-        StopFollowing();
+        movingMap_->ScrolledByHand();
     });
     connect(c.Timer1, &QTimer::timeout, this, &MainWindow::ShowPointerPosition);
-    connect(c.Timer2, &QTimer::timeout, this, &MainWindow::MoveAircraftIcon);
+    connect(c.Timer2, &QTimer::timeout, this, [this] { movingMap_->Tick(); });
     connect(c.Timer3, &QTimer::timeout, c.PicInfo, &QWidget::hide);
 }
 
@@ -134,24 +131,15 @@ void MainWindow::ConnectMenus() {
         connect(item, &QAction::triggered, this, handler);
     };
     run(m.mnu_FSConect, [this] { ConnectClick(); });
-    run(m.mnu_zoomIn, [this] { ZoomInClick(); });
-    run(m.mnu_ZoomOut, [this] { ZoomOutClick(); });
-    run(m.mnu_ViewGrid, [this] { LayerClick(Layer::Grid); });
-    run(m.mnu_ViewTerrain, [this] { TerrainClick(); });
-    run(m.mnu_ViewCity, [this] { LayerClick(Layer::Cities); });
-    run(m.mnu_view_airfields, [this] { LayerClick(Layer::Airfields); });
-    run(m.mnu_ViewObjects, [this] { LayerClick(Layer::Objects); });
-    run(m.mnu_clearAll, [this] { ClearAllClick(); });
-    run(m.mnu_ViewWater, [this] { LayerClick(Layer::Water); });
-    run(m.mnu_FollowAircraft, [this] {
-        SetFollow(!moving_.Follow);
-        SaveFollow();
-    });
-    run(m.mnu_ClearTrail, [this] { ClearTrailClick(); });
+    run(m.mnu_zoomIn, [this] { movingMap_->Zoom(ZoomDirection::In); });
+    run(m.mnu_ZoomOut, [this] { movingMap_->Zoom(ZoomDirection::Out); });
+    run(m.mnu_clearAll, [this] { layers_->ClearAll(); });
+    run(m.mnu_FollowAircraft, [this] { movingMap_->ToggleFollow(); });
+    run(m.mnu_ClearTrail, [this] { movingMap_->ClearTrail(); });
     run(m.mnu_End, [this] { environment_.EndProgram(); });
     run(m.mnu_de, [this] { SetLanguage(Language::German); });
     run(m.mnu_en, [this] { SetLanguage(Language::English); });
-    run(m.mnu_legend, [this] { LegendClick(); });
+    run(m.mnu_legend, [this] { legend_->Toggle(); });
     run(m.mnu_Info, [this] {
         controls_.PicInfo->show();
         controls_.PicInfo->raise();
@@ -164,27 +152,28 @@ void MainWindow::Load() {
         settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
     LoadCanvasPicture(state_, pictures_, StartMapPath(state_.ProgramFolder));
-    ShowLanguage(LanguageFromSetting(
-        settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile)));
+    ShowLanguage(state_, controls_, menus_,
+                 LanguageFromSetting(settings::ReadSetting(kLanguageSection, kLanguageKey, "",
+                                                           environment_.ConfigFile)));
     LoadMenuCaptions(state_);
-    ApplyMenuCaptions();
+    ApplyMenuCaptions(state_, *this);
     FindDecimalSeparator(state_, LocaleNumberFormat);
     // Start-up shows the separator found and waits for OK: part of the program's design.
-    environment_.MessageBox(this, Text(state_.DecimalSeparator));
+    environment_.MessageBox(this, ToQString(state_.DecimalSeparator));
     SetOuterSize(PxRect(0, 0, 9000, 12000).size());
     state_.ZoomLevel = 1;
     state_.LayerFlags = LayerSwitches{};
-    legendShown_ = 0;
+    layers_->RestoreKept();
+    legend_->Reset();
     state_.Picture2.Left = 0;
     state_.Picture2.Top = 0;
     LoadStateList(state_);
     FillStateChooser();
-    SetFollow(settings::ReadSetting(kLanguageSection, kFollowAircraftKey, "",
-                                    environment_.ConfigFile) == "1");
+    movingMap_->RestoreFollow();
     ShowState(true);
-    if (simlink::OpenLinkAtStart(link_)) {
-        flieger_->show();
-    }
+    // The icon is painted from the start whether the link opens or not; a
+    // link that fails keeps it off the map through the tick's readings.
+    (void)simlink::OpenLinkAtStart(link_);
     // Last, as in the manager: they run for the whole run, and none ticks
     // before the event loop starts.
     controls_.Timer1->start();
@@ -198,15 +187,6 @@ void MainWindow::ShowCentred() {
     show();
 }
 
-void MainWindow::ShowLanguage(Language language) {
-    menus_.mnu_de->setChecked(language == Language::German);
-    menus_.mnu_en->setChecked(language == Language::English);
-    state_.Language = language;
-    ApplyOwnCaptions(menus_, language);
-    controls_.cmd_ViewWater->setToolTip(menus_.mnu_ViewWater->text());
-    controls_.lblKeyNotice->setText(KeyNoticeText(language));
-}
-
 // The info panel tells why the obstacles stay away, for a whole cycle of
 // Timer3.
 void MainWindow::TellWhyNoObstacles() {
@@ -218,76 +198,31 @@ void MainWindow::TellWhyNoObstacles() {
     controls_.Timer3->start();
 }
 
-void MainWindow::ApplyMenuCaptions() {
-    for (const MenuText& text : MenuCaptionTexts(state_)) {
-        if (text.ToolTip) {
-            findChild<QToolButton*>(text.Control)->setToolTip(Text(text.Text));
-        } else {
-            findChild<QAction*>(text.Control)->setText(Text(text.Text));
-        }
-    }
-}
-
 // A failed write of the setting loses only the stored choice: the window
 // still changes its language.
 void MainWindow::SetLanguage(Language language) {
     (void)settings::WriteSetting(kLanguageSection, kLanguageKey, LanguageSetting(language),
                                  environment_.ConfigFile);
-    ShowLanguage(language);
+    ShowLanguage(state_, controls_, menus_, language);
     LoadMenuCaptions(state_);
-    ApplyMenuCaptions();
-    if (legendShown_ == 1) {
-        LoadLegendPicture();
-    }
-}
-
-// As with the language, a failed write loses only the stored choice.
-void MainWindow::SaveFollow() {
-    (void)settings::WriteSetting(kLanguageSection, kFollowAircraftKey, moving_.Follow ? "1" : "0",
-                                 environment_.ConfigFile);
-}
-
-void MainWindow::LoadLegendPicture() {
-    const QPixmap picture =
-        pictures_.Pixmap(LegendPicturePath(state_.ProgramFolder, state_.Language));
-    if (!picture.isNull()) {
-        controls_.Img_Legend->setPixmap(picture);
-        controls_.Img_Legend->resize(picture.size());
-    }
-}
-
-void MainWindow::LegendClick() {
-    const Controls& c = controls_;
-    if (legendShown_ != 0) {
-        legendShown_ = 0;
-        c.Img_Legend->hide();
-        c.Img_Legend2->hide();
-        menus_.mnu_legend->setChecked(false);
-        return;
-    }
-    c.Img_Legend->show();
-    c.Img_Legend2->show();
-    c.Img_Legend->raise();
-    c.Img_Legend2->raise();
-    LoadLegendPicture();
-    legendShown_ = 1;
-    menus_.mnu_legend->setChecked(true);
+    ApplyMenuCaptions(state_, *this);
+    legend_->LanguageChanged();
 }
 
 void MainWindow::FillStateChooser() {
     QComboBox* chooser = controls_.ComboLand;
     chooser->clear();
     for (const StateEntry& entry : state_.ComboLand.Entries) {
-        chooser->addItem(Text(entry.Name), entry.TypNr);
+        chooser->addItem(ToQString(entry.Name), entry.TypNr);
     }
     chooser->setCurrentIndex(-1);
-    chooser->setPlaceholderText(Text(state_.ComboLand.Text));
+    chooser->setPlaceholderText(ToQString(state_.ComboLand.Text));
 }
 
 void MainWindow::StateChosen(int index) {
     const QVariant typNr = controls_.ComboLand->itemData(index);
     DrawStateObjects(state_, index < 0 ? std::nullopt : std::optional<std::int32_t>(typNr.toInt()));
-    controls_.Label2->setText(Text(state_.Label2Caption));
+    controls_.Label2->setText(ToQString(state_.Label2Caption));
     ShowState(true);
     TellWhyNoObstacles();
 }
@@ -298,58 +233,26 @@ void MainWindow::EncryptClick() {
     }
 }
 
-void MainWindow::ZoomInClick() {
-    ZoomKeeping(state_, pictures_, ZoomDirection::In, CentreAnchor(state_));
-    ShowState(true);
-}
-
-void MainWindow::ZoomOutClick() {
-    ZoomKeeping(state_, pictures_, ZoomDirection::Out, CentreAnchor(state_));
-    ShowState(true);
-}
-
-void MainWindow::LayerClick(Layer layer) {
-    ToggleLayer(state_, layer);
-    ShowState(true);
-    if (layer == Layer::Objects) {
-        TellWhyNoObstacles();
-    }
-}
-
-void MainWindow::TerrainClick() {
-    ToggleTerrain(state_, pictures_);
-    ShowState(false);
-}
-
-void MainWindow::ClearAllClick() {
-    ClearLayers(state_, pictures_);
-    ShowState(true);
-}
-
+// The icon is painted whether the link opens or not (see Load).
 void MainWindow::ConnectClick() {
-    if (simlink::ConnectToSimulator(link_)) {
-        flieger_->show();
-    }
+    (void)simlink::ConnectToSimulator(link_);
 }
 
 void MainWindow::ShowPointerPosition() {
-    controls_.label4->setText(Text(DegreesText(state_.PointerLatitude)));
-    controls_.Label6->setText(Text(DegreesText(state_.PointerLongitude)));
-}
-
-void MainWindow::MoveAircraftIcon() {
-    ShowAircraft(TrackAircraft(state_, link_, position_));
+    controls_.label4->setText(ToQString(DegreesText(state_.PointerLatitude)));
+    controls_.Label6->setText(ToQString(DegreesText(state_.PointerLongitude)));
 }
 
 void MainWindow::ShowState(bool markersChanged) {
     if (markersChanged) {
-        ArrangeLabels();
+        canvas_->ArrangeLabels();
         canvas_->MarkersChanged();
     }
-    ShowLayerChecks();
+    layers_->ShowChecks();
     ShowScrollBars();
     controls_.cmd_ZoomIn->setVisible(state_.Zoom.ZoomInVisible);
     controls_.cmd_ZoomOut->setVisible(state_.Zoom.ZoomOutVisible);
+    canvas_->LiveLayersChanged();
 }
 
 void MainWindow::ShowScrollBars() {

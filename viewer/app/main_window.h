@@ -1,29 +1,29 @@
 #pragma once
-// The window Main of the map viewer: a thin shell over the viewer's core. Its
-// handlers run the core's routines on the state the window owns and then show
-// the state once: the canvas picture and markers, the scroll bars, the zoom
-// buttons.
+// The window Main of the map viewer: a thin shell over the viewer's core. It
+// builds its controls, menus and canvas and the features' rooms (the moving
+// map, the layer commands, the legend, the language) and wires their events;
+// after each it shows the state once (the canvas, the scroll bars, the
+// buttons and check marks). It runs the start-up sequence.
 
-#include <QLabel>
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 
 #include "simlink/core/link.h"
-#include "simlink/core/position.h"
 #include "viewer/app/picture_cache.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/viewer_environment.h"
 #include "viewer/app/window_controls.h"
 #include "viewer/app/window_menus.h"
 #include "viewer/core/moving_map.h"
-#include "viewer/core/redraw.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
 
+class LayerCommands;
+class Legend;
 class MapCanvas;
-class TrailLayer;
-struct IconPlace;
+class MovingMap;
 
 class MainWindow final : public QMainWindow {
   public:
@@ -41,9 +41,9 @@ class MainWindow final : public QMainWindow {
 
     ViewerState& State() { return state_; }
     simlink::LinkState& Link() { return link_; }
-    std::int16_t LegendShown() const { return legendShown_; }
+    std::int16_t LegendShown() const;
     MapCanvas* Canvas() const { return canvas_; }
-    const MovingMap& Moving() const { return moving_; }
+    const MovingMapState& Moving() const { return moving_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,39 +53,14 @@ class MainWindow final : public QMainWindow {
     void ConnectControls();
     void ConnectMenus();
 
-    void ZoomInClick();
-    void ZoomOutClick();
-    void LayerClick(Layer layer);
-    void TerrainClick();
-    void ClearAllClick();
     void ConnectClick();
     void SetLanguage(Language language);
-    void ApplyMenuCaptions();
-    void LegendClick();
     void StateChosen(int index);
     void EncryptClick();
     // Timer1: the pointer's latitude and longitude in the status line.
     void ShowPointerPosition();
-    // Timer2: the aircraft's icon at the simulator's position.
-    void MoveAircraftIcon();
-
-    // The moving map (window_moving_map.cpp): the mouse on the map, following
-    // the aircraft and its trail.
-    void BuildMovingMap();
-    void WheelZoom(QPoint at, int steps);
-    void Pan(QPoint delta);
-    void SetFollow(bool follow);
-    void SaveFollow();
-    // The user moved the view by hand: following stops.
-    void StopFollowing();
-    void ClearTrailClick();
-    void ShowAircraft(const IconPlace& place);
-    void ShowLayerChecks();
-    void ArrangeLabels();
-
-    void ShowLanguage(Language language);
+    // The info panel tells why the obstacles stay away while the key is missing.
     void TellWhyNoObstacles();
-    void LoadLegendPicture();
     void FillStateChooser();
     // Shows the state after a command; markersChanged when the pool was rebuilt.
     void ShowState(bool markersChanged);
@@ -95,18 +70,17 @@ class MainWindow final : public QMainWindow {
 
     ViewerEnvironment environment_;
     ViewerState state_;
+    MovingMapState moving_;
     simlink::LinkState link_;
-    simlink::PositionTexts position_;
     PictureFiles pictures_;
     PictureCache decodedPictures_;
-    std::int16_t legendShown_ = 0;
 
     Controls controls_;
     MenuItems menus_;
     MapCanvas* canvas_ = nullptr;
-    QLabel* flieger_ = nullptr;
-    MovingMap moving_;
-    TrailLayer* trail_ = nullptr;
+    std::unique_ptr<MovingMap> movingMap_;
+    std::unique_ptr<LayerCommands> layers_;
+    std::unique_ptr<Legend> legend_;
     QSize outerSize_;  // to be set again once the frame is known
 };
 

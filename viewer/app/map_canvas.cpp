@@ -1,14 +1,19 @@
 #include "viewer/app/map_canvas.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStaticText>
 #include <QToolTip>
 
-#include "twips/twips.h"
+#include "qtshared/picture_reader.h"
+#include "qtshared/qt_text.h"
+#include "qtshared/twips.h"
+#include "viewer/app/map_painters.h"
 #include "viewer/app/picture_files.h"
+#include "viewer/core/city_labels.h"
+#include "viewer/core/moving_map.h"
 #include "viewer/core/projection.h"
 #include "viewer/core/viewer_state.h"
 
@@ -37,35 +42,27 @@ TwipRect InTwips(const QRect& area) {
     return {Twips(area.left()), Twips(area.top()), Twips(area.width()), Twips(area.height())};
 }
 
-// A name drawn with a rim of the map's paper colour, so it stays readable
-// over markers, rivers and borders.
-// The text is laid out once and drawn five times: laying it out is most of
-// what a label costs.
-void DrawLabel(QPainter& painter, const QRect& box, const QString& caption, const QColor& rim) {
-    QStaticText text(caption);
-    text.setTextFormat(Qt::PlainText);
-    text.setTextWidth(box.width());
-    text.prepare(painter.transform(), painter.font());
-    const QPen ink = painter.pen();
-    painter.setPen(rim);
-    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-        painter.drawStaticText(box.topLeft() + offset, text);
-    }
-    painter.setPen(ink);
-    painter.drawStaticText(box.topLeft(), text);
-}
-
 }  // namespace
 
-MapCanvas::MapCanvas(ViewerState& state, const PictureFiles& files, PictureCache& pictures,
-                     QWidget* parent)
-    : QWidget(parent), state_(state), files_(files), pictures_(pictures) {
+MapCanvas::MapCanvas(ViewerState& state, const MovingMapState& moving, const PictureFiles& files,
+                     PictureCache& pictures, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      moving_(moving),
+      files_(files),
+      pictures_(pictures),
+      painters_(MakeMapPainters()) {
     setObjectName("Picture2");
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    while (kept_ < painters_.size() && painters_[kept_]->Kept()) {
+        ++kept_;
+    }
     ShowMap();
 }
+
+MapCanvas::~MapCanvas() = default;
 
 void MapCanvas::ShowMap() {
     const CanvasState& canvas = state_.Picture2;
@@ -79,7 +76,32 @@ void MapCanvas::ShowMap() {
     const QRect place = PxRect(canvas.Left, canvas.Top, canvas.Width, canvas.Height);
     if (place != geometry()) {
         setGeometry(place);
+        // What is fixed to the view moved on the canvas.
+        LiveLayersChanged();
     }
+}
+
+// Labels are measured in the canvas's font, wrapped in the label's box as
+// the label painter draws them; the pictures' sizes come from their headers,
+// so nothing needs decoding here.
+void MapCanvas::ArrangeLabels() {
+    const QFontMetrics metrics(font());
+    const QRect box = PxRect(0, 0, kMarkerLabelSize.Width, kMarkerLabelSize.Height);
+    const TextSizeOf textSize = [&metrics, &box](const std::string& caption) {
+        const QRect used =
+            metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                 ToQString(caption)) &
+            box;
+        return TwipSize{Twips(used.width()), Twips(used.height())};
+    };
+    const PictureSizeOf pictureSize = [this](const std::string& path) -> std::optional<TwipSize> {
+        const std::optional<QSize> size = qtshared::PictureSize(files_.Resolve(path));
+        if (!size) {
+            return std::nullopt;
+        }
+        return TwipSize{Twips(size->width()), Twips(size->height())};
+    };
+    ArrangeCityLabels(state_, pictureSize, textSize);
 }
 
 void MapCanvas::MarkersChanged() {
@@ -89,17 +111,33 @@ void MapCanvas::MarkersChanged() {
     update();
 }
 
+void MapCanvas::LiveLayersChanged() {
+    const MapScene scene = Scene();
+    QRegion changed;
+    for (std::size_t step = kept_; step < painters_.size(); ++step) {
+        changed += painters_[step]->Changed(scene);
+    }
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
+}
+
+MapScene MapCanvas::Scene() const {
+    const QRect view =
+        parentWidget() == nullptr ? rect() : QRect(-pos(), parentWidget()->size()) & rect();
+    return MapScene{state_, moving_, view, font()};
+}
+
 const MarkerGrid& MapCanvas::Grid() {
     if (!grid_) {
         const auto sizeOf = [this](const std::string& path) -> std::optional<TwipSize> {
-            const DecodedPicture& picture = MarkerPicture(state_.MarkerPool.PictureId(path));
+            const DecodedPicture& picture = Marker(state_.MarkerPool.PictureId(path));
             if (picture.IsNull()) {
                 return std::nullopt;
             }
             return TwipSize{Twips(picture.Size().width()), Twips(picture.Size().height())};
         };
-        grid_ = std::make_unique<MarkerGrid>(
-            state_.MarkerPool, sizeOf, TwipSize{state_.Picture2.Width, state_.Picture2.Height});
+        grid_ = std::make_unique<MarkerGrid>(state_.MarkerPool, sizeOf, CanvasSize(state_));
         // Every picture in use has been asked for now, the map's too.
         if (!mapFile_.isEmpty()) {
             pictures_.Get(mapFile_);
@@ -109,7 +147,7 @@ const MarkerGrid& MapCanvas::Grid() {
     return *grid_;
 }
 
-const DecodedPicture& MapCanvas::MarkerPicture(std::uint32_t id) {
+const DecodedPicture& MapCanvas::Marker(std::uint32_t id) {
     if (id >= markerPictures_.size()) {
         markerPictures_.resize(id + 1);
     }
@@ -128,20 +166,22 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setClipRegion(dirty);
+    const QRect area = dirty.boundingRect();
     if (state_.MarkerPool.Count() == 0) {
         // The map alone is its own cache: tiles would only copy it twice.
         // The empty index is still built once per change, for what it does
         // besides: the pictures of other zoom steps are let go.
         Grid();
-        PaintLayers(painter, dirty.boundingRect(), {});
-        return;
+        PaintSteps(painter, area, {}, 0, kept_);
+    } else {
+        PaintMissing(dirty);
+        ForEachSquare(area, rect(), [&](int column, int row, const QRect& square) {
+            if (dirty.intersects(square)) {
+                painter.drawImage(square.topLeft(), TileAt(column, row).image);
+            }
+        });
     }
-    PaintMissing(dirty);
-    ForEachSquare(dirty.boundingRect(), rect(), [&](int column, int row, const QRect& square) {
-        if (dirty.intersects(square)) {
-            painter.drawImage(square.topLeft(), TileAt(column, row).image);
-        }
-    });
+    PaintSteps(painter, area, {}, kept_, painters_.size());
 }
 
 void MapCanvas::PaintMissing(const QRegion& region) {
@@ -162,7 +202,7 @@ void MapCanvas::PaintMissing(const QRegion& region) {
         QPainter painter(&fresh);
         painter.translate(-bounds.topLeft());
         painter.setClipRegion(missing);
-        PaintLayers(painter, bounds, Grid().In(InTwips(bounds)));
+        PaintSteps(painter, bounds, Grid().In(InTwips(bounds)), 0, kept_);
     }
     ForEachSquare(bounds, rect(), [&](int column, int row, const QRect& square) {
         const QRegion part = missing & square;
@@ -187,32 +227,22 @@ MapCanvas::Tile& MapCanvas::TileAt(int column, int row) {
     return tile;
 }
 
-void MapCanvas::PaintLayers(QPainter& painter, const QRect& area, const std::vector<int>& markers) {
-    painter.fillRect(area, palette().color(QPalette::Base));
-    map_.Draw(painter, QPoint(), area);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font());
-    for (const int n : markers) {
-        const Marker& marker = state_.MarkerPool.At(n);
-        if (marker.Visible && marker.Picture != 0) {
-            const DecodedPicture& picture = MarkerPicture(marker.Picture);
-            const QPoint at(Px(marker.Left), Px(marker.Top));
-            if (QRect(at, picture.Size()).intersects(area)) {
-                picture.Draw(painter, at, area);
-            }
-        }
+void MapCanvas::PaintSteps(QPainter& painter, const QRect& area, const std::vector<int>& markers,
+                           std::size_t first, std::size_t last) {
+    if (first == last) {
+        return;
     }
-    // Names stand above every picture, obstacles included, so they can be read.
-    for (const int n : markers) {
-        const MarkerLabel& label = state_.MarkerPool.LabelOf(n);
-        if (label.Visible && !label.Caption.empty()) {
-            const QRect place =
-                PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height);
-            if (place.intersects(area)) {
-                DrawLabel(painter, place, QString::fromStdString(label.Caption),
-                          palette().color(QPalette::Base));
-            }
-        }
+    painter.setFont(font());
+    const MapScene scene = Scene();
+    const PaintContext context{painter,
+                               area,
+                               scene,
+                               *this,
+                               markers,
+                               palette().color(QPalette::Base),
+                               palette().color(QPalette::WindowText)};
+    for (std::size_t step = first; step < last; ++step) {
+        painters_[step]->Paint(context);
     }
 }
 
@@ -227,7 +257,7 @@ int MapCanvas::MarkerAt(QPoint point) {
 
 QString MapCanvas::ToolTipAt(QPoint point) {
     const int n = MarkerAt(point);
-    return n == 0 ? QString() : QString::fromStdString(state_.MarkerPool.At(n).ToolTip);
+    return n == 0 ? QString() : ToQString(state_.MarkerPool.At(n).ToolTip);
 }
 
 bool MapCanvas::event(QEvent* event) {

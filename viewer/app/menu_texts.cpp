@@ -1,69 +1,63 @@
 #include "viewer/app/menu_texts.h"
 
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+
+#include "viewer/core/layer_table.h"
 #include "viewer/core/menu_captions.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
-
-const char* const kMenuItemOfPlace[21] = {
-    nullptr,
-    "mnu_main",
-    "mnu_chooseCountry",
-    "mnu_End",
-    "mnu_config",
-    "mnu_language",
-    "mnu_de",
-    "mnu_en",
-    "mnu_Zoom",
-    "mnu_zoomIn",
-    "mnu_ZoomOut",
-    "mnu_View",
-    "mnu_ViewGrid",
-    "mnu_ViewTerrain",
-    "mnu_ViewCity",
-    "mnu_view_airfields",
-    "mnu_ViewObjects",
-    "mnu_clearAll",
-    "mnu_legend",
-    "mnu_Info",
-    "mnu_FSConect",
-};
-
 namespace {
 
-struct ToolTipOf {
-    const char* button;
+struct Captioned {
+    const char* control;
     int place;
+    bool toolTip;
 };
 
-constexpr ToolTipOf kToolTips[] = {
-    {"cmd_ZoomIn", 9},       {"cmd_ZoomOut", 10},  {"cmd_ViewGrid", 12},
-    {"cmd_ViewTerrain", 13}, {"cmd_SetCity", 14},  {"cmd_SetAirport", 15},
-    {"cmd_SetObjects", 16},  {"cmd_ClearAll", 17}, {"cmdFSConnect", 20},
+// The items and buttons that are no layer's.
+constexpr Captioned kOthers[] = {
+    {"mnu_main", 1, false},     {"mnu_chooseCountry", 2, false}, {"mnu_End", 3, false},
+    {"mnu_config", 4, false},   {"mnu_language", 5, false},      {"mnu_de", 6, false},
+    {"mnu_en", 7, false},       {"mnu_Zoom", 8, false},          {"mnu_zoomIn", 9, false},
+    {"mnu_ZoomOut", 10, false}, {"mnu_View", 11, false},         {"mnu_clearAll", 17, false},
+    {"mnu_legend", 18, false},  {"mnu_Info", 19, false},         {"mnu_FSConect", 20, false},
+    {"cmd_ZoomIn", 9, true},    {"cmd_ZoomOut", 10, true},       {"cmd_ClearAll", 17, true},
+    {"cmdFSConnect", 20, true},
 };
 
-std::optional<std::string> PlaceText(const ViewerState& state, int place) {
-    return MenuCaptionText(state.MenuCaptions[static_cast<std::size_t>(place)],
-                           state.DecimalSeparator);
+// The menu items by place, then the buttons' tooltips by place.
+std::vector<Captioned> InApplyingOrder() {
+    std::vector<Captioned> controls(std::begin(kOthers), std::end(kOthers));
+    for (const LayerRow& row : kLayerRows) {
+        if (row.Item.CaptionPlace == 0) {
+            continue;
+        }
+        controls.push_back({row.Item.Name, row.Item.CaptionPlace, false});
+        if (row.Button.Name != nullptr) {
+            controls.push_back({row.Button.Name, row.Item.CaptionPlace, true});
+        }
+    }
+    std::ranges::stable_sort(controls, [](const Captioned& a, const Captioned& b) {
+        return std::tie(a.toolTip, a.place) < std::tie(b.toolTip, b.place);
+    });
+    return controls;
 }
 
 }  // namespace
 
 std::vector<MenuText> MenuCaptionTexts(const ViewerState& state) {
+    static const std::vector<Captioned> kControls = InApplyingOrder();
     std::vector<MenuText> texts;
-    for (int place = 1; place <= 20; ++place) {
-        auto text = PlaceText(state, place);
+    for (const Captioned& control : kControls) {
+        auto text = MenuCaptionText(state.MenuCaptions[static_cast<std::size_t>(control.place)],
+                                    state.DecimalSeparator);
         if (!text) {
             return texts;
         }
-        texts.push_back({kMenuItemOfPlace[place], false, std::move(*text)});
-    }
-    for (const ToolTipOf& tip : kToolTips) {
-        auto text = PlaceText(state, tip.place);
-        if (!text) {
-            return texts;
-        }
-        texts.push_back({tip.button, true, std::move(*text)});
+        texts.push_back({control.control, control.toolTip, std::move(*text)});
     }
     return texts;
 }

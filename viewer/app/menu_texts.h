@@ -1,6 +1,7 @@
 #pragma once
 // What ApplyMenuCaptions writes, in its order: the captions of the menu items
-// of places 1 to 20, then the tooltips of the nine tool buttons.
+// of places 1 to 20, then the tooltips of the nine tool buttons. The layers'
+// items and buttons and their places come from the layer table.
 
 #include <string>
 #include <vector>
@@ -16,9 +17,6 @@ struct MenuText {
     bool ToolTip;         // the button's tooltip rather than an item's caption
     std::string Text;     // UTF-8; "" for a place that holds nothing
 };
-
-// The menu item of every place 1 to 20 of MenuCaptions.
-extern const char* const kMenuItemOfPlace[21];
 
 // The texts to apply in order. A place holding a database null can't be made
 // into a text: the list ends before the first control that names it, so the

@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/utf8_path.h"
 #include "qtshared/picture_reader.h"
 #include "viewer/app/gif_bands.h"
 
@@ -21,7 +22,7 @@ DecodedPicture DecodePictureFile(const QString& file) {
 }
 
 std::optional<PictureCache::Stamp> PictureCache::StampOf(const std::string& file) {
-    const std::filesystem::path path(file);
+    const std::filesystem::path path = base::Utf8ToPath(file);
     std::error_code error;
     const Stamp stamp{std::filesystem::file_size(path, error),
                       std::filesystem::last_write_time(path, error)};

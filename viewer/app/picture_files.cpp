@@ -1,7 +1,7 @@
 #include "viewer/app/picture_files.h"
 
 #include "qtshared/picture_reader.h"
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/core/picture_paths.h"
 
 namespace quorvel::viewer::app {

@@ -3,8 +3,15 @@
 #include <QFont>
 #include <QPixmap>
 
+#include "qtshared/design_fonts.h"
 #include "qtshared/picture_reader.h"
-#include "twips/twips.h"
+#include "qtshared/twips.h"
+
+// The built-in pictures are linked in with the window's library, whose
+// resources are registered only on request.
+static void RegisterBuiltInPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace quorvel::viewer::app {
 namespace {
@@ -38,7 +45,7 @@ QLabel* StatusLabel(QWidget* client, const char* name, double left, double width
     palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
     label->setPalette(palette);
     if (!bold) {
-        label->setFont(DesignFont("MS Sans Serif", 8.25, false));
+        label->setFont(qtshared::DesignFont("MS Sans Serif", 8.25, false));
     }
     return label;
 }
@@ -52,7 +59,7 @@ QLabel* HiddenLabel(QWidget* client, const char* name, double left, double top) 
 QLabel* InfoText(QWidget* panel, const char* name, double left, double top, double width,
                  const QString& text, double points = 8.25, bool bold = false) {
     auto* label = Make<QLabel>(panel, name, left, top, width, points > 10 ? 375 : 255);
-    label->setFont(DesignFont("Arial", points, bold));
+    label->setFont(qtshared::DesignFont("Arial", points, bold));
     label->setText(text);
     return label;
 }
@@ -93,25 +100,10 @@ QTimer* Timer(QObject* owner, const char* name, int milliseconds) {
 
 }  // namespace
 
-void UseDesignFonts() {
-    // The design's fonts where the system has them, else fonts of the same
-    // widths.
-    const QStringList sans{"Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
-                           "Helvetica"};
-    QFont::insertSubstitutions("MS Sans Serif", sans);
-    QFont::insertSubstitutions("Arial", sans.mid(2));
-}
-
 QPixmap BuiltInPicture(const char* name) {
+    static const bool registered = (RegisterBuiltInPictures(), true);
+    (void)registered;
     return QPixmap::fromImage(qtshared::ReadPicture(QString(":/viewer/") + name + ".png"));
-}
-
-QFont DesignFont(const QString& family, double points, bool bold) {
-    QFont font(family);
-    // Points at the design's 96 dots per inch, whatever the screen reports.
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    return font;
 }
 
 Controls BuildControls(QWidget* client, QObject* owner) {
@@ -137,22 +129,16 @@ Controls BuildControls(QWidget* client, QObject* owner) {
 
     c.cmd_ZoomIn = ToolButton(client, "cmd_ZoomIn", 10, true);
     c.cmd_ZoomOut = ToolButton(client, "cmd_ZoomOut", 360, false, 313);
-    c.cmd_ViewGrid = ToolButton(client, "cmd_ViewGrid", 840, true);
-    c.cmd_ViewTerrain = ToolButton(client, "cmd_ViewTerrain", 1180, true);
-    // Shown: its designed place is free between the terrain and the hidden
-    // roads button.
-    c.cmd_ViewWater = ToolButton(client, "cmd_ViewWater", 1520, true);
+    for (const LayerRow& row : kLayerRows) {
+        if (row.Button.Name != nullptr) {
+            QToolButton* button = ToolButton(client, row.Button.Name, row.Button.Left, true);
+            button->setCheckable(true);
+            c.LayerButtons.push_back({&row, button});
+        }
+    }
     c.cmd_Roads = ToolButton(client, "cmd_Roads", 1850, false);
-    c.cmd_SetCity = ToolButton(client, "cmd_SetCity", 2180, true);
-    c.cmd_SetAirport = ToolButton(client, "cmd_SetAirport", 2500, true);
-    c.cmd_SetObjects = ToolButton(client, "cmd_SetObjects", 2840, true);
     c.cmd_ClearAll = ToolButton(client, "cmd_ClearAll", 3340, true);
     c.cmdFSConnect = ToolButton(client, "cmdFSConnect", 3840, true);
-    // The layer buttons show whether their layer is on.
-    for (QToolButton* layer : {c.cmd_ViewGrid, c.cmd_ViewTerrain, c.cmd_ViewWater, c.cmd_SetCity,
-                               c.cmd_SetAirport, c.cmd_SetObjects}) {
-        layer->setCheckable(true);
-    }
 
     c.Command1 = Make<QPushButton>(client, "Command1", 4440, 0, 1575, 375);
     c.Command1->setText("Verschl\u00fcsseln");
@@ -191,15 +177,6 @@ void BuildCanvasLabels(Controls& controls, QWidget* canvas) {
     controls.Res->hide();
     controls.lblDatafield = Make<QLabel>(canvas, "lblDatafield", 3360, 6600, 2055, 375);
     controls.lblDatafield->hide();
-}
-
-QLabel* BuildFlieger(QWidget* canvas) {
-    auto* flieger = Make<QLabel>(canvas, "Flieger", 2160, 3600, kFliegerSize, kFliegerSize);
-    flieger->setPixmap(BuiltInPicture("Flieger"));
-    flieger->setAttribute(Qt::WA_TranslucentBackground);
-    flieger->setAttribute(Qt::WA_TransparentForMouseEvents);
-    flieger->show();
-    return flieger;
 }
 
 }  // namespace quorvel::viewer::app

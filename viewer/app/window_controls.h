@@ -11,8 +11,17 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <vector>
+
+#include "viewer/core/layer_table.h"
 
 namespace quorvel::viewer::app {
+
+// A layer's tool button (layer_table.h), checked while the layer is on.
+struct LayerToolButton {
+    const LayerRow* Row = nullptr;
+    QToolButton* Button = nullptr;
+};
 
 struct Controls {
     QFrame* Picture1 = nullptr;  // the viewport; the canvas Picture2 goes inside
@@ -23,13 +32,8 @@ struct Controls {
 
     QToolButton* cmd_ZoomIn = nullptr;
     QToolButton* cmd_ZoomOut = nullptr;
-    QToolButton* cmd_ViewGrid = nullptr;
-    QToolButton* cmd_ViewTerrain = nullptr;
-    QToolButton* cmd_ViewWater = nullptr;
+    std::vector<LayerToolButton> LayerButtons;  // cmd_ViewGrid, cmd_ViewTerrain, ... in table order
     QToolButton* cmd_Roads = nullptr;
-    QToolButton* cmd_SetCity = nullptr;
-    QToolButton* cmd_SetAirport = nullptr;
-    QToolButton* cmd_SetObjects = nullptr;
     QToolButton* cmd_ClearAll = nullptr;
     QToolButton* cmdFSConnect = nullptr;
 
@@ -55,25 +59,15 @@ struct Controls {
     QTimer* Timer3 = nullptr;
 };
 
-// Lets the design's font names find fonts of the same widths on any system.
-void UseDesignFonts();
-// A font of the design: family at points (at 96 dots per inch).
-QFont DesignFont(const QString& family, double points, bool bold);
 // A picture built into the program, by its name without ".png".
 QPixmap BuiltInPicture(const char* name);
 
-// Builds the controls on client (the window's area below its menu bar);
-// the timers belong to owner. Nothing is connected here.
+// Builds the controls on client (the window's area below its menu bar), the
+// layers' buttons from the layer table; the timers belong to owner. Nothing
+// is connected here.
 Controls BuildControls(QWidget* client, QObject* owner);
 
 // The hidden labels Res and lblDatafield on the canvas.
 void BuildCanvasLabels(Controls& controls, QWidget* canvas);
-
-// The aircraft icon's size, twips.
-inline constexpr double kFliegerSize = 315;
-
-// The aircraft icon on the canvas, at its designed place, visible. The mouse
-// passes through it to the map, so the pointer read-out goes on over it.
-QLabel* BuildFlieger(QWidget* canvas);
 
 }  // namespace quorvel::viewer::app

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 
 namespace quorvel::viewer::app {
 

@@ -47,19 +47,19 @@ MenuItems BuildMenus(QMenuBar* bar) {
     m.mnu_ZoomOut = Item(m.mnu_Zoom, "mnu_ZoomOut", "Zoom Out");
 
     m.mnu_View = Submenu(bar, "mnu_View", "View");
-    m.mnu_ViewGrid = Item(m.mnu_View, "mnu_ViewGrid", "Grid einblenden");
-    m.mnu_ViewTerrain = Item(m.mnu_View, "mnu_ViewTerrain", "Terrain einblenden");
-    m.mnu_ViewCity = Item(m.mnu_View, "mnu_ViewCity", "St\u00e4dte einblenden");
-    m.mnu_view_airfields = Item(m.mnu_View, "mnu_view_airfields", "View Airfields");
-    m.mnu_ViewObjects = Item(m.mnu_View, "mnu_ViewObjects", "Hindernisse einblenden");
+    const auto layerItems = [&m](bool designed) {
+        for (const LayerRow& row : kLayerRows) {
+            if ((row.Item.CaptionPlace != 0) == designed) {
+                m.LayerItems.push_back({&row, Item(m.mnu_View, row.Item.Name,
+                                                   designed ? row.Item.BuiltIn : "", true)});
+            }
+        }
+    };
+    layerItems(true);
     Separator(m.mnu_View, "mnu_Sep1");
     m.mnu_clearAll = Item(m.mnu_View, "mnu_clearAll", "Auswahl l\u00f6schen");
-    for (QAction* layer : {m.mnu_ViewGrid, m.mnu_ViewTerrain, m.mnu_ViewCity, m.mnu_view_airfields,
-                           m.mnu_ViewObjects}) {
-        layer->setCheckable(true);
-    }
     Separator(m.mnu_View, "mnu_Sep4");
-    m.mnu_ViewWater = Item(m.mnu_View, "mnu_ViewWater", QString(), true);
+    layerItems(false);
     Separator(m.mnu_View, "mnu_Sep5");
     m.mnu_FollowAircraft = Item(m.mnu_View, "mnu_FollowAircraft", QString(), true);
     m.mnu_ClearTrail = Item(m.mnu_View, "mnu_ClearTrail", QString());
@@ -74,7 +74,11 @@ MenuItems BuildMenus(QMenuBar* bar) {
 
 void ApplyOwnCaptions(const MenuItems& menus, Language language) {
     const bool german = language == Language::German;
-    menus.mnu_ViewWater->setText(german ? "Gew\u00e4sser einblenden" : "View Water");
+    for (const LayerMenuItem& layer : menus.LayerItems) {
+        if (layer.Row->Item.CaptionPlace == 0) {
+            layer.Item->setText(OwnCaption(layer.Row->Item, language));
+        }
+    }
     menus.mnu_FollowAircraft->setText(german ? "Flugzeug folgen" : "Follow Aircraft");
     menus.mnu_ClearTrail->setText(german ? "Flugspur l\u00f6schen" : "Clear Trail");
 }

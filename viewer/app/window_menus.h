@@ -6,10 +6,19 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <vector>
 
 #include "viewer/core/language.h"
+#include "viewer/core/layer_table.h"
 
 namespace quorvel::viewer::app {
+
+// A layer's item in the View menu (layer_table.h), checked while the layer
+// is on.
+struct LayerMenuItem {
+    const LayerRow* Row = nullptr;
+    QAction* Item = nullptr;
+};
 
 struct MenuItems {
     QMenu* mnu_main = nullptr;
@@ -24,15 +33,12 @@ struct MenuItems {
     QAction* mnu_zoomIn = nullptr;
     QAction* mnu_ZoomOut = nullptr;
     QMenu* mnu_View = nullptr;
-    QAction* mnu_ViewGrid = nullptr;
-    QAction* mnu_ViewTerrain = nullptr;
-    QAction* mnu_ViewCity = nullptr;
-    QAction* mnu_view_airfields = nullptr;
-    QAction* mnu_ViewObjects = nullptr;
+    // mnu_ViewGrid, mnu_ViewTerrain, ... in table order: the designed ones
+    // before mnu_clearAll, those added to the design after it.
+    std::vector<LayerMenuItem> LayerItems;
     QAction* mnu_clearAll = nullptr;
     // Added to the designed menu, after its items: their captions are the
     // window's own, not the database's (ApplyOwnCaptions).
-    QAction* mnu_ViewWater = nullptr;
     QAction* mnu_FollowAircraft = nullptr;
     QAction* mnu_ClearTrail = nullptr;
     QMenu* mnu_hilfe = nullptr;

@@ -5,8 +5,8 @@
 
 #include "base/number_text.h"
 #include "viewer/core/cipher.h"
-#include "viewer/core/hidden_canvas.h"
 #include "viewer/core/layer_rows.h"
+#include "viewer/core/layer_table.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
 #include "viewer/core/projection.h"
@@ -25,7 +25,6 @@ void DrawLayer(ViewerState& state, std::int16_t layerSwitch, std::string_view qu
     if (layerSwitch != 1) {
         return;
     }
-    HiddenCanvas hidden(state.Picture2);
     if (const auto rowsToCome = QueryNumber(state.ObjectDatabase, countQuery)) {
         state.MarkerPool.Reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, *rowsToCome)));
     }
@@ -62,27 +61,28 @@ int NewMarkerOfTyp(MarkerPoolModel& pool, TypPictures& pictures, int typ) {
     return n;
 }
 
-// Reads the row's position into MapTop/MapLeft; false when a coordinate
+// The marker's corner for the row's position; nothing when a coordinate
 // isn't a number.
-bool ProjectStoredPosition(ViewerState& state, const Column& latitude, const Column& longitude) {
+std::optional<MapPoint> ProjectStoredPosition(const ViewerState& state, const Column& latitude,
+                                              const Column& longitude) {
     const auto lat = CoordinateText(latitude.ViewOrNull(), state.DecimalSeparator);
     if (!lat) {
-        return false;
+        return std::nullopt;
     }
     const auto lon = CoordinateText(longitude.ViewOrNull(), state.DecimalSeparator);
     if (!lon) {
-        return false;
+        return std::nullopt;
     }
-    ProjectToMap(state, *lat, *lon);
-    return true;
+    return ProjectToMap(state, *lat, *lon);
 }
 
 // What the start of a row of a table with plain positions decides: the walk
 // stops at a row it can't read, passes over a kind outside the layer's range
-// and otherwise draws the row as its kind.
+// and otherwise draws the row as its kind at its place.
 struct PlainRowStart {
     bool stop = false;
     std::optional<int> kind;
+    MapPoint place;
 };
 
 // The airfield and city tables: a plain position, a kind and a name.
@@ -97,19 +97,20 @@ struct PlainRow {
         name.emplace(rows, "Name");
     }
 
-    // Projects the row's position (MapTop/MapLeft) and reads its kind.
-    PlainRowStart Start(ViewerState& state, int firstKind, int lastKind) const {
-        if (!ProjectStoredPosition(state, *koord1, *koord2)) {
-            return {true, std::nullopt};
+    // Projects the row's position and reads its kind: one of the layer's.
+    PlainRowStart Start(const ViewerState& state, Layer layer) const {
+        const auto place = ProjectStoredPosition(state, *koord1, *koord2);
+        if (!place) {
+            return {true, std::nullopt, {}};
         }
         const TypValue kind = ReadTyp(*typ, state.DecimalSeparator);
         if (kind.kind == TypValue::Kind::Unreadable) {
-            return {true, std::nullopt};
+            return {true, std::nullopt, {}};
         }
-        if (!kind.IsOneOf(firstKind, lastKind)) {
+        if (!kind.IsOneOf(RowOf(layer).Typs)) {
             return {};
         }
-        return {false, static_cast<int>(kind.number)};
+        return {false, static_cast<int>(kind.number), *place};
     }
 };
 
@@ -122,13 +123,13 @@ struct AirfieldRow : PlainRow {
     }
 
     bool operator()(ViewerState& state) {
-        const PlainRowStart row = Start(state, 11, 16);
+        const PlainRowStart row = Start(state, Layer::Airfields);
         if (!row.kind) {
             return !row.stop;
         }
         MarkerPoolModel& pool = state.MarkerPool;
         const int n = NewMarkerOfTyp(pool, pictures, *row.kind);
-        PlaceMarker(pool, n, state.MapTop, state.MapLeft);
+        PlaceMarker(pool, n, row.place.Top, row.place.Left);
         // Kennung, one blank and Name; a null in either leaves no tooltip.
         std::string& toolTip = pool.At(n).ToolTip;
         const std::string_view separator = state.DecimalSeparator;
@@ -169,7 +170,7 @@ struct ObjectRow {
     // A row that can't be read is passed over; the walk always goes on.
     bool operator()(ViewerState& state) {
         const TypValue kind = ReadTyp(*typ, state.DecimalSeparator);
-        if (!kind.IsOneOf(1, 10)) {
+        if (!kind.IsOneOf(RowOf(Layer::Objects).Typs)) {
             return true;
         }
         const auto lat = Deciphered(state, *koord1);
@@ -177,10 +178,10 @@ struct ObjectRow {
         if (!lat || !lon) {
             return true;
         }
-        ProjectToMap(state, *lat, *lon);
+        const MapPoint place = ProjectToMap(state, *lat, *lon);
         MarkerPoolModel& pool = state.MarkerPool;
         const int n = NewMarkerOfTyp(pool, pictures, static_cast<int>(kind.number));
-        PlaceMarker(pool, n, state.MapTop, state.MapLeft);
+        PlaceMarker(pool, n, place.Top, place.Left);
         AppendValueText(pool.At(n).ToolTip, name->ViewOrNull(), state.DecimalSeparator);
         return true;
     }
@@ -193,7 +194,7 @@ struct CityRow : PlainRow {
     }
 
     bool operator()(ViewerState& state) {
-        const PlainRowStart row = Start(state, 17, 19);
+        const PlainRowStart row = Start(state, Layer::Cities);
         if (!row.kind) {
             return !row.stop;
         }
@@ -203,11 +204,11 @@ struct CityRow : PlainRow {
         if (!ShownAt(cityTyp, state.ZoomLevel)) {
             return true;
         }
-        PlaceMarker(pool, n, state.MapTop, state.MapLeft);
+        PlaceMarker(pool, n, row.place.Top, row.place.Left);
         MarkerLabel& label = pool.GiveLabel(n);
         const bool largest = cityTyp == 19;
-        label.Top = state.MapTop + (largest ? 150 : 30);
-        label.Left = state.MapLeft + (largest ? -300 : 230);
+        label.Top = row.place.Top + (largest ? 150 : 30);
+        label.Left = row.place.Left + (largest ? -300 : 230);
         if (!AppendValueText(label.Caption, name->ViewOrNull(), state.DecimalSeparator)) {
             return false;
         }

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "viewer/core/field_value.h"
+#include "viewer/core/layer_table.h"
 #include "viewer/core/object_database.h"
 
 namespace quorvel::viewer {
@@ -52,6 +53,7 @@ struct TypValue {
         return kind == Kind::Number && number >= first && number <= last &&
                number == static_cast<double>(static_cast<int>(number));
     }
+    bool IsOneOf(TypRange typs) const { return IsOneOf(typs.First, typs.Last); }
 };
 
 inline TypValue ReadTyp(const Column& column, std::string_view decimalSeparator) {

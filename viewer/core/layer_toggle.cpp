@@ -3,6 +3,7 @@
 #include "viewer/core/canvas.h"
 #include "viewer/core/map_layers.h"
 #include "viewer/core/picture_paths.h"
+#include "viewer/core/redraw.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -14,7 +15,7 @@ void ToggleLayer(ViewerState& state, Layer layer) {
         return;
     }
     shown = 0;
-    RedrawLayers(state, LayerOrder(layer));
+    RedrawLayers(state, RowOf(layer).CommandOrder);
 }
 
 void ToggleTerrain(ViewerState& state, PictureLoader& pictures) {
@@ -25,6 +26,21 @@ void ToggleTerrain(ViewerState& state, PictureLoader& pictures) {
     state.LayerFlags.ShowTerrain = 0;
     LoadCanvasPicture(state, pictures,
                       MapPicturePath(state.ProgramFolder, state.ZoomLevel, MapPicture::Plain));
+}
+
+void LayerCommand(ViewerState& state, PictureLoader& pictures, Layer layer) {
+    switch (RowOf(layer).Kind) {
+        case LayerKind::Markers:
+            ToggleLayer(state, layer);
+            return;
+        case LayerKind::MapPicture:
+            ToggleTerrain(state, pictures);
+            return;
+        case LayerKind::Painted:
+            break;
+    }
+    std::int16_t& shown = LayerSwitch(state.LayerFlags, layer);
+    shown = shown == 0 ? 1 : 0;
 }
 
 }  // namespace quorvel::viewer

@@ -1,7 +1,6 @@
 #include "viewer/core/map_layers.h"
 
 #include "viewer/core/canvas.h"
-#include "viewer/core/hidden_canvas.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
 #include "viewer/core/projection.h"
@@ -20,21 +19,20 @@ void DrawGrid(ViewerState& state) {
     if (state.LayerFlags.ShowGrid != 1) {
         return;
     }
-    HiddenCanvas hidden(state.Picture2);
     MarkerPoolModel& pool = state.MarkerPool;
     for (int latitude = static_cast<int>(kSouthEdge) + 1; latitude <= static_cast<int>(kNorthEdge);
          ++latitude) {
-        ProjectToMap(state, latitude, 0);
+        const MapPoint place = ProjectToMap(state, latitude, 0);
         const int n = NewMarkerSlot(pool);
         SetMarkerPicture(pool, n, kGridLatitudePicture);
-        PlaceMarker(pool, n, state.MapTop, 0, GridToolTip("Latitude: ", latitude));
+        PlaceMarker(pool, n, place.Top, 0, GridToolTip("Latitude: ", latitude));
     }
     for (int longitude = static_cast<int>(kWestEdge) + 1; longitude <= static_cast<int>(kEastEdge);
          ++longitude) {
-        ProjectToMap(state, 0, longitude);
+        const MapPoint place = ProjectToMap(state, 0, longitude);
         const int n = NewMarkerSlot(pool);
         SetMarkerPicture(pool, n, kGridLongitudePicture);
-        PlaceMarker(pool, n, 0, state.MapLeft, GridToolTip("Longitude: ", longitude));
+        PlaceMarker(pool, n, 0, place.Left, GridToolTip("Longitude: ", longitude));
     }
 }
 
@@ -42,7 +40,6 @@ void DrawWater(ViewerState& state) {
     if (state.LayerFlags.ShowWater != 1) {
         return;
     }
-    HiddenCanvas hidden(state.Picture2);
     const int n = NewMarkerSlot(state.MarkerPool);
     SetMarkerPicture(state.MarkerPool, n, WaterPicturePath(state.ZoomLevel));
     PlaceMarker(state.MarkerPool, n, 0, 0);
@@ -58,7 +55,7 @@ void ClearLayers(ViewerState& state, PictureLoader& pictures) {
     LoadCanvasPicture(
         state, pictures,
         MapPicturePath(state.ProgramFolder, state.ZoomLevel, MapPicture::PlainLowerCase));
-    state.LayerFlags = LayerSwitches{};
+    SwitchRunLayersOff(state.LayerFlags);
     ClearMarkers(state.MarkerPool);
 }
 

@@ -14,7 +14,7 @@ void DrawGrid(ViewerState& state);
 void DrawWater(ViewerState& state);
 // ShowTerrain = 1 and the terrain map of the ZoomLevel as canvas picture.
 void ShowTerrainPicture(ViewerState& state, PictureLoader& pictures);
-// The plain map of the ZoomLevel, all six switches 0, no markers.
+// The plain map of the ZoomLevel, the six switches of the run 0, no markers.
 void ClearLayers(ViewerState& state, PictureLoader& pictures);
 
 }  // namespace quorvel::viewer

@@ -1,11 +1,12 @@
 #pragma once
-// The exact place of a geographic position on the canvas, without the
-// marker shift of ProjectToMap: what a line or a centred icon is drawn on.
+// Places on the map: a geographic position, and a point on the canvas in
+// twips. projection.h turns the one into the other.
 
 #include "viewer/core/marker_pool.h"
 
 namespace quorvel::viewer {
 
+// Decimal degrees, north and east positive.
 struct GeoPoint {
     double Latitude = 0;
     double Longitude = 0;
@@ -17,12 +18,9 @@ struct MapPoint {
     double Left = 0;
 };
 
-MapPoint GeoToCanvas(TwipSize canvas, GeoPoint position);
-
-// The exact point that a marker corner from ProjectToMap stands for.
-MapPoint UnshiftedPoint(double mapTop, double mapLeft);
-
 // The corner that puts a picture of size centred on point.
-MapPoint CentredCorner(MapPoint point, TwipSize size);
+inline MapPoint CentredCorner(MapPoint point, TwipSize size) {
+    return MapPoint{point.Top - size.Height / 2, point.Left - size.Width / 2};
+}
 
 }  // namespace quorvel::viewer

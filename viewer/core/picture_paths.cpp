@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/ascii_case.h"
+#include "base/utf8_path.h"
 
 namespace quorvel::viewer {
 namespace {
@@ -50,7 +51,7 @@ std::string ObjectPicturePath(int typ) {
 std::string FindFileIgnoringCase(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path wanted(path);
+    const fs::path wanted = base::Utf8ToPath(path);
     if (fs::exists(wanted, error)) {
         return path;
     }
@@ -65,7 +66,8 @@ std::string FindFileIgnoringCase(const std::string& path) {
         const fs::path folder = found.empty() ? fs::path(".") : found;
         for (fs::directory_iterator it(folder, error), end; !error && it != end;
              it.increment(error)) {
-            if (base::SameIgnoringCase(it->path().filename().string(), part.string())) {
+            if (base::SameIgnoringCase(base::PathToUtf8(it->path().filename()),
+                                       base::PathToUtf8(part))) {
                 found /= it->path().filename();
                 matched = true;
                 break;
@@ -75,7 +77,7 @@ std::string FindFileIgnoringCase(const std::string& path) {
             return path;
         }
     }
-    return found.string();
+    return base::PathToUtf8(found);
 }
 
 }  // namespace quorvel::viewer

@@ -1,7 +1,8 @@
 #include "viewer/core/projection.h"
 
 #include <charconv>
-#include <optional>
+#include <cmath>
+#include <numbers>
 
 #include "viewer/core/viewer_state.h"
 
@@ -20,12 +21,35 @@ double RoundedToSixDecimals(double value) {
 
 }  // namespace
 
-void ProjectToMap(ViewerState& state, double latitude, double longitude) {
-    const double height = state.Picture2.Height;
-    const double width = state.Picture2.Width;
-    state.MapTop =
-        height - ((latitude - kSouthEdge) * (height / (kNorthEdge - kSouthEdge)) + kMarkerShift);
-    state.MapLeft = (longitude - kWestEdge) * (width / (kEastEdge - kWestEdge)) - kMarkerShift;
+TwipSize CanvasSize(const ViewerState& state) {
+    return TwipSize{state.Picture2.Width, state.Picture2.Height};
+}
+
+MapPoint GeoToCanvas(TwipSize canvas, GeoPoint position) {
+    const double height = canvas.Height;
+    const double width = canvas.Width;
+    return MapPoint{
+        height - (position.Latitude - kSouthEdge) * (height / (kNorthEdge - kSouthEdge)),
+        (position.Longitude - kWestEdge) * (width / (kEastEdge - kWestEdge))};
+}
+
+GeoPoint CanvasToGeo(TwipSize canvas, MapPoint point) {
+    return GeoPoint{kNorthEdge - point.Top * ((kNorthEdge - kSouthEdge) / canvas.Height),
+                    kWestEdge + point.Left * ((kEastEdge - kWestEdge) / canvas.Width)};
+}
+
+MapScale ScaleAt(TwipSize canvas, double latitude) {
+    constexpr double kMilesPerDegree = 60;
+    constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+    const double down = canvas.Height / (kNorthEdge - kSouthEdge) / kMilesPerDegree;
+    const double across = canvas.Width / (kEastEdge - kWestEdge) / kMilesPerDegree /
+                          std::cos(latitude * kRadiansPerDegree);
+    return MapScale{down, across};
+}
+
+MapPoint ProjectToMap(const ViewerState& state, double latitude, double longitude) {
+    const MapPoint exact = GeoToCanvas(CanvasSize(state), GeoPoint{latitude, longitude});
+    return MapPoint{exact.Top - kMarkerShift, exact.Left - kMarkerShift};
 }
 
 void PointerToGeo(ViewerState& state, double x, double y) {

@@ -1,24 +1,28 @@
 #include "viewer/core/redraw.h"
 
-#include "viewer/core/database_layers.h"
-#include "viewer/core/map_layers.h"
 #include "viewer/core/scroll.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
+namespace {
+
+constexpr int kFirstDrawerStep = 3;
+constexpr int kLastDrawerStep = 7;
+
+int StepIn(const LayerRow& row, RedrawOrder order) {
+    return order == RedrawOrder::CitiesOnTop ? row.Steps.CitiesOnTop : row.Steps.ObjectsOnTop;
+}
+
+}  // namespace
 
 void DrawLayers(ViewerState& state, RedrawOrder order) {
-    DrawGrid(state);
-    if (order == RedrawOrder::CitiesOnTop) {
-        DrawAirfields(state);
-        DrawObjects(state);
-        DrawCities(state);
-    } else {
-        DrawCities(state);
-        DrawAirfields(state);
-        DrawObjects(state);
+    for (int step = kFirstDrawerStep; step <= kLastDrawerStep; ++step) {
+        for (const LayerRow& row : kLayerRows) {
+            if (row.Draw != nullptr && StepIn(row, order) == step) {
+                row.Draw(state);
+            }
+        }
     }
-    DrawWater(state);
 }
 
 void RedrawLayers(ViewerState& state, RedrawOrder order) {
@@ -27,30 +31,9 @@ void RedrawLayers(ViewerState& state, RedrawOrder order) {
     DrawLayers(state, order);
 }
 
-std::int16_t& LayerSwitch(LayerSwitches& flags, Layer layer) {
-    switch (layer) {
-        case Layer::Grid:
-            return flags.ShowGrid;
-        case Layer::Water:
-            return flags.ShowWater;
-        case Layer::Airfields:
-            return flags.ShowAirfields;
-        case Layer::Objects:
-            return flags.ShowObjects;
-        case Layer::Cities:
-            break;
-    }
-    return flags.ShowCities;
-}
-
-RedrawOrder LayerOrder(Layer layer) {
-    return layer == Layer::Cities || layer == Layer::Airfields ? RedrawOrder::CitiesOnTop
-                                                               : RedrawOrder::ObjectsOnTop;
-}
-
 void SwitchLayerOn(ViewerState& state, Layer layer) {
     LayerSwitch(state.LayerFlags, layer) = 1;
-    RedrawLayers(state, LayerOrder(layer));
+    RedrawLayers(state, RowOf(layer).CommandOrder);
 }
 
 }  // namespace quorvel::viewer

@@ -1,38 +1,22 @@
 #pragma once
-// The redraw that rebuilds all markers, and the layer commands that run it.
+// The redraw that rebuilds all markers, and the command that switches a
+// marker layer on and runs it.
 
-#include <cstdint>
+#include "viewer/core/layer_table.h"
 
 namespace quorvel::viewer {
 
 struct ViewerState;
 
-// Which of the two database layers that overlap most ends on top: cities over
-// airfields and objects, or the other way round. Grid first and water last
-// either way.
-enum class RedrawOrder {
-    CitiesOnTop,   // grid, airfields, objects, cities, water
-    ObjectsOnTop,  // grid, cities, airfields, objects, water
-};
-
-// The drawers of a redraw in the given order: grid, three database layers,
-// water.
+// The drawers of the layer table in the order's steps 3 to 7: grid, three
+// database layers, water. Each draws only while its switch is on.
 void DrawLayers(ViewerState& state, RedrawOrder order);
 
 // ClearMarkers, UpdateScrollRanges, then DrawLayers.
 void RedrawLayers(ViewerState& state, RedrawOrder order);
 
-enum class Layer { Grid, Water, Airfields, Objects, Cities };
-
-struct LayerSwitches;
-
-// The switch of a layer among the LayerFlags.
-std::int16_t& LayerSwitch(LayerSwitches& flags, Layer layer);
-// The redraw order that the layer's command runs: cities and airfields
-// CitiesOnTop, the others ObjectsOnTop.
-RedrawOrder LayerOrder(Layer layer);
-
-// The layer commands: switches layer on and redraws in the layer's order.
+// The command of a layer whose drawer adds markers: its switch on, then
+// RedrawLayers in the layer's CommandOrder.
 void SwitchLayerOn(ViewerState& state, Layer layer);
 
 }  // namespace quorvel::viewer

@@ -14,8 +14,9 @@ CREATE TABLE IF NOT EXISTS Objects (
     Koord1_new TEXT,      -- latitude text in cipher form (two hex digits per character)
     Koord2_new TEXT       -- longitude text in cipher form
 );
--- The encryption command looks every row up by its name, the state view
--- selects by state.
+-- The state view selects by state. The index on Name serves no query of the
+-- viewer's (the encryption command names each row by its row id, never by
+-- Name); the package's database has it, so it stays.
 CREATE INDEX IF NOT EXISTS Objects_Name ON Objects (Name);
 CREATE INDEX IF NOT EXISTS Objects_Land ON Objects (Land);
 

@@ -42,12 +42,12 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
         if (!lat || !lon) {
             continue;
         }
-        ProjectToMap(state, *lat, *lon);
+        const MapPoint place = ProjectToMap(state, *lat, *lon);
         const int n = NewMarkerSlot(pool);
         SetMarkerPicture(pool, n,
                          ObjectPicturePath(StateViewPicture(ReadTyp(typ, state.DecimalSeparator))));
         const auto toolTip = ValueText(name.ValueOrNull(), state.DecimalSeparator);
-        PlaceMarker(pool, n, state.MapTop, state.MapLeft, toolTip.value_or(std::string()));
+        PlaceMarker(pool, n, place.Top, place.Left, toolTip.value_or(std::string()));
         placed = true;
     }
     // The caption counts the whole pool, so it need only be written once the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "viewer/core/projection.h"
+
 namespace quorvel::viewer {
 namespace {
 

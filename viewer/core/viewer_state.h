@@ -10,20 +10,11 @@
 
 #include "viewer/core/field_value.h"
 #include "viewer/core/language.h"
+#include "viewer/core/layer_table.h"
 #include "viewer/core/marker_pool.h"
 #include "viewer/core/object_database.h"
 
 namespace quorvel::viewer {
-
-// Six switches, each 0 (off) or 1 (on).
-struct LayerSwitches {
-    std::int16_t ShowGrid = 0;
-    std::int16_t ShowTerrain = 0;
-    std::int16_t ShowWater = 0;
-    std::int16_t ShowAirfields = 0;
-    std::int16_t ShowObjects = 0;
-    std::int16_t ShowCities = 0;
-};
 
 // Picture2: the map canvas inside the viewport. It takes the size of the
 // picture loaded into it; Top and Left are its place inside the viewport.
@@ -33,7 +24,6 @@ struct CanvasState {
     double Height = 47055;
     double Top = 0;
     double Left = 0;
-    bool Visible = true;  // hidden while a drawer adds markers
 };
 
 // Picture1: the viewport that clips the canvas.
@@ -80,13 +70,11 @@ struct ViewerState {
     std::string CipherKey;  // from config.ini (config_keys.h)
 
     std::int16_t ZoomLevel = 1;
-    LayerSwitches LayerFlags;
+    LayerSwitches LayerFlags;  // layer_table.h
     // The menus' and the legend's; NameColumn(Language) names its texts' column.
     viewer::Language Language = viewer::Language::English;
     std::string DecimalSeparator = ".";
 
-    double MapTop = 0;
-    double MapLeft = 0;
     double PointerLatitude = 0;
     double PointerLongitude = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The three zoom steps: ZoomIn and ZoomOut swap the canvas picture, fit the
-// scroll bars and rebuild the markers (redraw order B).
+// scroll bars and rebuild the markers in the drawers' order
+// RedrawOrder::ObjectsOnTop (grid, cities, airfields, objects, water).
 
 namespace quorvel::viewer {
 

@@ -66,7 +66,7 @@ TEST_F(DatabaseLayers, AirfieldToolTipIsKennungBlankName) {
     EXPECT_EQ(picture(2), "data/Object_16.gif");
     EXPECT_DOUBLE_EQ(marker(2).Top, kTop51 - 500);
     EXPECT_DOUBLE_EQ(marker(2).Left, kLeft10 + 500);
-    EXPECT_TRUE(state().Picture2.Visible);
+    EXPECT_TRUE(marker(2).Visible);
     EXPECT_FALSE(state().LayerRecordset.IsOpen());
 }
 
@@ -119,8 +119,8 @@ TEST_P(AirfieldsStop, AtTheFirstRowThatCantBeRead) {
     EXPECT_EQ(picture(count()), "data/water_25.gif");
     for (int n = 1; n <= count(); ++n) {
         EXPECT_NE(marker(n).ToolTip, "EDAZ After") << GetParam().why;
+        EXPECT_TRUE(marker(n).Visible) << GetParam().why;  // those before it stay shown
     }
-    EXPECT_TRUE(state().Picture2.Visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,7 +228,8 @@ TEST_F(DatabaseLayers, CitiesStopAtANullNameOrCoordinate) {
     ASSERT_EQ(count(), 2);
     EXPECT_TRUE(marker(2).Visible);
     EXPECT_FALSE(label(2).Visible);
-    EXPECT_TRUE(state().Picture2.Visible);
+    EXPECT_TRUE(marker(1).Visible);  // Berlin, before it, stays shown with its name
+    EXPECT_TRUE(label(1).Visible);
 }
 
 TEST_F(DatabaseLayers, EmptyTablesAddNothingAndLeaveTheMapVisible) {
@@ -237,7 +238,7 @@ TEST_F(DatabaseLayers, EmptyTablesAddNothingAndLeaveTheMapVisible) {
     state().LayerFlags.ShowObjects = 1;
     RedrawLayers(state(), RedrawOrder::ObjectsOnTop);
     EXPECT_EQ(count(), 0);
-    EXPECT_TRUE(state().Picture2.Visible);
+    EXPECT_EQ(state().Picture2.Width, 9000);  // the map as it was
 }
 
 TEST_F(DatabaseLayers, SwitchesOffDrawNothing) {
@@ -291,7 +292,7 @@ TEST_F(DatabaseLayers, MissingTablesAndColumnsPlaceNoMarkers) {
     state().LayerFlags = {1, 0, 1, 1, 1, 1};
     RedrawLayers(state(), RedrawOrder::ObjectsOnTop);
     EXPECT_EQ(count(), 17 + 1);  // the grid and the water overlay only
-    EXPECT_TRUE(state().Picture2.Visible);
+    EXPECT_TRUE(marker(count()).Visible);
 }
 
 TEST(DatabaseLayersWithoutDatabase, MissingOrCorruptFileDrawsOnlyTheOtherLayers) {
@@ -309,7 +310,7 @@ TEST(DatabaseLayersWithoutDatabase, MissingOrCorruptFileDrawsOnlyTheOtherLayers)
     on.state.LayerFlags = {1, 0, 1, 1, 1, 1};
     RedrawLayers(on.state, RedrawOrder::ObjectsOnTop);
     EXPECT_EQ(MarkerCount(on.state.MarkerPool), 18);
-    EXPECT_TRUE(on.state.Picture2.Visible);
+    EXPECT_TRUE(on.state.MarkerPool.At(18).Visible);
 }
 
 TEST_F(DatabaseLayers, StateViewAddsTheChosenStatesObjects) {

@@ -45,8 +45,8 @@ TEST(DrawGrid, SeventeenMarkersAlongTheEdges) {
         EXPECT_EQ(marker.Top, 0);
         EXPECT_DOUBLE_EQ(marker.Left, (longitude - 6) * 1000.0 - 75);
         EXPECT_EQ(marker.ToolTip, "Longitude:  " + std::to_string(longitude) + "\u00b0");
+        EXPECT_TRUE(marker.Visible);
     }
-    EXPECT_TRUE(state.Picture2.Visible);
 }
 
 TEST(DrawGrid, SwitchedOnTwiceStillSeventeen) {

@@ -208,9 +208,9 @@ TEST_P(CentredIconTable, IconCentreIsTheExactPosition) {
     ViewerState state;
     state.Picture2.Width = 40095;
     state.Picture2.Height = 47055;
-    ProjectToMap(state, c.latitude, c.longitude);
-    const MapPoint corner =
-        CentredCorner(UnshiftedPoint(state.MapTop, state.MapLeft), TwipSize{315, 315});
+    MovingMapState map;
+    AircraftAt(state, map, {c.latitude, c.longitude});
+    const MapPoint corner = AircraftIconCorner(CanvasSize(state), map);
     const double north = (55 - c.latitude) / 8 * 47055;
     const double east = (c.longitude - 6) / 9 * 40095;
     EXPECT_NEAR(corner.Top + 157.5, north, 1e-6);
@@ -223,6 +223,20 @@ TEST_P(CentredIconTable, IconCentreIsTheExactPosition) {
 INSTANTIATE_TEST_SUITE_P(Positions, CentredIconTable,
                          ::testing::Values(IconCase{51, 10.5}, IconCase{55, 6}, IconCase{47, 15},
                                            IconCase{52.5, 13.4}, IconCase{0, 0}));
+
+// Until the first reading the icon stands at its designed place; a failed
+// reading (0, 0) puts it left of and below the map, out of sight.
+TEST(AircraftIcon, DesignedPlaceFirstThenOffTheMapWithoutAPosition) {
+    ViewerState state;
+    MovingMapState map;
+    EXPECT_DOUBLE_EQ(AircraftIconCorner(CanvasSize(state), map).Top, 3600);
+    EXPECT_DOUBLE_EQ(AircraftIconCorner(CanvasSize(state), map).Left, 2160);
+    AircraftAt(state, map, {0, 0});
+    const MapPoint corner = AircraftIconCorner(CanvasSize(state), map);
+    EXPECT_GT(corner.Top, state.Picture2.Height);
+    EXPECT_LT(corner.Left + kAircraftIconSize.Width, 0);
+    EXPECT_TRUE(map.Track.Line().empty());
+}
 
 struct ReadingCase {
     const char* name;
@@ -250,7 +264,7 @@ class ReadingTable : public ::testing::TestWithParam<ReadingCase> {};
 TEST_P(ReadingTable, PositionFeedsTrailAndFollow) {
     const ReadingCase& c = GetParam();
     ViewerState state = ViewAt(2, 0, 0);
-    MovingMap map;
+    MovingMapState map;
     map.Follow = c.follow;
     EXPECT_EQ(AircraftAt(state, map, c.position), c.scrolls);
     EXPECT_EQ(map.Track.Line().size(), c.trailPoints);

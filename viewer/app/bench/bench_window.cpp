@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <fstream>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/bench/synthetic_database.h"

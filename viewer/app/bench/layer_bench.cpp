@@ -13,12 +13,13 @@
 #include <map>
 #include <optional>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/app/bench/bench_window.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/bench/bare_scan.h"
 #include "viewer/bench/bench_timing.h"
+#include "viewer/core/redraw.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/app/bench/bench_window.h"
 #include "viewer/app/bench/child_process.h"
 #include "viewer/app/map_canvas.h"

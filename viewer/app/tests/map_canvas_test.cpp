@@ -13,10 +13,11 @@
 #include <filesystem>
 #include <map>
 
+#include "qtshared/twips.h"
 #include "testkit/temp_folder.h"
-#include "twips/twips.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/tests/qt_application.h"
+#include "viewer/core/moving_map.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app::testing {
@@ -37,7 +38,9 @@ class MapCanvasTest : public ::testing::Test {
         AddMarker("data/b.gif", 200, 40);
         AddMarker("data/a.gif", 280, 280);  // reaches past the canvas's edge
         AddMarker("data/b.gif", 15, 15);    // over the first, partly
-        canvas = std::make_unique<MapCanvas>(state, files, pictures, nullptr);
+        // No aircraft on these maps: its reading failed, it stands off the map.
+        moving.Aircraft = GeoPoint{0, 0};
+        canvas = std::make_unique<MapCanvas>(state, moving, files, pictures, nullptr);
     }
 
     void Write(const char* name, QSize size, QColor colour) {
@@ -72,6 +75,7 @@ class MapCanvasTest : public ::testing::Test {
     testkit::TempFolder folder;
     PictureFiles files{folder.path().string()};
     ViewerState state;
+    MovingMapState moving;
     std::map<QString, int> decodes;  // by file name
     PictureDecoder decoder = [this](const QString& file) {
         ++decodes[QFileInfo(file).fileName()];

@@ -2,6 +2,8 @@
 // following the aircraft, its trail, the icon under the pointer, the layers'
 // check marks, labels over obstacles and the legend strip.
 
+#include "viewer/core/moving_map.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,13 +19,14 @@
 #include <filesystem>
 #include <functional>
 
+#include "qtshared/twips.h"
 #include "simlink/tests/stand_in.h"
-#include "twips/twips.h"
 #include "viewer/app/map_canvas.h"
+#include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
 #include "viewer/app/tests/window_fixture.h"
-#include "viewer/core/map_point.h"
+#include "viewer/core/projection.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
@@ -58,6 +61,15 @@ class MovingMapTest : public WindowFixture {
     }
 
     bool Following() { return Child<QAction>("mnu_FollowAircraft")->isChecked(); }
+
+    // The aircraft icon's corner on the canvas (pixels), once a position was read.
+    std::optional<QPoint> IconCorner() {
+        if (!window->Moving().Aircraft) {
+            return std::nullopt;
+        }
+        const MapPoint corner = AircraftIconCorner(CanvasSize(window->State()), window->Moving());
+        return QPoint(Px(corner.Left), Px(corner.Top));
+    }
 };
 
 // Two pixels of the canvas, as a part of it: the canvas's place is rounded
@@ -161,9 +173,13 @@ TEST_F(MovingMapTest, FollowKeepsTheAircraftInTheViewsMiddleAndZoomButtonsKeepFo
     Start(session);
     Child<QToolButton>("cmd_ZoomIn")->click();
     Child<QAction>("mnu_FollowAircraft")->trigger();
-    auto* flieger = Child<QLabel>("Flieger");
+    // The icon painted where it is, and that place in the view's middle part.
     const auto inMiddle = [&] {
-        const QPoint centre = flieger->mapTo(View(), flieger->rect().center());
+        const std::optional<QPoint> corner = IconCorner();
+        if (!corner || IconShownAt(Painted(*window->Canvas()), *corner) < 1) {
+            return false;
+        }
+        const QPoint centre = window->Canvas()->mapTo(View(), *corner + QPoint(10, 10));
         const QSize view = View()->size();
         return std::abs(centre.x() - view.width() / 2) <= view.width() / 4 &&
                std::abs(centre.y() - view.height() / 2) <= view.height() / 4;
@@ -179,10 +195,11 @@ TEST_F(MovingMapTest, HoveringTheAircraftIconKeepsThePositionReadOutLive) {
     std::filesystem::create_directories(session);
     simlink::testing::StandIn simulator(session, {"--at", "54.5,7.0"});
     Start(session);
-    auto* flieger = Child<QLabel>("Flieger");
     // Off its designed place (144, 240) to the aircraft's, near the corner.
-    QTRY_VERIFY_WITH_TIMEOUT(flieger->x() < 100 && flieger->y() < 100, 3000);
-    const QPoint centre = flieger->mapToGlobal(flieger->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(IconCorner() && IconCorner()->x() < 100 && IconCorner()->y() < 100,
+                             3000);
+    ASSERT_EQ(IconShownAt(Painted(*window->Canvas()), *IconCorner()), 1.0);
+    const QPoint centre = window->Canvas()->mapToGlobal(*IconCorner() + QPoint(10, 10));
     // The pointer over the icon is over the map.
     EXPECT_EQ(QApplication::widgetAt(centre), window->Canvas());
     // Sent straight to the canvas: not every platform turns a moved cursor into
@@ -200,8 +217,6 @@ TEST_F(MovingMapTest, TrailFollowsTheFlightAcrossZoomStepsAndIsCleared) {
     simlink::testing::StandIn simulator(session, {"--speed", "20000"});
     Start(session);
     QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Track.Line().size() >= 3, 5000);
-    auto* layer = Child("TrailLayer");
-    EXPECT_EQ(layer->size(), window->Canvas()->size());
     const auto trailPixels = [&] {
         const QImage image = window->Canvas()->grab().toImage();
         int count = 0;
@@ -215,10 +230,11 @@ TEST_F(MovingMapTest, TrailFollowsTheFlightAcrossZoomStepsAndIsCleared) {
     };
     EXPECT_GT(trailPixels(), 10);
     Child<QToolButton>("cmd_ZoomIn")->click();
-    EXPECT_EQ(layer->size(), window->Canvas()->size());
     EXPECT_GE(window->Moving().Track.Line().size(), 3u);
+    EXPECT_GT(trailPixels(), 10);  // drawn again on the next zoom step's map
     Child<QAction>("mnu_ClearTrail")->trigger();
     EXPECT_TRUE(window->Moving().Track.Line().empty());
+    EXPECT_EQ(trailPixels(), 0);
 }
 
 TEST_F(MovingMapTest, TerrainButtonSwitchesTheBackgroundBackToThePlainMap) {

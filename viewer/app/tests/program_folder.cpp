@@ -4,37 +4,47 @@
 
 #include <fstream>
 
+#include "base/utf8_path.h"
 #include "testkit/file_bytes.h"
 #include "viewer/core/cipher.h"
 
 namespace quorvel::viewer::app::testing {
 namespace fs = std::filesystem;
 
-ProgramFolder::ProgramFolder(bool withDatabase) {
-    fs::create_directories(folder_.path() / "data");
+ProgramFolder::ProgramFolder(bool withDatabase, std::string_view name)
+    : root_(folder_.path() / base::Utf8ToPath(name)) {
+    fs::create_directories(root_ / "data");
     for (const auto& entry : fs::directory_iterator(QUORVEL_PACKAGE_DATA)) {
         if (entry.path().filename() != "objects.jpg") {
-            fs::copy_file(entry.path(), folder_.path() / "data" / entry.path().filename());
+            fs::copy_file(entry.path(), root_ / "data" / entry.path().filename());
         }
     }
     WriteConfig("[Sprache]\nLanguage=English\n\n[Daten]\nSchluessel=RJ0937\n");
     if (withDatabase) {
-        SQLite::Database db((folder_.path() / "data" / "objects.jpg").string(),
+        SQLite::Database db(base::PathToUtf8(root_ / "data" / "objects.jpg"),
                             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec(testkit::ReadBytes(std::string(QUORVEL_VIEWER_SCHEMA_SQL)).value_or(""));
     }
 }
 
+std::string ProgramFolder::Path() const {
+    return base::PathToUtf8(root_);
+}
+
+std::string ProgramFolder::ConfigFile() const {
+    return base::PathToUtf8(root_ / "config.ini");
+}
+
 void ProgramFolder::WriteConfig(const std::string& text) const {
-    std::ofstream(folder_.path() / "config.ini") << text;
+    std::ofstream(root_ / "config.ini") << text;
 }
 
 std::string ProgramFolder::ReadConfig() const {
-    return testkit::ReadBytes(folder_.path() / "config.ini").value_or("");
+    return testkit::ReadBytes(root_ / "config.ini").value_or("");
 }
 
 void ProgramFolder::Exec(const std::string& sql) const {
-    SQLite::Database db((folder_.path() / "data" / "objects.jpg").string(), SQLite::OPEN_READWRITE);
+    SQLite::Database db(base::PathToUtf8(root_ / "data" / "objects.jpg"), SQLite::OPEN_READWRITE);
     db.exec(sql);
 }
 
@@ -48,7 +58,7 @@ std::unique_ptr<MainWindow> ProgramFolder::Window(const std::string& sessionDir)
     };
     // The link makes the folder, for this user alone.
     const std::string session =
-        sessionDir.empty() ? (folder_.path() / "session").string() : sessionDir;
+        sessionDir.empty() ? base::PathToUtf8(root_ / "session") : sessionDir;
     environment.MakeTransport = [session] { return simlink::MakePlatformTransport(session); };
     environment.EndProgram = [this] { ++endings; };
     return std::make_unique<MainWindow>(std::move(environment));

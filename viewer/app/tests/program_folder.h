@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "testkit/temp_folder.h"
 #include "viewer/app/main_window.h"
@@ -14,11 +15,14 @@ namespace quorvel::viewer::app::testing {
 
 class ProgramFolder {
   public:
-    // withDatabase false: data/ has every picture but no objects.jpg.
-    explicit ProgramFolder(bool withDatabase = true);
+    // withDatabase false: data/ has every picture but no objects.jpg. name:
+    // the program folder's own name (UTF-8) inside the temporary folder;
+    // empty for the temporary folder itself.
+    explicit ProgramFolder(bool withDatabase = true, std::string_view name = {});
 
-    std::string Path() const { return folder_.path().string(); }
-    std::string ConfigFile() const { return (folder_.path() / "config.ini").string(); }
+    // UTF-8 paths, as the window takes them.
+    std::string Path() const;
+    std::string ConfigFile() const;
     void WriteConfig(const std::string& text) const;
     std::string ReadConfig() const;
     // Runs SQL on the folder's object database.
@@ -34,6 +38,7 @@ class ProgramFolder {
 
   private:
     testkit::TempFolder folder_;
+    std::filesystem::path root_;
 };
 
 // The cipher text of a plain coordinate text under the package's key.

@@ -7,8 +7,10 @@
 #   viewer-water-1.png, -2, -3 and viewer-water-1-south.png, -2-, -3-
 #                        the water overlay on the map at each zoom step, at
 #                        the Elbe estuary and at Lake Constance
-#   viewer-german.png    German texts, the view menu open
+#   viewer-german.png    German texts, the view menu open, range rings and
+#                        scale bar switched on
 #   viewer-aircraft.png  the aircraft of the stand-in simulator over the map
+#   viewer-rings.png     the same at zoom step 2 with range rings and scale bar
 #   viewer-flying-1.png, viewer-flying-2.png
 #                        the aircraft of a flying stand-in, two moments apart
 #   viewer-wheel.png     one wheel step in over the coast of the North Sea
@@ -64,9 +66,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# config LANGUAGE [FOLLOW [AIDS]]: AIDS 1 switches range rings and scale bar on.
 config() {
-    printf '[Sprache]\nLanguage=%s\nFollowAircraft=%s\n\n[Daten]\nSchluessel=RJ0937\n' \
-        "$1" "${2:-0}" >"$work/config.ini"
+    printf '[Sprache]\nLanguage=%s\nFollowAircraft=%s\nRangeRings=%s\nScaleBar=%s\n\n' \
+        "$1" "${2:-0}" "${3:-0}" "${3:-0}" >"$work/config.ini"
+    printf '[Daten]\nSchluessel=RJ0937\n' >>"$work/config.ini"
 }
 
 # Starts the viewer, closes the message box of its start-up with Return and
@@ -182,7 +186,7 @@ shot viewer-water-1-south.png
 wheel_in_at 248 654 viewer-water-2-south.png viewer-water-3-south.png
 stop_viewer
 
-config Deutsch
+config Deutsch 0 1
 start_viewer
 xdotool mousemove $((X + 230)) $((Y + 10)) click 1
 sleep 0.8
@@ -195,6 +199,17 @@ config English
 start_viewer
 sleep 1.5
 shot viewer-aircraft.png
+stop_viewer
+config English 0 1
+start_viewer
+button 10
+sleep 1.5
+shot viewer-rings.png
+# The rings' blue turned green, all else black: the count of green pixels.
+rings=$(convert "$artifacts/${shot_prefix}viewer-rings.png" -fuzz 10% -fill "#00ff00" -opaque "rgb(20,60,170)" \
+    -fuzz 0 -fill black +opaque "#00ff00" -format '%[fx:int(mean.g*w*h)]' info:)
+echo "rings: $rings pixels"
+[ "$rings" -gt 100 ] || { echo "rings: not drawn"; exit 1; }
 stop_viewer
 stop_sim
 
@@ -280,5 +295,6 @@ differ viewer-plain.png viewer-layers.png "layers not shown"
 differ viewer-layers.png viewer-zoom3.png "zoom not shown"
 differ viewer-plain.png viewer-water-1.png "water not shown"
 differ viewer-plain.png viewer-aircraft.png "no aircraft"
+differ viewer-aircraft.png viewer-rings.png "no rings and scale bar"
 differ viewer-flying-1.png viewer-flying-2.png "the aircraft did not move"
 exit 0

@@ -20,11 +20,13 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "twips/twips.h"
+#include "qtshared/twips.h"
 #include "viewer/app/map_canvas.h"
+#include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
 #include "viewer/app/tests/window_fixture.h"
+#include "viewer/core/layer_table.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
@@ -84,8 +86,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     Load();
     // The aircraft icon stands at its designed place until the first tick of
     // Timer2 moves it, which a slow start (under Wine) reaches while showing.
-    EXPECT_EQ(Child("Flieger")->geometry(), PxRect(2160, 3600, 315, 315));
-    EXPECT_TRUE(Child("Flieger")->isVisibleTo(window.get()));
+    EXPECT_EQ(IconShownAt(Painted(*window->Canvas()), QPoint(Px(2160), Px(3600))), 1.0);
     Show();
     const ViewerState& state = window->State();
     EXPECT_EQ(folder.messageBoxes, 1);
@@ -213,6 +214,48 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{"cmd_ViewWater", "mnu_ViewWater", 1, 1, ""}),
     [](const auto& tested) { return std::string(tested.param.button); });
 
+// Every row of the layer table, as the user meets it: its View menu item
+// switches it on and off with check marks on the item and its button, in
+// each language with its caption, and config.ini keeps the switch to the
+// next start exactly where the row says it does.
+TEST_F(WindowTest, EveryLayerOfTheTableIsSwitchedFromTheViewMenuAndKeptWhereItSaysSo) {
+    SetUpRows();
+    Start();
+    for (const LayerRow& row : kLayerRows) {
+        auto* item = Child<QAction>(row.Item.Name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->parent(), Child<QMenu>("mnu_View")) << row.Item.Name;
+        auto* button = row.Button.Name == nullptr ? nullptr : Child<QToolButton>(row.Button.Name);
+        EXPECT_FALSE(item->isChecked()) << row.Item.Name;
+        item->trigger();
+        EXPECT_TRUE(item->isChecked()) << row.Item.Name;
+        EXPECT_TRUE(button == nullptr || button->isChecked()) << row.Item.Name;
+        const bool stored = !row.StoredAs.empty();
+        const std::string kept = std::string(row.StoredAs) + "=1";
+        EXPECT_EQ(stored && folder.ReadConfig().find(kept) != std::string::npos, stored)
+            << row.Item.Name;
+        auto next = folder.Window();
+        next->Load();
+        EXPECT_EQ(next->findChild<QAction*>(row.Item.Name)->isChecked(), stored)
+            << row.Item.Name << ": the next start";
+        item->trigger();
+        EXPECT_FALSE(item->isChecked()) << row.Item.Name;
+        EXPECT_TRUE(button == nullptr || !button->isChecked()) << row.Item.Name;
+    }
+    for (const Language language : {Language::German, Language::English}) {
+        Trigger(language == Language::German ? "mnu_de" : "mnu_en");
+        for (const LayerRow& row : kLayerRows) {
+            const QString caption = Child<QAction>(row.Item.Name)->text();
+            if (row.Item.CaptionPlace == 0) {
+                EXPECT_EQ(caption, QString::fromUtf8(OwnCaption(row.Item, language)));
+            } else {
+                EXPECT_EQ(caption, QString(language == Language::German ? "de%1" : "en%1")
+                                       .arg(row.Item.CaptionPlace));
+            }
+        }
+    }
+}
+
 TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
     SetUpRows();
     Start();
@@ -251,6 +294,25 @@ TEST_F(WindowTest, MarkersStandAtTheirProjectedPlacesAndArePainted) {
     Click("cmd_ClearAll");
     EXPECT_EQ(MarkerCount(pool), 0);
     EXPECT_EQ(CanvasImage(), before);
+}
+
+// A drawer that stops at a row it can't read keeps what it drew before: the
+// map and the markers of the rows before it stay on the screen.
+TEST_F(WindowTest, ADrawerThatStopsAtABadRowLeavesTheMapAndTheMarkersBeforeIt) {
+    folder.Exec(
+        "INSERT INTO Airfields VALUES ('Frankfurt', 'EDDF', 11, '50,0', '8,5');"
+        "INSERT INTO Airfields VALUES ('Bad', 'EDAB', 11, NULL, '9,0');"
+        "INSERT INTO Airfields VALUES ('After', 'EDAZ', 11, '52,0', '9,0');");
+    Start();
+    const QImage before = CanvasImage();
+    Click("cmd_SetAirport");
+    ASSERT_EQ(MarkerCount(window->State().MarkerPool), 1);
+    const QImage after = CanvasImage();
+    const Marker& frankfurt = window->State().MarkerPool.At(1);
+    const QPoint marker(Px(frankfurt.Left) + 5, Px(frankfurt.Top) + 5);
+    EXPECT_NE(after.pixel(marker), before.pixel(marker));
+    const QPoint north(Px(MapWidth() / 2), Px(MapHeight() / 4));
+    EXPECT_EQ(after.pixel(north), before.pixel(north));  // the map itself, unchanged
 }
 
 TEST_F(WindowTest, TheTopmostMarkerGivesTheToolTip) {
@@ -303,6 +365,9 @@ TEST_F(WindowTest, ZoomStopsAtBothEndsAndRebuildsTheMarkers) {
 // map's corner at every zoom step, the largest held in bands as it is.
 TEST_F(WindowTest, WaterLiesOnTheMapAsItsPicturesLieOnEachOther) {
     Start();
+    // No simulator: the first tick's failed reading puts the aircraft's icon
+    // off the map, so that the canvas shows the map and its overlay alone.
+    QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Aircraft.has_value(), 3000);
     Click("cmd_ViewWater");
     for (const char* set : {"25", "50", "100"}) {
         if (set != std::string("25")) {
@@ -312,7 +377,6 @@ TEST_F(WindowTest, WaterLiesOnTheMapAsItsPicturesLieOnEachOther) {
         QImage expected =
             QImage(data + "Normal_" + set + ".jpg").convertToFormat(QImage::Format_RGB32);
         QPainter(&expected).drawImage(0, 0, QImage(data + "water_" + set + ".gif"));
-        // The canvas alone: the aircraft's symbol, a child, stands over it.
         QImage shown(window->Canvas()->size(), QImage::Format_RGB32);
         window->Canvas()->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         ASSERT_EQ(shown.size(), expected.size()) << set;
@@ -576,6 +640,29 @@ TEST_F(WindowTest, AMissingDatabaseLeavesEmptyCaptionsAndNoMarkers) {
     }
     Click("cmd_ViewGrid");  // the grid needs no database
     EXPECT_EQ(MarkerCount(window->State().MarkerPool), 17);
+}
+
+// A program folder such as "C:\Flüge Ärger\Quorvel": its map, its markers'
+// pictures and its database are found by the folder's UTF-8 name.
+TEST_F(WindowTest, AProgramFolderWithLettersBeyondAsciiShowsItsMapAndMarkers) {
+    ProgramFolder accented(true, "Fl\xC3\xBCge \xC3\x84rger");
+    accented.Exec("INSERT INTO Airfields VALUES ('Frankfurt', 'EDDF', 11, '50,0', '8,5');");
+    window = accented.Window();
+    window->Load();
+    Show();
+    const QImage map = QImage(QString(QUORVEL_PACKAGE_DATA) + "/Normal_25.jpg")
+                           .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(window->Canvas()->size(), map.size());
+    // The map everywhere but under the aircraft's icon, at its designed place.
+    QImage shown = CanvasImage().convertToFormat(QImage::Format_RGB32);
+    const QRect icon = PxRect(2160, 3600, 315, 315);
+    QPainter(&shown).drawImage(icon.topLeft(), map.copy(icon));
+    EXPECT_EQ(shown, map);
+    Click("cmd_SetAirport");
+    ASSERT_EQ(MarkerCount(window->State().MarkerPool), 1);
+    const Marker& airfield = window->State().MarkerPool.At(1);
+    const QPoint inside(Px(airfield.Left) + 5, Px(airfield.Top) + 5);
+    EXPECT_NE(CanvasImage().pixel(inside), map.pixel(inside));
 }
 
 TEST_F(WindowTest, ChoosingAStateShowsItsObjectsOnTop) {

@@ -1,0 +1,14 @@
+#include "base/utf8_path.h"
+
+namespace quorvel::base {
+
+std::filesystem::path Utf8ToPath(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string PathToUtf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+}  // namespace quorvel::base

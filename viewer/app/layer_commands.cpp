@@ -1,0 +1,70 @@
+#include "viewer/app/layer_commands.h"
+
+#include <QObject>
+
+#include "settings/settings.h"
+#include "viewer/core/config_keys.h"
+#include "viewer/core/layer_toggle.h"
+#include "viewer/core/map_layers.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::app {
+
+LayerCommands::LayerCommands(ViewerState& state, PictureLoader& pictures, std::string configFile,
+                             const Controls& controls, const MenuItems& menus, LayerShell shell)
+    : state_(state),
+      pictures_(pictures),
+      configFile_(std::move(configFile)),
+      controls_(controls),
+      menus_(menus),
+      shell_(std::move(shell)) {}
+
+void LayerCommands::Connect(QObject& context) {
+    for (const LayerToolButton& layer : controls_.LayerButtons) {
+        QObject::connect(layer.Button, &QToolButton::clicked, &context,
+                         [this, &row = *layer.Row] { Run(row); });
+    }
+    for (const LayerMenuItem& layer : menus_.LayerItems) {
+        QObject::connect(layer.Item, &QAction::triggered, &context,
+                         [this, &row = *layer.Row] { Run(row); });
+    }
+}
+
+void LayerCommands::RestoreKept() {
+    for (const LayerRow& row : kLayerRows) {
+        if (!row.StoredAs.empty()) {
+            const bool on =
+                settings::ReadSetting(kLanguageSection, row.StoredAs, "", configFile_) == "1";
+            state_.LayerFlags.*row.Switch = on ? 1 : 0;
+        }
+    }
+}
+
+void LayerCommands::Run(const LayerRow& row) {
+    LayerCommand(state_, pictures_, row.Id);
+    if (!row.StoredAs.empty()) {
+        // As with the language, a failed write loses only the stored choice.
+        (void)settings::WriteSetting(kLanguageSection, row.StoredAs,
+                                     LayerOn(state_.LayerFlags, row.Id) ? "1" : "0", configFile_);
+    }
+    shell_.Show(row.Kind == LayerKind::Markers);
+    if (row.Id == Layer::Objects) {
+        shell_.ObstaclesAsked();
+    }
+}
+
+void LayerCommands::ClearAll() {
+    ClearLayers(state_, pictures_);
+    shell_.Show(true);
+}
+
+void LayerCommands::ShowChecks() const {
+    for (const LayerToolButton& layer : controls_.LayerButtons) {
+        layer.Button->setChecked(LayerOn(state_.LayerFlags, layer.Row->Id));
+    }
+    for (const LayerMenuItem& layer : menus_.LayerItems) {
+        layer.Item->setChecked(LayerOn(state_.LayerFlags, layer.Row->Id));
+    }
+}
+
+}  // namespace quorvel::viewer::app

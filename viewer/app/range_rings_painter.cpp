@@ -1,0 +1,102 @@
+// Range rings around the aircraft: 5, 10 and 20 nautical miles, each
+// labelled, over the markers and their names and under the aircraft. On the
+// map's frame, linear in degrees, a circle is an ellipse that widens east-west
+// with the latitude; they are drawn at the scale of the aircraft's latitude.
+
+#include <QPainterPath>
+#include <memory>
+
+#include "qtshared/twips.h"
+#include "viewer/app/map_painter.h"
+#include "viewer/core/layer_table.h"
+#include "viewer/core/moving_map.h"
+#include "viewer/core/projection.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::app {
+namespace {
+
+constexpr int kRingMiles[] = {5, 10, 20};
+const QColor kRingColour(20, 60, 170);
+// The widest label's room beyond the outer ring, and the pen's.
+constexpr int kMargin = 40;
+
+struct Rings {
+    QPointF centre;
+    MapScale scale;  // twips per nautical mile
+};
+
+std::optional<Rings> RingsOf(const MapScene& scene) {
+    const std::optional<GeoPoint>& aircraft = scene.Moving.Aircraft;
+    if (!LayerOn(scene.State.LayerFlags, Layer::RangeRings) || !aircraft ||
+        !IsPosition(*aircraft)) {
+        return std::nullopt;
+    }
+    const TwipSize canvas = CanvasSize(scene.State);
+    const MapPoint centre = GeoToCanvas(canvas, *aircraft);
+    return Rings{QPointF(centre.Left / kTwipsPerPixel, centre.Top / kTwipsPerPixel),
+                 ScaleAt(canvas, aircraft->Latitude)};
+}
+
+QSizeF Radii(const Rings& rings, int miles) {
+    return QSizeF(miles * rings.scale.AcrossPerNauticalMile / kTwipsPerPixel,
+                  miles * rings.scale.DownPerNauticalMile / kTwipsPerPixel);
+}
+
+QRect Bounds(const std::optional<Rings>& rings) {
+    if (!rings) {
+        return {};
+    }
+    const QSizeF outer = Radii(*rings, kRingMiles[std::size(kRingMiles) - 1]);
+    return QRectF(rings->centre.x() - outer.width(), rings->centre.y() - outer.height(),
+                  2 * outer.width(), 2 * outer.height())
+        .toAlignedRect()
+        .adjusted(-kMargin, -kMargin, kMargin, kMargin);
+}
+
+class RangeRingsPainter final : public MapPainter {
+  public:
+    QRegion Changed(const MapScene& scene) override {
+        return shown_.MoveTo(Bounds(RingsOf(scene)));
+    }
+
+    void Paint(const PaintContext& context) override {
+        const std::optional<Rings> rings = RingsOf(context.Scene);
+        if (!rings || !Bounds(rings).intersects(context.Area)) {
+            return;
+        }
+        QPainter& painter = context.Painter;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        bool right = true;
+        for (const int miles : kRingMiles) {
+            const QSizeF radii = Radii(*rings, miles);
+            painter.setPen(QPen(kRingColour, 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(rings->centre, radii.width(), radii.height());
+            // By the ring's north point, on alternate sides: on the smallest
+            // map the rings lie closer together than a line of text.
+            const QString text = QString::number(miles) + " NM";
+            const double width = painter.fontMetrics().horizontalAdvance(text);
+            const QPointF at(rings->centre.x() + (right ? 3 : -3 - width),
+                             rings->centre.y() - radii.height() - 2);
+            QPainterPath path;
+            path.addText(at, painter.font(), text);
+            painter.strokePath(path, QPen(context.Paper, 3));
+            painter.fillPath(path, kRingColour);
+            right = !right;
+        }
+        painter.restore();
+    }
+
+  private:
+    ShownBox shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<MapPainter> MakeRangeRingsPainter() {
+    return std::make_unique<RangeRingsPainter>();
+}
+
+}  // namespace quorvel::viewer::app

@@ -1,0 +1,284 @@
+// The canvas's painters, one for each step of the stack: each step has one,
+// and where layers overlap the user sees the one the stack puts on top:
+// names over the water overlay, the aircraft over everything.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+
+#include "qtshared/twips.h"
+#include "testkit/temp_folder.h"
+#include "viewer/app/map_canvas.h"
+#include "viewer/app/map_painters.h"
+#include "viewer/app/picture_files.h"
+#include "viewer/app/tests/aircraft_icon.h"
+#include "viewer/app/tests/qt_application.h"
+#include "viewer/core/layer_table.h"
+#include "viewer/core/moving_map.h"
+#include "viewer/core/projection.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QColor kWater(40, 90, 220);
+const QColor kMarker(0, 160, 0);
+
+TEST(MapPainters, EveryStepOfTheStackHasOneAndTheKeptOnesLieAtTheBottom) {
+    EnsureApplication();
+    const auto painters = MakeMapPainters();
+    ASSERT_EQ(painters.size(), static_cast<std::size_t>(kStackSteps));
+    bool keptSoFar = true;
+    for (const auto& painter : painters) {
+        ASSERT_NE(painter, nullptr);
+        EXPECT_TRUE(keptSoFar || !painter->Kept()) << "a kept painter over one that isn't";
+        keptSoFar = keptSoFar && painter->Kept();
+    }
+    EXPECT_TRUE(painters[static_cast<std::size_t>(Stack::MapPicture)]->Kept());
+    EXPECT_FALSE(painters[static_cast<std::size_t>(Stack::Aircraft)]->Kept());
+}
+
+// A canvas of 300 x 300 pixels over plain pictures of the test's own: a
+// water overlay that covers it all, an opaque marker.
+class PaintersTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        fs::create_directories(folder.path() / "data");
+        Write("water.png", QSize(300, 300), kWater);
+        Write("marker.png", QSize(40, 40), kMarker);
+        state.Picture2.Width = Twips(300);
+        state.Picture2.Height = Twips(300);
+        canvas = std::make_unique<MapCanvas>(state, moving, files, pictures, nullptr);
+        canvas->resize(300, 300);
+    }
+
+    void Write(const char* name, QSize size, QColor colour) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(QString::fromStdString((folder.path() / "data" / name).string())));
+    }
+
+    int AddMarker(const char* picture, QPoint at) {
+        const int n = NewMarkerSlot(state.MarkerPool);
+        SetMarkerPicture(state.MarkerPool, n, picture);
+        PlaceMarker(state.MarkerPool, n, Twips(at.y()), Twips(at.x()));
+        return n;
+    }
+
+    void AddLabel(int n, QPoint at, const char* caption) {
+        MarkerLabel& label = state.MarkerPool.GiveLabel(n);
+        label.Caption = caption;
+        label.Top = Twips(at.y());
+        label.Left = Twips(at.x());
+        label.Visible = true;
+    }
+
+    // What the user sees after the markers were rebuilt and the aircraft read.
+    QImage Shown() {
+        canvas->MarkersChanged();
+        canvas->LiveLayersChanged();
+        return Painted(*canvas);
+    }
+
+    testkit::TempFolder folder;
+    PictureFiles files{folder.path().string()};
+    PictureCache pictures;
+    ViewerState state;
+    MovingMapState moving;
+    std::unique_ptr<MapCanvas> canvas;
+};
+
+// The drawers put the water overlay last, over every marker; a city's name
+// is painted over it all the same.
+TEST_F(PaintersTest, NamesStandAboveTheWaterOverlay) {
+    moving.Aircraft = GeoPoint{0, 0};  // off the map
+    const int city = AddMarker("data/marker.png", QPoint(40, 40));
+    AddLabel(city, QPoint(90, 45), "Wasserburg");
+    AddMarker("data/water.png", QPoint(0, 0));
+    const QImage shown = Shown();
+    const QRect label =
+        PxRect(Twips(90), Twips(45), kMarkerLabelSize.Width, kMarkerLabelSize.Height);
+    int ink = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            ink += QColor(shown.pixel(x, y)).lightness() < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 20);
+    EXPECT_EQ(shown.pixelColor(60, 60), kWater);  // the marker under the water
+}
+
+// The aircraft over a marker, a name and its own trail.
+TEST_F(PaintersTest, TheAircraftStandsAboveEverything) {
+    // Latitude 51, longitude 10.5: the middle of the canvas.
+    moving.Aircraft = GeoPoint{51, 10.5};
+    moving.Track.Add({50.9, 10.4});
+    moving.Track.Add({51, 10.5});
+    const int city = AddMarker("data/marker.png", QPoint(130, 130));
+    AddLabel(city, QPoint(130, 140), "Mitte");
+    const QImage shown = Shown();
+    const MapPoint corner = AircraftIconCorner(CanvasSize(state), moving);
+    EXPECT_EQ(IconShownAt(shown, QPoint(Px(corner.Left), Px(corner.Top))), 1.0);
+}
+
+// The range rings' blue, antialiased.
+bool RingColoured(QColor colour) {
+    return colour.blue() > 120 && colour.red() < 90 && colour.green() < 110;
+}
+
+// Whether a ring passes within a pixel of at.
+bool RingNear(const QImage& shown, QPointF at) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (RingColoured(shown.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// 5, 10 and 20 nautical miles around the aircraft, north and east at the
+// scale of its latitude, over a marker in their way and under the icon.
+TEST_F(PaintersTest, RangeRingsStandAtTheirDistancesOverTheMarkersUnderTheAircraft) {
+    state.Picture2.Width = Twips(900);
+    state.Picture2.Height = Twips(800);
+    canvas->ShowMap();
+    moving.Aircraft = GeoPoint{51, 10.5};
+    const MapScale scale = ScaleAt(CanvasSize(state), 51);
+    const QPointF centre(450, 400);
+    const QPointF mile(scale.AcrossPerNauticalMile / kTwipsPerPixel,
+                       scale.DownPerNauticalMile / kTwipsPerPixel);
+    AddMarker("data/marker.png", (centre - QPointF(20, 20 * mile.y() + 20)).toPoint());
+    const QImage off = Shown();
+    state.LayerFlags.ShowRangeRings = 1;
+    const QImage shown = Shown();
+    for (const int miles : {5, 10, 20}) {
+        const QPointF north = centre - QPointF(0, miles * mile.y());
+        const QPointF east = centre + QPointF(miles * mile.x(), 0);
+        // The 5 NM ring runs under the icon north of it.
+        EXPECT_TRUE(miles == 5 || RingNear(shown, north)) << miles << " NM north";
+        EXPECT_TRUE(RingNear(shown, east)) << miles << " NM east";
+        EXPECT_FALSE(RingNear(off, north)) << miles << " NM north, rings off";
+    }
+    EXPECT_FALSE(RingNear(shown, centre - QPointF(0, 15 * mile.y())));
+    EXPECT_FALSE(RingNear(shown, centre + QPointF(15 * mile.x(), 0)));
+    // Each ring's distance is written by its north point.
+    int label = 0;
+    for (int y = qRound(centre.y() - 20 * mile.y()) - 16; y < centre.y() - 20 * mile.y() - 2; ++y) {
+        for (int x = 453; x < 490; ++x) {
+            label += RingColoured(shown.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(label, 10);
+    const MapPoint corner = AircraftIconCorner(CanvasSize(state), moving);
+    EXPECT_EQ(IconShownAt(shown, QPoint(Px(corner.Left), Px(corner.Top))), 1.0);
+}
+
+// The longest run of the bars' dark ink on each row of picture, where it is
+// longer than any run of a letter.
+std::vector<int> BarRuns(const QImage& picture) {
+    std::vector<int> bars;
+    for (int y = 0; y < picture.height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            run = QColor(picture.pixel(x, y)).lightness() < 70 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= 25) {
+            bars.push_back(longest);
+        }
+    }
+    return bars;
+}
+
+// A length on a 1, 2, 5 scale within slack of it.
+bool RoundLength(double length, double slack) {
+    for (double power = 0.01; power <= 1000; power *= 10) {
+        for (const double step : {1.0, 2.0, 5.0}) {
+            if (std::abs(length - step * power) <= slack) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Distance along the parallel at latitude, on the sphere (km).
+double ParallelKilometres(double latitude, double degrees) {
+    constexpr double kRadians = 3.14159265358979323846 / 180;
+    return 6371.0 * std::cos(latitude * kRadians) * degrees * kRadians;
+}
+
+struct ScaleBarView {
+    QSize map;      // the package's map of a zoom step
+    double middle;  // the latitude at the view's middle
+};
+
+[[maybe_unused]] void PrintTo(const ScaleBarView& c, std::ostream* out) {
+    *out << c.map.width() << " x " << c.map.height() << " at " << c.middle;
+}
+
+class ScaleBarTest : public PaintersTest, public ::testing::WithParamInterface<ScaleBarView> {};
+
+// The bars measure round lengths in kilometres and nautical miles, as long
+// on the screen as those lengths are on the earth at the latitude of the
+// view's middle: on every zoom step, in the north and in the south.
+TEST_P(ScaleBarTest, BarsAreRoundLengthsAtTheScaleOfTheViewsMiddle) {
+    const ScaleBarView& c = GetParam();
+    state.Picture2.Width = Twips(c.map.width());
+    state.Picture2.Height = Twips(c.map.height());
+    state.LayerFlags.ShowScaleBar = 1;
+    moving.Aircraft = GeoPoint{0, 0};
+    QWidget viewport;
+    viewport.resize(575, 670);
+    auto* onView = new MapCanvas(state, moving, files, pictures, &viewport);
+    // Scrolled so that the latitude sits at the view's middle, as far as the map allows.
+    const double down = (55 - c.middle) / 8 * c.map.height() - 335;
+    state.Picture2.Top = -Twips(std::clamp(qRound(down), 0, c.map.height() - 670));
+    onView->ShowMap();
+    const QRect view = QRect(-onView->pos(), viewport.size());
+    const double middle = 55 - 8.0 * view.center().y() / c.map.height();
+    const QImage corner = onView->grab(QRect(view.left(), view.bottom() - 80, 220, 80)).toImage();
+    const std::vector<int> runs = BarRuns(corner);
+    ASSERT_GE(runs.size(), 2u);
+    const double kmPerPixel = ParallelKilometres(middle, 9.0 / c.map.width());
+    // Two rows of each bar's pen; the kilometres above the nautical miles.
+    const double km = runs.front() * kmPerPixel;
+    const double miles = runs.back() * kmPerPixel / 1.852;
+    EXPECT_TRUE(RoundLength(km, kmPerPixel)) << km << " km at " << middle;
+    EXPECT_TRUE(RoundLength(miles, kmPerPixel / 1.852)) << miles << " NM at " << middle;
+    EXPECT_LE(runs.front(), 110);
+    EXPECT_GE(runs.front(), 40);  // not one step of the scale too short
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsAndLatitudes, ScaleBarTest,
+                         ::testing::Values(ScaleBarView{{668, 784}, 51},
+                                           ScaleBarView{{1337, 1569}, 54},
+                                           ScaleBarView{{1337, 1569}, 48},
+                                           ScaleBarView{{2673, 3137}, 54.5},
+                                           ScaleBarView{{2673, 3137}, 47.5}));
+
+// Over the markers and under the aircraft.
+TEST_F(PaintersTest, TheScaleBarCoversTheMarkersAndTheAircraftCoversIt) {
+    state.LayerFlags.ShowScaleBar = 1;
+    AddMarker("data/marker.png", QPoint(0, 260));
+    // Latitude 47.4, longitude 6.6: near the canvas's lower left corner.
+    moving.Aircraft = GeoPoint{47.4, 6.6};
+    const QImage shown = Shown();
+    EXPECT_NE(shown.pixelColor(12, 290), kMarker);
+    const MapPoint corner = AircraftIconCorner(CanvasSize(state), moving);
+    EXPECT_EQ(IconShownAt(shown, QPoint(Px(corner.Left), Px(corner.Top))), 1.0);
+}
+
+}  // namespace
+}  // namespace quorvel::viewer::app::testing
