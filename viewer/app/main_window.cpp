@@ -11,6 +11,7 @@
 #include "qtshared/twips.h"
 #include "settings/settings.h"
 #include "simlink/core/connect.h"
+#include "viewer/app/choice_keeper.h"
 #include "viewer/app/layer_commands.h"
 #include "viewer/app/legend.h"
 #include "viewer/app/map_canvas.h"
@@ -71,17 +72,20 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     state_.ProgramFolder = environment_.ProgramFolder;
     canvas_ = new MapCanvas(state_, moving_, pictures_, decodedPictures_, controls_.Picture1);
     BuildCanvasLabels(controls_, canvas_);
+    choices_ =
+        std::make_unique<ChoiceKeeper>(environment_.ConfigFile, *controls_.lblNotSaved, state_);
     movingMap_ = std::make_unique<MovingMap>(
         state_, moving_, pictures_, link_, *canvas_, *menus_.mnu_FollowAircraft,
-        environment_.ConfigFile,
+        environment_.ConfigFile, *choices_,
         MovingMapShell{[this] { ShowScrollBars(); }, [this] { ShowState(true); }});
     layers_ = std::make_unique<LayerCommands>(
-        state_, pictures_, environment_.ConfigFile, controls_, menus_,
+        state_, pictures_, environment_.ConfigFile, *choices_, controls_, menus_,
         LayerShell{[this](bool markersChanged) { ShowState(markersChanged); },
                    [this] { TellWhyNoObstacles(); }});
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     // The status line lies over the bottom bar.
-    for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
+    for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6,
+                          controls_.lblNotSaved}) {
         label->raise();
     }
 
@@ -198,15 +202,14 @@ void MainWindow::TellWhyNoObstacles() {
     controls_.Timer3->start();
 }
 
-// A failed write of the setting loses only the stored choice: the window
-// still changes its language.
+// The window changes its language whether config.ini keeps it or not; kept
+// last, so that a refusal is told in the new language.
 void MainWindow::SetLanguage(Language language) {
-    (void)settings::WriteSetting(kLanguageSection, kLanguageKey, LanguageSetting(language),
-                                 environment_.ConfigFile);
     ShowLanguage(state_, controls_, menus_, language);
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, *this);
     legend_->LanguageChanged();
+    choices_->Keep(*menus_.mnu_language->menuAction(), kLanguageKey, LanguageSetting(language));
 }
 
 void MainWindow::FillStateChooser() {

@@ -20,6 +20,7 @@
 
 namespace quorvel::viewer::app {
 
+class ChoiceKeeper;
 class LayerCommands;
 class Legend;
 class MapCanvas;
@@ -78,6 +79,7 @@ class MainWindow final : public QMainWindow {
     Controls controls_;
     MenuItems menus_;
     MapCanvas* canvas_ = nullptr;
+    std::unique_ptr<ChoiceKeeper> choices_;
     std::unique_ptr<MovingMap> movingMap_;
     std::unique_ptr<LayerCommands> layers_;
     std::unique_ptr<Legend> legend_;

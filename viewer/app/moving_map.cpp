@@ -4,6 +4,7 @@
 
 #include "qtshared/twips.h"
 #include "settings/settings.h"
+#include "viewer/app/choice_keeper.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/map_mouse.h"
 #include "viewer/core/config_keys.h"
@@ -16,7 +17,7 @@ namespace quorvel::viewer::app {
 
 MovingMap::MovingMap(ViewerState& state, MovingMapState& moving, PictureLoader& pictures,
                      simlink::LinkState& link, MapCanvas& canvas, QAction& followItem,
-                     std::string configFile, MovingMapShell shell)
+                     std::string configFile, ChoiceKeeper& choices, MovingMapShell shell)
     : state_(state),
       moving_(moving),
       pictures_(pictures),
@@ -24,6 +25,7 @@ MovingMap::MovingMap(ViewerState& state, MovingMapState& moving, PictureLoader& 
       canvas_(canvas),
       followItem_(followItem),
       configFile_(std::move(configFile)),
+      choices_(choices),
       shell_(std::move(shell)),
       mouse_(new MapMouse(
           &canvas, MapMouseHandlers{[this](QPoint delta) { Pan(delta); },
@@ -76,9 +78,7 @@ void MovingMap::RestoreFollow() {
 
 void MovingMap::ToggleFollow() {
     SetFollow(!moving_.Follow);
-    // As with the language, a failed write loses only the stored choice.
-    (void)settings::WriteSetting(kLanguageSection, kFollowAircraftKey, moving_.Follow ? "1" : "0",
-                                 configFile_);
+    choices_.Keep(followItem_, kFollowAircraftKey, moving_.Follow ? "1" : "0");
 }
 
 void MovingMap::SetFollow(bool follow) {

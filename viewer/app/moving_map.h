@@ -23,6 +23,7 @@ class PictureLoader;
 
 namespace quorvel::viewer::app {
 
+class ChoiceKeeper;
 class MapCanvas;
 class MapMouse;
 
@@ -37,10 +38,11 @@ struct MovingMapShell {
 class MovingMap final {
   public:
     // followItem shows whether the view follows the aircraft; configFile is
-    // where that choice is kept ("" for config.ini beside the program).
+    // where that choice is read from at start ("" for config.ini beside the
+    // program), choices keeps it there.
     MovingMap(ViewerState& state, MovingMapState& moving, PictureLoader& pictures,
               simlink::LinkState& link, MapCanvas& canvas, QAction& followItem,
-              std::string configFile, MovingMapShell shell);
+              std::string configFile, ChoiceKeeper& choices, MovingMapShell shell);
     ~MovingMap();
     MovingMap(const MovingMap&) = delete;
     MovingMap& operator=(const MovingMap&) = delete;
@@ -74,6 +76,7 @@ class MovingMap final {
     MapCanvas& canvas_;
     QAction& followItem_;
     std::string configFile_;
+    ChoiceKeeper& choices_;
     MovingMapShell shell_;
     MapMouse* mouse_;  // on the canvas, for as long as this lives
 };

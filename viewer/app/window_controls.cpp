@@ -50,6 +50,17 @@ QLabel* StatusLabel(QWidget* client, const char* name, double left, double width
     return label;
 }
 
+// Dark red on the bar, where the status line leaves room; the reason is its
+// tooltip.
+QLabel* BuildNotSavedLine(QWidget* client) {
+    QLabel* line = StatusLabel(client, "lblNotSaved", 60, 2640, "", false);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
+    line->setPalette(palette);
+    line->hide();
+    return line;
+}
+
 QLabel* HiddenLabel(QWidget* client, const char* name, double left, double top) {
     auto* label = Make<QLabel>(client, name, left, top, 1215, 255);
     label->hide();
@@ -156,6 +167,7 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.label4 = StatusLabel(client, "label4", 3600, 1815, "Label4", false);
     c.Label5 = StatusLabel(client, "Label5", 5040, 975, "Longitude:", true);
     c.Label6 = StatusLabel(client, "Label6", 6000, 1575, "Label6", false);
+    c.lblNotSaved = BuildNotSavedLine(client);
 
     c.Img_Legend = Make<QLabel>(client, "Img_Legend", 0, 400, 1335, 1095);
     c.Img_Legend->hide();

@@ -48,6 +48,9 @@ struct Controls {
     QLabel* label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
+    // Added to the design: on the bottom bar left of the status line, shown
+    // while a choice config.ini should keep was refused (choice_keeper.h).
+    QLabel* lblNotSaved = nullptr;
 
     QLabel* Img_Legend = nullptr;
     QLabel* Img_Legend2 = nullptr;

@@ -19,8 +19,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <filesystem>
 
+#include "base/utf8_path.h"
 #include "qtshared/twips.h"
+#include "settings/settings.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/program_folder.h"
@@ -437,6 +440,62 @@ TEST_F(WindowTest, LanguageOtherThanExactlyDeutschGivesEnglish) {
         EXPECT_TRUE(Child<QAction>("mnu_en")->isChecked()) << value;
         EXPECT_EQ(NameColumn(window->State().Language), "Name_e") << value;
     }
+}
+
+// A config.ini the viewer may not write: each kept choice still holds for the
+// run, and one line of the status bar names the last one refused, in the
+// window's language, with the reason and the file behind it, until that
+// choice is saved after all. The line fits the bar beside the status line.
+TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusBar) {
+    SetUpRows();  // the language menu's caption is the database's place 5
+    Start();
+    auto* line = Child<QLabel>("lblNotSaved");
+    EXPECT_FALSE(line->isVisible());
+    const std::string config = folder.ConfigFile();
+    const std::string before = folder.ReadConfig();
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    std::filesystem::permissions(base::Utf8ToPath(config), readOnly);
+    if (settings::MayWriteSettings(config)) {
+        std::filesystem::permissions(base::Utf8ToPath(config), std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "this system writes through the read-only attribute";
+    }
+    struct Case {
+        const char* item;
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"mnu_FollowAircraft", "Follow Aircraft: not saved", "No right to write config.ini"},
+        {"mnu_RangeRings", "Range Rings: not saved", "No right to write config.ini"},
+        {"mnu_de", "de5: nicht gespeichert", "Keine Schreibrechte f\u00fcr config.ini"},
+        {"mnu_ScaleBar", "Ma\u00dfstab: nicht gespeichert", "Keine Schreibrechte"},
+        {"mnu_FollowAircraft", "Flugzeug folgen: nicht gespeichert", "Keine Schreibrechte"},
+        {"mnu_RangeRings", "Entfernungsringe: nicht gespeichert", "Keine Schreibrechte"},
+    };
+    for (const Case& c : cases) {
+        Trigger(c.item);
+        EXPECT_TRUE(line->isVisible()) << c.item;
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
+        EXPECT_TRUE(line->toolTip().startsWith(QString::fromUtf8(c.reason)))
+            << line->toolTip().toStdString();
+        EXPECT_TRUE(line->toolTip().contains(QString::fromStdString(config)));
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width()) << c.line;
+    }
+    EXPECT_EQ(folder.ReadConfig(), before);
+    EXPECT_TRUE(Child<QAction>("mnu_de")->isChecked());
+    EXPECT_TRUE(Child<QAction>("mnu_ScaleBar")->isChecked());
+    EXPECT_FALSE(Child<QAction>("mnu_RangeRings")->isChecked()) << "switched on, then off";
+
+    // Writable again: another choice saved leaves the line, the one it
+    // names saved takes it away.
+    std::filesystem::permissions(base::Utf8ToPath(config), std::filesystem::perms::owner_all);
+    Trigger("mnu_en");
+    EXPECT_EQ(line->text(), "Range Rings: not saved") << "worded in the new language";
+    EXPECT_NE(folder.ReadConfig().find("Language=English"), std::string::npos);
+    Trigger("mnu_RangeRings");
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_NE(folder.ReadConfig().find("RangeRings=1"), std::string::npos);
 }
 
 TEST_F(WindowTest, LegendShowsTheLanguagesPictureAndTheStrip) {
