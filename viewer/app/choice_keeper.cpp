@@ -1,44 +1,33 @@
 #include "viewer/app/choice_keeper.h"
 
 #include <QAction>
-#include <QLabel>
 
 #include "qtshared/qt_text.h"
-#include "settings/settings.h"
+#include "viewer/app/status_line.h"
 #include "viewer/core/config_keys.h"
 #include "viewer/core/refused_choice.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
 
-ChoiceKeeper::ChoiceKeeper(std::string configFile, QLabel& line, const ViewerState& state)
-    : configFile_(std::move(configFile)), line_(line), state_(state) {}
+ChoiceKeeper::ChoiceKeeper(std::string configFile, StatusLine& statusLine, const ViewerState& state)
+    : configFile_(std::move(configFile)), statusLine_(statusLine), state_(state) {}
 
 void ChoiceKeeper::Keep(const QAction& item, std::string_view key, std::string_view value) {
-    const settings::WriteResult result =
-        settings::WriteSetting(kLanguageSection, key, value, configFile_);
-    if (!result.ok()) {
-        refused_ = &item;
-        accessDenied_ = result.accessDenied();
-    } else if (refused_ == &item) {
-        refused_ = nullptr;
-    }
-    // Worded again each time: the language may have changed since.
-    ShowLine();
+    Report(item, settings::WriteSetting(kLanguageSection, key, value, configFile_));
 }
 
-void ChoiceKeeper::ShowLine() {
-    if (refused_ == nullptr) {
-        line_.hide();
+void ChoiceKeeper::Report(const QAction& item, const settings::WriteResult& result) {
+    if (result.ok()) {
         return;
     }
     // The item's text without its mnemonic marks.
-    const std::string choice = ToUtf8(refused_->iconText());
+    QString choice = item.text();
+    choice.remove(QLatin1Char('&'));
     const std::string file = configFile_.empty() ? settings::ConfigFilePath() : configFile_;
-    line_.setText(ToQString(RefusedChoiceLine(choice, state_.Language)));
-    line_.setToolTip(ToQString(RefusedChoiceDetail(accessDenied_, file, state_.Language)));
-    line_.show();
-    line_.raise();
+    statusLine_.ShowNotSaved(
+        RefusedChoiceLine(ToUtf8(choice), result.accessDenied(), state_.Language),
+        RefusedChoiceDetail(result.accessDenied(), file, state_.Language));
 }
 
 }  // namespace quorvel::viewer::app

@@ -5,17 +5,18 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 
 #include "qtshared/design_fonts.h"
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "settings/settings.h"
-#include "simlink/core/connect.h"
 #include "viewer/app/choice_keeper.h"
 #include "viewer/app/layer_commands.h"
 #include "viewer/app/legend.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/moving_map.h"
+#include "viewer/app/status_line.h"
 #include "viewer/app/window_language.h"
 #include "viewer/app/window_layout.h"
 #include "viewer/core/config_keys.h"
@@ -72,10 +73,11 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     state_.ProgramFolder = environment_.ProgramFolder;
     canvas_ = new MapCanvas(state_, moving_, pictures_, decodedPictures_, controls_.Picture1);
     BuildCanvasLabels(controls_, canvas_);
-    choices_ =
-        std::make_unique<ChoiceKeeper>(environment_.ConfigFile, *controls_.lblNotSaved, state_);
+    statusLine_ = std::make_unique<StatusLine>(client);
+    choices_ = std::make_unique<ChoiceKeeper>(environment_.ConfigFile, *statusLine_, state_);
     movingMap_ = std::make_unique<MovingMap>(
-        state_, moving_, pictures_, link_, *canvas_, *menus_.mnu_FollowAircraft,
+        state_, moving_, pictures_, *canvas_,
+        FollowControls{*menus_.mnu_FollowAircraft, *controls_.cmd_FollowAircraft},
         environment_.ConfigFile, *choices_,
         MovingMapShell{[this] { ShowScrollBars(); }, [this] { ShowState(true); }});
     layers_ = std::make_unique<LayerCommands>(
@@ -84,10 +86,10 @@ MainWindow::MainWindow(ViewerEnvironment environment)
                    [this] { TellWhyNoObstacles(); }});
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     // The status line lies over the bottom bar.
-    for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6,
-                          controls_.lblNotSaved}) {
+    for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
     }
+    statusLine_->Raise();
 
     ConnectControls();
     ConnectMenus();
@@ -109,6 +111,11 @@ void MainWindow::ConnectControls() {
             [this] { movingMap_->Zoom(ZoomDirection::Out); });
     connect(c.cmd_ClearAll, &QToolButton::clicked, this, [this] { layers_->ClearAll(); });
     connect(c.cmdFSConnect, &QToolButton::clicked, this, &MainWindow::ConnectClick);
+    connect(c.cmd_FollowAircraft, &QToolButton::clicked, this,
+            [this] { movingMap_->ToggleFollow(); });
+    auto* followKey = new QShortcut(QKeySequence(Qt::Key_F), this);
+    followKey->setObjectName("keyFollowAircraft");
+    connect(followKey, &QShortcut::activated, this, [this] { movingMap_->FollowOn(); });
     connect(c.Command1, &QPushButton::clicked, this, &MainWindow::EncryptClick);
     connect(c.ComboLand, &QComboBox::activated, this, &MainWindow::StateChosen);
     // The window sets the bars with their signals blocked: a change that
@@ -124,7 +131,7 @@ void MainWindow::ConnectControls() {
         movingMap_->ScrolledByHand();
     });
     connect(c.Timer1, &QTimer::timeout, this, &MainWindow::ShowPointerPosition);
-    connect(c.Timer2, &QTimer::timeout, this, [this] { movingMap_->Tick(); });
+    connect(c.Timer2, &QTimer::timeout, this, &MainWindow::AircraftTick);
     connect(c.Timer3, &QTimer::timeout, c.PicInfo, &QWidget::hide);
 }
 
@@ -156,9 +163,8 @@ void MainWindow::Load() {
         settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
     LoadCanvasPicture(state_, pictures_, StartMapPath(state_.ProgramFolder));
-    ShowLanguage(state_, controls_, menus_,
-                 LanguageFromSetting(settings::ReadSetting(kLanguageSection, kLanguageKey, "",
-                                                           environment_.ConfigFile)));
+    ShowWindowLanguage(LanguageFromSetting(
+        settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile)));
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, *this);
     FindDecimalSeparator(state_, LocaleNumberFormat);
@@ -177,7 +183,8 @@ void MainWindow::Load() {
     ShowState(true);
     // The icon is painted from the start whether the link opens or not; a
     // link that fails keeps it off the map through the tick's readings.
-    (void)simlink::OpenLinkAtStart(link_);
+    (void)simlink::StartLink(link_, keeper_);
+    ShowLink();
     // Last, as in the manager: they run for the whole run, and none ticks
     // before the event loop starts.
     controls_.Timer1->start();
@@ -189,6 +196,11 @@ void MainWindow::ShowCentred() {
     const QRect screen = this->screen()->availableGeometry();
     move(screen.center() - rect().center());
     show();
+}
+
+void MainWindow::ShowWindowLanguage(Language language) {
+    ShowLanguage(state_, controls_, menus_, language);
+    statusLine_->ShowLanguage(language);
 }
 
 // The info panel tells why the obstacles stay away, for a whole cycle of
@@ -205,7 +217,7 @@ void MainWindow::TellWhyNoObstacles() {
 // The window changes its language whether config.ini keeps it or not; kept
 // last, so that a refusal is told in the new language.
 void MainWindow::SetLanguage(Language language) {
-    ShowLanguage(state_, controls_, menus_, language);
+    ShowWindowLanguage(language);
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, *this);
     legend_->LanguageChanged();
@@ -236,14 +248,36 @@ void MainWindow::EncryptClick() {
     }
 }
 
-// The icon is painted whether the link opens or not (see Load).
+// The icon is painted whether the link opens or not (see Load). A dead link
+// is replaced at once.
 void MainWindow::ConnectClick() {
-    (void)simlink::ConnectToSimulator(link_);
+    (void)simlink::ConnectLink(link_, keeper_);
+    ShowLink();
+}
+
+void MainWindow::AircraftTick() {
+    const simlink::AircraftReading reading = simlink::TickLink(link_, keeper_, positionTexts_);
+    std::optional<GeoPoint> position;
+    if (reading.Position) {
+        position = GeoPoint{reading.Position->Latitude, reading.Position->Longitude};
+    }
+    movingMap_->AircraftRead(position, reading.HeadingDegrees);
+    ShowLink();
+    statusLine_->ShowAircraft(reading);
+}
+
+void MainWindow::ShowLink() {
+    statusLine_->ShowLink(keeper_.Status, link_.SimulatorVersion);
 }
 
 void MainWindow::ShowPointerPosition() {
     controls_.label4->setText(ToQString(DegreesText(state_.PointerLatitude)));
     controls_.Label6->setText(ToQString(DegreesText(state_.PointerLongitude)));
+    // Only between two known ends: the aircraft while it is read, and the
+    // pointer once it has been over the map (until then it reads 0, 0).
+    const GeoPoint pointer{state_.PointerLatitude, state_.PointerLongitude};
+    const bool known = !moving_.Stale && IsPosition(pointer);
+    statusLine_->ShowPointer(known ? moving_.Aircraft : std::nullopt, pointer);
 }
 
 void MainWindow::ShowState(bool markersChanged) {
@@ -298,8 +332,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::LayoutFor(double width, double height) {
     const QRect info = controls_.PicInfo->geometry();
-    ApplyLayout(controls_,
-                Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())}));
+    const WindowLayout layout =
+        Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())});
+    ApplyLayout(controls_, layout);
+    statusLine_->PlaceRows(layout.ReadoutsTop, layout.StatusLabelsTop);
     ShowScrollBars();
 }
 

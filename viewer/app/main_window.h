@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "simlink/core/link.h"
+#include "simlink/core/link_keeper.h"
+#include "simlink/core/position.h"
 #include "viewer/app/picture_cache.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/viewer_environment.h"
@@ -25,6 +27,7 @@ class LayerCommands;
 class Legend;
 class MapCanvas;
 class MovingMap;
+class StatusLine;
 
 class MainWindow final : public QMainWindow {
   public:
@@ -55,10 +58,16 @@ class MainWindow final : public QMainWindow {
     void ConnectMenus();
 
     void ConnectClick();
+    // Timer2: the aircraft through the link that survives the simulator, at
+    // most one exchange long.
+    void AircraftTick();
+    void ShowLink();
     void SetLanguage(Language language);
+    void ShowWindowLanguage(Language language);
     void StateChosen(int index);
     void EncryptClick();
-    // Timer1: the pointer's latitude and longitude in the status line.
+    // Timer1: the pointer's latitude and longitude in the status line, and
+    // its distance and bearing from the aircraft.
     void ShowPointerPosition();
     // The info panel tells why the obstacles stay away while the key is missing.
     void TellWhyNoObstacles();
@@ -73,6 +82,8 @@ class MainWindow final : public QMainWindow {
     ViewerState state_;
     MovingMapState moving_;
     simlink::LinkState link_;
+    simlink::LinkKeeper keeper_;
+    simlink::PositionTexts positionTexts_;  // the readers' texts; the map takes the numbers
     PictureFiles pictures_;
     PictureCache decodedPictures_;
 
@@ -81,6 +92,7 @@ class MainWindow final : public QMainWindow {
     MapCanvas* canvas_ = nullptr;
     std::unique_ptr<ChoiceKeeper> choices_;
     std::unique_ptr<MovingMap> movingMap_;
+    std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<LayerCommands> layers_;
     std::unique_ptr<Legend> legend_;
     QSize outerSize_;  // to be set again once the frame is known

@@ -1,13 +1,13 @@
 #include "viewer/app/moving_map.h"
 
 #include <QAction>
+#include <QToolButton>
 
 #include "qtshared/twips.h"
-#include "settings/settings.h"
 #include "viewer/app/choice_keeper.h"
+#include "viewer/app/follow_setting.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/map_mouse.h"
-#include "viewer/core/config_keys.h"
 #include "viewer/core/follow.h"
 #include "viewer/core/projection.h"
 #include "viewer/core/scroll_to.h"
@@ -16,14 +16,13 @@
 namespace quorvel::viewer::app {
 
 MovingMap::MovingMap(ViewerState& state, MovingMapState& moving, PictureLoader& pictures,
-                     simlink::LinkState& link, MapCanvas& canvas, QAction& followItem,
-                     std::string configFile, ChoiceKeeper& choices, MovingMapShell shell)
+                     MapCanvas& canvas, FollowControls follow, std::string configFile,
+                     ChoiceKeeper& choices, MovingMapShell shell)
     : state_(state),
       moving_(moving),
       pictures_(pictures),
-      link_(link),
       canvas_(canvas),
-      followItem_(followItem),
+      follow_(follow),
       configFile_(std::move(configFile)),
       choices_(choices),
       shell_(std::move(shell)),
@@ -35,10 +34,9 @@ MovingMap::~MovingMap() {
     delete mouse_;
 }
 
-void MovingMap::Tick() {
-    const double latitude = simlink::ReadLatitude(link_, texts_);
-    const double longitude = simlink::ReadLongitude(link_, texts_);
-    if (AircraftAt(state_, moving_, GeoPoint{latitude, longitude})) {
+void MovingMap::AircraftRead(std::optional<GeoPoint> position,
+                             std::optional<double> trueHeadingDegrees) {
+    if (AircraftAt(state_, moving_, position, trueHeadingDegrees)) {
         shell_.ViewMoved();
     }
     canvas_.LiveLayersChanged();
@@ -73,28 +71,38 @@ void MovingMap::Pan(QPoint delta) {
 }
 
 void MovingMap::RestoreFollow() {
-    SetFollow(settings::ReadSetting(kLanguageSection, kFollowAircraftKey, "", configFile_) == "1");
+    SetFollow(ReadFollowAircraft(configFile_));
 }
 
 void MovingMap::ToggleFollow() {
-    SetFollow(!moving_.Follow);
-    choices_.Keep(followItem_, kFollowAircraftKey, moving_.Follow ? "1" : "0");
+    ChooseFollow(!moving_.Follow);
+}
+
+void MovingMap::FollowOn() {
+    ChooseFollow(true);
+}
+
+void MovingMap::ChooseFollow(bool follow) {
+    const bool changed = follow != moving_.Follow;
+    SetFollow(follow);
+    if (changed) {
+        choices_.Report(follow_.Item, WriteFollowAircraft(configFile_, follow));
+    }
 }
 
 void MovingMap::SetFollow(bool follow) {
     moving_.Follow = follow;
-    followItem_.setChecked(follow);
-    const std::optional<TrailPoint> latest = moving_.Track.Last();
-    if (follow && latest &&
-        FollowAircraft(state_, GeoToCanvas(CanvasSize(state_), latest->Position))) {
+    follow_.Item.setChecked(follow);
+    follow_.Button.setChecked(follow);
+    const std::optional<GeoPoint>& aircraft = moving_.Aircraft;
+    if (follow && aircraft && IsPosition(*aircraft) &&
+        FollowAircraft(state_, GeoToCanvas(CanvasSize(state_), *aircraft))) {
         shell_.ViewMoved();
     }
 }
 
 void MovingMap::StopFollowing() {
-    if (moving_.Follow) {
-        ToggleFollow();
-    }
+    ChooseFollow(false);
 }
 
 void MovingMap::ScrolledByHand() {

@@ -1,20 +1,21 @@
 #pragma once
-// The map as a moving map: the aircraft read from the simulator at every tick
-// of Timer2, its trail, the view following it, and the view moved by hand
-// (a drag, the wheel, the scroll bars) or zoomed keeping its place. The
-// window builds one and wires its events to it; what the user sees of it the
-// canvas's painters show and the window's scroll bars follow.
+// The map as a moving map: the aircraft as each tick of Timer2 reads it, its
+// trail, the view following it, and the view moved by hand (a drag, the
+// wheel, the scroll bars) or zoomed keeping its place. The window builds one
+// and wires its events to it; what the user sees of it the canvas's painters
+// show and the window's scroll bars follow.
 
 #include <QPoint>
 #include <functional>
+#include <optional>
 #include <string>
 
-#include "simlink/core/link.h"
-#include "simlink/core/position.h"
+#include "viewer/core/map_point.h"
 #include "viewer/core/moving_map.h"
 #include "viewer/core/zoom_anchor.h"
 
 class QAction;
+class QToolButton;
 
 namespace quorvel::viewer {
 struct ViewerState;
@@ -35,29 +36,38 @@ struct MovingMapShell {
     std::function<void()> Zoomed;
 };
 
+// Where the user sees whether the view follows the aircraft: the View menu's
+// item and the tool bar's button, both checked while it does.
+struct FollowControls {
+    QAction& Item;
+    QToolButton& Button;
+};
+
 class MovingMap final {
   public:
-    // followItem shows whether the view follows the aircraft; configFile is
-    // where that choice is read from at start ("" for config.ini beside the
-    // program), choices keeps it there.
+    // configFile is where the follow choice is kept ("" for config.ini
+    // beside the program); choices tells when it can't be.
     MovingMap(ViewerState& state, MovingMapState& moving, PictureLoader& pictures,
-              simlink::LinkState& link, MapCanvas& canvas, QAction& followItem,
-              std::string configFile, ChoiceKeeper& choices, MovingMapShell shell);
+              MapCanvas& canvas, FollowControls follow, std::string configFile,
+              ChoiceKeeper& choices, MovingMapShell shell);
     ~MovingMap();
     MovingMap(const MovingMap&) = delete;
     MovingMap& operator=(const MovingMap&) = delete;
 
-    // Timer2: the aircraft at the simulator's position (one exchange for
-    // each of latitude and longitude), onto the trail, and the view after it
-    // while following.
-    void Tick();
+    // A tick's reading: the aircraft's position and true heading where they
+    // were read sane. The icon to it, onto the trail and the view after it
+    // while following; without a position the icon and trail show stale.
+    void AircraftRead(std::optional<GeoPoint> position, std::optional<double> trueHeadingDegrees);
 
     // The zoom commands keep the place at the view's centre.
     void Zoom(ZoomDirection direction);
 
-    // Follow as stored in config.ini (start-up), as chosen (the menu item).
+    // Follow as kept in config.ini (start-up: shown, never written back).
     void RestoreFollow();
+    // The menu item and the button switch it; the key F turns it on and
+    // brings the aircraft into the view's middle. Each choice is kept.
     void ToggleFollow();
+    void FollowOn();
     // The user moved the view with a scroll bar: following stops.
     void ScrolledByHand();
     void ClearTrail();
@@ -65,16 +75,15 @@ class MovingMap final {
   private:
     void WheelZoom(QPoint at, int steps);
     void Pan(QPoint delta);
+    void ChooseFollow(bool follow);
     void SetFollow(bool follow);
     void StopFollowing();
 
     ViewerState& state_;
     MovingMapState& moving_;
     PictureLoader& pictures_;
-    simlink::LinkState& link_;
-    simlink::PositionTexts texts_;  // the readers' texts; the map takes their numbers
     MapCanvas& canvas_;
-    QAction& followItem_;
+    FollowControls follow_;
     std::string configFile_;
     ChoiceKeeper& choices_;
     MovingMapShell shell_;

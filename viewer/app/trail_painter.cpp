@@ -1,6 +1,6 @@
 // The aircraft's flown track: a line through its positions, broken where the
-// simulator jumped, drawn right on every zoom step since it is kept in
-// degrees.
+// simulator jumped or no position came, drawn right on every zoom step since
+// it is kept in degrees; grey, like the aircraft, while no position comes.
 
 #include <QPolygonF>
 #include <memory>
@@ -16,6 +16,7 @@ namespace quorvel::viewer::app {
 namespace {
 
 const QColor kTrailColour(200, 30, 160);
+const QColor kStaleTrailColour(150, 150, 150);
 constexpr int kPenWidth = 2;
 // The pen's half width and its round ends around a piece of the line.
 constexpr int kPenMargin = 3;
@@ -40,7 +41,7 @@ class TrailPainter final : public MapPainter {
         const TwipSize canvas = CanvasSize(scene.State);
         const std::optional<TrailPoint> last = trail.Last();
         const bool sameLine = trail.Spacing() == spacing_ && canvas.Width == canvas_.Width &&
-                              canvas.Height == canvas_.Height;
+                              canvas.Height == canvas_.Height && scene.Moving.Stale == stale_;
         if (sameLine && SamePoint(last, last_)) {
             return {};
         }
@@ -61,6 +62,7 @@ class TrailPainter final : public MapPainter {
         }
         spacing_ = trail.Spacing();
         canvas_ = canvas;
+        stale_ = scene.Moving.Stale;
         last_ = last;
         return changed;
     }
@@ -69,7 +71,8 @@ class TrailPainter final : public MapPainter {
         QPainter& painter = context.Painter;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(kTrailColour, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(context.Scene.Moving.Stale ? kStaleTrailColour : kTrailColour,
+                            kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (const auto& segment :
              TrailSegments(context.Scene.Moving.Track, CanvasSize(context.Scene.State))) {
             QPolygonF line;
@@ -102,6 +105,7 @@ class TrailPainter final : public MapPainter {
 
     std::size_t spacing_ = 1;
     TwipSize canvas_;
+    bool stale_ = true;
     std::optional<TrailPoint> last_;
     QRect bounds_;  // of the line as last painted
 };

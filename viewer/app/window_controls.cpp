@@ -36,31 +36,6 @@ QToolButton* ToolButton(QWidget* client, const char* name, double left, bool vis
     return button;
 }
 
-QLabel* StatusLabel(QWidget* client, const char* name, double left, double width,
-                    const char* caption, bool bold) {
-    auto* label = Make<QLabel>(client, name, left, 9000, width, 255);
-    label->setText(caption);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    label->setPalette(palette);
-    if (!bold) {
-        label->setFont(qtshared::DesignFont("MS Sans Serif", 8.25, false));
-    }
-    return label;
-}
-
-// Dark red on the bar, where the status line leaves room; the reason is its
-// tooltip.
-QLabel* BuildNotSavedLine(QWidget* client) {
-    QLabel* line = StatusLabel(client, "lblNotSaved", 60, 2640, "", false);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
-    line->setPalette(palette);
-    line->hide();
-    return line;
-}
-
 QLabel* HiddenLabel(QWidget* client, const char* name, double left, double top) {
     auto* label = Make<QLabel>(client, name, left, top, 1215, 255);
     label->hide();
@@ -111,6 +86,20 @@ QTimer* Timer(QObject* owner, const char* name, int milliseconds) {
 
 }  // namespace
 
+QLabel* StatusLabel(QWidget* client, const char* name, double left, double width,
+                    const char* caption, bool bold) {
+    auto* label = Make<QLabel>(client, name, left, 9000, width, 255);
+    label->setText(caption);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    label->setPalette(palette);
+    if (!bold) {
+        label->setFont(qtshared::DesignFont("MS Sans Serif", 8.25, false));
+    }
+    return label;
+}
+
 QPixmap BuiltInPicture(const char* name) {
     static const bool registered = (RegisterBuiltInPictures(), true);
     (void)registered;
@@ -150,6 +139,11 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.cmd_Roads = ToolButton(client, "cmd_Roads", 1850, false);
     c.cmd_ClearAll = ToolButton(client, "cmd_ClearAll", 3340, true);
     c.cmdFSConnect = ToolButton(client, "cmdFSConnect", 3840, true);
+    c.cmd_FollowAircraft = ToolButton(client, "cmd_FollowAircraft", 4180, true);
+    c.cmd_FollowAircraft->setCheckable(true);
+    QIcon follow = c.cmd_FollowAircraft->icon();
+    follow.addPixmap(BuiltInPicture("cmd_FollowAircraft_on"), QIcon::Normal, QIcon::On);
+    c.cmd_FollowAircraft->setIcon(follow);
 
     c.Command1 = Make<QPushButton>(client, "Command1", 4440, 0, 1575, 375);
     c.Command1->setText("Verschl\u00fcsseln");
@@ -167,7 +161,6 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.label4 = StatusLabel(client, "label4", 3600, 1815, "Label4", false);
     c.Label5 = StatusLabel(client, "Label5", 5040, 975, "Longitude:", true);
     c.Label6 = StatusLabel(client, "Label6", 6000, 1575, "Label6", false);
-    c.lblNotSaved = BuildNotSavedLine(client);
 
     c.Img_Legend = Make<QLabel>(client, "Img_Legend", 0, 400, 1335, 1095);
     c.Img_Legend->hide();

@@ -36,6 +36,9 @@ struct Controls {
     QToolButton* cmd_Roads = nullptr;
     QToolButton* cmd_ClearAll = nullptr;
     QToolButton* cmdFSConnect = nullptr;
+    // Added to the design beside Connect: checked while the view follows
+    // the aircraft, its picture on or off.
+    QToolButton* cmd_FollowAircraft = nullptr;
 
     QPushButton* Command1 = nullptr;
     QComboBox* ComboLand = nullptr;
@@ -48,9 +51,6 @@ struct Controls {
     QLabel* label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
-    // Added to the design: on the bottom bar left of the status line, shown
-    // while a choice config.ini should keep was refused (choice_keeper.h).
-    QLabel* lblNotSaved = nullptr;
 
     QLabel* Img_Legend = nullptr;
     QLabel* Img_Legend2 = nullptr;
@@ -64,6 +64,12 @@ struct Controls {
 
 // A picture built into the program, by its name without ".png".
 QPixmap BuiltInPicture(const char* name);
+
+// A label of the status line as the design has them: at left (twips) on the
+// designed row, width wide, with a transparent background and dark grey
+// text in the design's font, bold or not.
+QLabel* StatusLabel(QWidget* client, const char* name, double left, double width,
+                    const char* caption, bool bold);
 
 // Builds the controls on client (the window's area below its menu bar), the
 // layers' buttons from the layer table; the timers belong to owner. Nothing

@@ -19,6 +19,7 @@ void ShowLanguage(ViewerState& state, const Controls& controls, const MenuItems&
             layer.Button->setToolTip(OwnCaption(layer.Row->Item, language));
         }
     }
+    controls.cmd_FollowAircraft->setToolTip(menus.mnu_FollowAircraft->text() + " (F)");
     controls.lblKeyNotice->setText(KeyNoticeText(language));
 }
 

@@ -35,7 +35,7 @@ void ApplyLayout(const Controls& c, const WindowLayout& l) {
     set(c.Img_Legend2, l.ImgLegend2Left, l.ImgLegend2Top, keep, keep);
     set(c.PicInfo, l.PicInfoLeft, l.PicInfoTop, keep, keep);
     set(c.Label2, keep, l.Label2Top, keep, keep);
-    for (QLabel* label : {c.Label3, c.label4, c.Label5, c.Label6, c.lblNotSaved}) {
+    for (QLabel* label : {c.Label3, c.label4, c.Label5, c.Label6}) {
         set(label, keep, l.StatusLabelsTop, keep, keep);
     }
     set(c.MenuLeiste, l.MenuLeisteLeft, l.MenuLeisteTop, keep, keep);

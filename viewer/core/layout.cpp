@@ -36,6 +36,7 @@ WindowLayout Resize(ViewerState& state, double width, double height, TwipSize pi
     layout.PicInfoTop = (height - picInfo.Height) / 3;
     layout.Label2Top = *layout.HScroll1Top + 290;
     layout.StatusLabelsTop = *layout.HScroll1Top + 490;
+    layout.ReadoutsTop = layout.Label2Top;
     layout.MenuLeisteLeft = 0;
     layout.MenuLeisteTop = height - 1290;
 

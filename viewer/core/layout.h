@@ -22,6 +22,9 @@ struct WindowLayout {
     std::optional<double> PicInfoLeft, PicInfoTop;
     std::optional<double> Label2Top;
     std::optional<double> StatusLabelsTop;  // Label3, label4, Label5, Label6
+    // The status line's upper row, where the design puts Label2: the link
+    // and the aircraft's readouts.
+    std::optional<double> ReadoutsTop;
     std::optional<int> VScroll1Maximum, HScroll1Maximum;
     std::optional<double> MenuLeisteLeft, MenuLeisteTop;
 };

@@ -1,5 +1,8 @@
 #include "viewer/core/moving_map.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "viewer/core/follow.h"
 #include "viewer/core/projection.h"
 #include "viewer/core/viewer_state.h"
@@ -10,16 +13,44 @@ bool IsPosition(GeoPoint position) {
     return position.Latitude != 0 || position.Longitude != 0;
 }
 
-bool AircraftAt(ViewerState& state, MovingMapState& map, GeoPoint position) {
-    map.Aircraft = position;
-    if (!IsPosition(position)) {
+namespace {
+
+void LoseSight(MovingMapState& map) {
+    map.Stale = true;
+    map.Track.Break();
+    if (!map.Aircraft) {
+        map.Aircraft = GeoPoint{0, 0};
+    }
+}
+
+}  // namespace
+
+bool AircraftAt(ViewerState& state, MovingMapState& map, std::optional<GeoPoint> position,
+                std::optional<double> trueHeadingDegrees) {
+    if (!position || !IsPosition(*position)) {
+        LoseSight(map);
         return false;
     }
-    map.Track.Add(position);
+    map.Aircraft = position;
+    map.Stale = false;
+    if (trueHeadingDegrees) {
+        map.HeadingDegrees = trueHeadingDegrees;
+    }
+    map.Track.Add(*position);
     if (!map.Follow) {
         return false;
     }
-    return FollowAircraft(state, GeoToCanvas(CanvasSize(state), position));
+    return FollowAircraft(state, GeoToCanvas(CanvasSize(state), *position));
+}
+
+double IconTurnDegrees(TwipSize canvas, const MovingMapState& map) {
+    const double heading = map.HeadingDegrees.value_or(0);
+    const MapScale scale = ScaleAt(canvas, map.Aircraft ? map.Aircraft->Latitude : 51);
+    const double radians = heading * std::numbers::pi / 180;
+    const double turn = std::atan2(std::sin(radians) * scale.AcrossPerNauticalMile,
+                                   std::cos(radians) * scale.DownPerNauticalMile) *
+                        180 / std::numbers::pi;
+    return turn < 0 ? turn + 360 : turn;
 }
 
 MapPoint AircraftIconCorner(TwipSize canvas, const MovingMapState& map) {

@@ -2,33 +2,29 @@
 
 namespace quorvel::viewer {
 
-std::string RefusedChoiceLine(std::string_view choice, Language language) {
-    return std::string(choice) +
-           (language == Language::German ? ": nicht gespeichert" : ": not saved");
+std::string RefusedChoiceLine(std::string_view choice, bool accessDenied, Language language) {
+    if (language == Language::German) {
+        return std::string(choice) + ": nicht gespeichert, " +
+               (accessDenied ? "keine Schreibrechte f\u00fcr config.ini"
+                             : "config.ini konnte nicht geschrieben werden");
+    }
+    return std::string(choice) + ": not saved, " +
+           (accessDenied ? "no right to write config.ini" : "config.ini could not be written");
 }
 
-// Three short lines rather than one long one: a tooltip does not wrap.
+// Short lines rather than one long one: a tooltip does not wrap.
 std::string RefusedChoiceDetail(bool accessDenied, std::string_view configFile, Language language) {
-    const std::string file = "\n" + std::string(configFile);
-    if (language == Language::German) {
-        return accessDenied
-                   ? "Keine Schreibrechte f\u00fcr config.ini: die Wahl gilt, bis der Viewer "
-                     "endet." +
-                         file +
-                         "\nStarten Sie ihn mit Administratorrechten, oder geben Sie Ihrem "
-                         "Benutzer das Recht, config.ini zu \u00e4ndern."
-                   : "config.ini konnte nicht geschrieben werden: die Wahl gilt, bis der "
-                     "Viewer endet." +
-                         file;
+    const bool german = language == Language::German;
+    std::string detail = std::string(configFile) + "\n" +
+                         (german ? "Die Wahl gilt, bis der Viewer endet."
+                                 : "The choice holds until the viewer ends.");
+    if (accessDenied) {
+        detail += german ? "\nStarten Sie ihn mit Administratorrechten, oder geben Sie Ihrem "
+                           "Benutzer das Recht, config.ini zu \u00e4ndern."
+                         : "\nStart it with administrator rights, or give your user the right to "
+                           "change config.ini.";
     }
-    return accessDenied ? "No right to write config.ini: the choice holds until the viewer "
-                          "ends." +
-                              file +
-                              "\nStart it with administrator rights, or give your user the "
-                              "right to change config.ini."
-                        : "config.ini could not be written: the choice holds until the viewer "
-                          "ends." +
-                              file;
+    return detail;
 }
 
 }  // namespace quorvel::viewer

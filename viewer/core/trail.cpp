@@ -28,7 +28,8 @@ void Trail::Add(GeoPoint position) {
     if (previous && SamePlace(previous->Position, position)) {
         return;
     }
-    const bool jump = !previous || IsJump(previous->Position, position);
+    const bool jump = !previous || broken_ || IsJump(previous->Position, position);
+    broken_ = false;
     if (jump && latest_) {
         // The old segment ends where the aircraft really was.
         Store(*latest_);
@@ -69,8 +70,13 @@ void Trail::Thin() {
     spacing_ *= 2;
 }
 
+void Trail::Break() {
+    broken_ = true;
+}
+
 void Trail::Clear() {
     points_.clear();
+    broken_ = false;
     latest_.reset();
     spacing_ = 1;
     sinceStored_ = 0;

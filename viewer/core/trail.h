@@ -23,7 +23,8 @@ inline constexpr std::size_t kTrailCapacity = 4096;
 
 // A step further than this (degrees in latitude or longitude) between two
 // positions is a jump of the simulator (a new flight, a moved aircraft), not
-// flight: the line breaks there.
+// flight: the line breaks there. So does a time without positions (Break):
+// what the aircraft flew meanwhile is not known.
 inline constexpr double kTrailJump = 1.0;
 
 class Trail {
@@ -33,6 +34,8 @@ class Trail {
     // A position as read; the same position again (standing still) adds
     // nothing.
     void Add(GeoPoint position);
+    // The next position added starts a new piece of the line.
+    void Break();
     void Clear();
 
     // The line's points in flown order, the latest position last.
@@ -55,6 +58,7 @@ class Trail {
     std::optional<TrailPoint> latest_;  // read but not stored
     std::size_t spacing_ = 1;
     std::size_t sinceStored_ = 0;
+    bool broken_ = false;
 };
 
 // The line's segments as exact points on a canvas of size canvas.

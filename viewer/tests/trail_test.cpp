@@ -51,6 +51,26 @@ TEST(Trail, JumpBreaksTheLineAfterTheLastRealPosition) {
     EXPECT_EQ(segments[1].size(), 2u);
 }
 
+// No positions for a while (the simulator gone): the next one starts a new
+// piece, however near, after the last real position, and a break with no
+// position after it, or the same position again, changes nothing.
+TEST(Trail, BreakStartsANewPieceAtTheNextNewPosition) {
+    Trail trail(64);
+    for (int i = 0; i < 5; ++i) {
+        trail.Add(Along(i));
+    }
+    trail.Break();
+    trail.Break();
+    trail.Add(Along(4));  // back where it was: standing still adds nothing
+    EXPECT_EQ(trail.Line().size(), 5u);
+    trail.Add(Along(6));
+    trail.Add(Along(7));
+    const auto segments = TrailSegments(trail, {9000, 9000});
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0].size(), 5u);
+    EXPECT_EQ(segments[1].size(), 2u);
+}
+
 TEST(Trail, ClearEmptiesTheLineAndStartsFreshSpacing) {
     Trail trail(8);
     for (int i = 0; i < 100; ++i) {

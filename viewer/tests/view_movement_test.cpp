@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <ostream>
 
 #include "viewer/core/follow.h"
@@ -209,7 +211,7 @@ TEST_P(CentredIconTable, IconCentreIsTheExactPosition) {
     state.Picture2.Width = 40095;
     state.Picture2.Height = 47055;
     MovingMapState map;
-    AircraftAt(state, map, {c.latitude, c.longitude});
+    AircraftAt(state, map, GeoPoint{c.latitude, c.longitude});
     const MapPoint corner = AircraftIconCorner(CanvasSize(state), map);
     const double north = (55 - c.latitude) / 8 * 47055;
     const double east = (c.longitude - 6) / 9 * 40095;
@@ -224,18 +226,96 @@ INSTANTIATE_TEST_SUITE_P(Positions, CentredIconTable,
                          ::testing::Values(IconCase{51, 10.5}, IconCase{55, 6}, IconCase{47, 15},
                                            IconCase{52.5, 13.4}, IconCase{0, 0}));
 
-// Until the first reading the icon stands at its designed place; a failed
-// reading (0, 0) puts it left of and below the map, out of sight.
+// Until the first reading the icon stands at its designed place; a reading
+// without a position, before any position came, puts it left of and below
+// the map, out of sight.
 TEST(AircraftIcon, DesignedPlaceFirstThenOffTheMapWithoutAPosition) {
     ViewerState state;
     MovingMapState map;
     EXPECT_DOUBLE_EQ(AircraftIconCorner(CanvasSize(state), map).Top, 3600);
     EXPECT_DOUBLE_EQ(AircraftIconCorner(CanvasSize(state), map).Left, 2160);
-    AircraftAt(state, map, {0, 0});
+    EXPECT_TRUE(map.Stale);
+    AircraftAt(state, map, std::nullopt);
     const MapPoint corner = AircraftIconCorner(CanvasSize(state), map);
     EXPECT_GT(corner.Top, state.Picture2.Height);
     EXPECT_LT(corner.Left + kAircraftIconSize.Width, 0);
     EXPECT_TRUE(map.Track.Line().empty());
+    EXPECT_TRUE(map.Stale);
+}
+
+// The simulator goes away and comes back: the icon stays where the aircraft
+// was last seen, turned as it was, stale; the trail doesn't join the two
+// places, however near, and the next position is live again.
+TEST(AircraftIcon, AReadingWithoutPositionLeavesTheIconStaleWhereItWasAndBreaksTheTrail) {
+    ViewerState state;
+    state.Picture2.Width = 40095;
+    state.Picture2.Height = 47055;
+    MovingMapState map;
+    AircraftAt(state, map, GeoPoint{51, 10}, 90);
+    AircraftAt(state, map, GeoPoint{51, 10.01}, 92);
+    ASSERT_FALSE(map.Stale);
+    const MapPoint seen = AircraftIconCorner(CanvasSize(state), map);
+    for (int tick = 0; tick < 3; ++tick) {
+        AircraftAt(state, map, std::nullopt, std::nullopt);
+    }
+    EXPECT_TRUE(map.Stale);
+    EXPECT_EQ(map.HeadingDegrees, 92);
+    EXPECT_DOUBLE_EQ(AircraftIconCorner(CanvasSize(state), map).Top, seen.Top);
+    EXPECT_DOUBLE_EQ(AircraftIconCorner(CanvasSize(state), map).Left, seen.Left);
+    AircraftAt(state, map, GeoPoint{51, 10.05}, 95);
+    AircraftAt(state, map, GeoPoint{51, 10.06}, 95);
+    EXPECT_FALSE(map.Stale);
+    EXPECT_EQ(map.HeadingDegrees, 95);
+    const auto segments = TrailSegments(map.Track, CanvasSize(state));
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0].size(), 2u);
+    EXPECT_EQ(segments[1].size(), 2u);
+}
+
+struct TurnCase {
+    double latitude, heading;
+};
+
+class IconTurnTable : public ::testing::TestWithParam<TurnCase> {};
+
+// The icon points along the way a short flight on the true heading runs on
+// the map: the cardinal headings as they are, the others a little off them,
+// since a degree of longitude takes more of the map than a degree of
+// latitude does of the Earth's surface.
+TEST_P(IconTurnTable, IconPointsAlongTheHeadingAsTheMapDrawsIt) {
+    const TurnCase& c = GetParam();
+    const TwipSize canvas{10020, 11760};  // the package's first zoom step
+    ViewerState state;
+    state.Picture2.Width = canvas.Width;
+    state.Picture2.Height = canvas.Height;
+    MovingMapState map;
+    const GeoPoint from{c.latitude, 10};
+    AircraftAt(state, map, from, c.heading);
+    // A mile along the great circle, in degrees.
+    const double radians = c.heading * std::numbers::pi / 180;
+    const double mile = 1.0 / 60;
+    const GeoPoint to{from.Latitude + mile * std::cos(radians),
+                      from.Longitude + mile * std::sin(radians) /
+                                           std::cos(from.Latitude * std::numbers::pi / 180)};
+    const MapPoint a = GeoToCanvas(canvas, from);
+    const MapPoint b = GeoToCanvas(canvas, to);
+    double expected = std::atan2(b.Left - a.Left, a.Top - b.Top) * 180 / std::numbers::pi;
+    expected = expected < 0 ? expected + 360 : expected;
+    EXPECT_NEAR(IconTurnDegrees(canvas, map), expected, 0.05);
+    if (std::fmod(c.heading, 90) == 0) {
+        EXPECT_NEAR(IconTurnDegrees(canvas, map), c.heading, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, IconTurnTable,
+                         ::testing::Values(TurnCase{51, 0}, TurnCase{51, 90}, TurnCase{51, 180},
+                                           TurnCase{51, 270}, TurnCase{47.5, 45},
+                                           TurnCase{54.5, 45}, TurnCase{51, 200},
+                                           TurnCase{51, 315}));
+
+TEST(AircraftIcon, PointsNorthBeforeAHeadingWasRead) {
+    MovingMapState map;
+    EXPECT_EQ(IconTurnDegrees({10020, 11760}, map), 0);
 }
 
 struct ReadingCase {
@@ -255,7 +335,7 @@ void PrintTo(const ReadingCase& c, std::ostream* os) {
 const ReadingCase kReadingCases[] = {
     {"following: trail and view", true, {53.5, 12}, 1, true},
     {"not following: trail only", false, {53.5, 12}, 1, false},
-    {"failed read while following: nothing", true, {0, 0}, 0, false},
+    {"0, 0, no position, while following: nothing", true, {0, 0}, 0, false},
     {"inside the middle part: trail only", true, {54.4, 6.76}, 1, false},
 };
 

@@ -1,4 +1,4 @@
-// Draws the viewer's built-in pictures (window icon, tool buttons, aircraft,
+// Draws the viewer's built-in pictures (window icon, tool buttons,
 // bottom bar, legend strip, info picture) and the program's icon for Windows
 // into the folder given as argument.
 // The PNG files are committed; run the target quorvel_viewer_pictures to draw
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -178,10 +179,23 @@ void Connect(QPainter& p, const QRectF& r) {
     p.drawLine(QPointF(4, 10.5), QPointF(2, 10.5));
 }
 
-void Flieger(QPainter& p, const QRectF& r) {
-    p.setPen(QPen(QColor(255, 255, 255), 1));
-    p.setBrush(QColor(210, 20, 20));
-    p.drawPath(Aircraft(r.adjusted(0.5, 0.5, -0.5, -0.5)));
+// Follow: the aircraft in the middle of a view finder. On, the finder is
+// green and the aircraft in its map colour; off, both grey.
+void Follow(QPainter& p, const QRectF& r, bool on) {
+    ButtonFace(p, r);
+    const QColor finder = on ? QColor(20, 130, 40) : QColor(150, 150, 150);
+    p.setPen(QPen(finder, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(10.5, 10.5), 7, 7);
+    for (const auto& [from, to] : {std::pair{QPointF(10.5, 1.5), QPointF(10.5, 4.5)},
+                                   std::pair{QPointF(10.5, 16.5), QPointF(10.5, 19.5)},
+                                   std::pair{QPointF(1.5, 10.5), QPointF(4.5, 10.5)},
+                                   std::pair{QPointF(16.5, 10.5), QPointF(19.5, 10.5)}}) {
+        p.drawLine(from, to);
+    }
+    p.setPen(QPen(on ? QColor(25, 25, 25) : QColor(120, 120, 120), 0.8));
+    p.setBrush(on ? QColor(255, 226, 0) : QColor(210, 210, 210));
+    p.drawPath(Aircraft(QRectF(6, 6, 9, 9)));
 }
 
 void WindowIcon(QPainter& p, const QRectF& r) {
@@ -355,7 +369,9 @@ int main(int argc, char** argv) {
         {"cmd_SetObjects", button, Obstacle},
         {"cmd_ClearAll", button, ClearAll},
         {"cmdFSConnect", button, Connect},
-        {"Flieger", button, Flieger},
+        {"cmd_FollowAircraft", button, [](QPainter& p, const QRectF& r) { Follow(p, r, false); }},
+        {"cmd_FollowAircraft_on", button,
+         [](QPainter& p, const QRectF& r) { Follow(p, r, true); }},
         {"MenuLeiste", {1800, 42}, MenuLeiste},
         {"Img_Legend2", {504, 29}, LegendStrip},
         {"Image1", {200, 99}, InfoPicture},

@@ -18,6 +18,9 @@
 #include <QWheelEvent>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "qtshared/twips.h"
 #include "simlink/tests/stand_in.h"
@@ -60,15 +63,30 @@ class MovingMapTest : public WindowFixture {
         Child<QScrollBar>("HScroll1")->setValue(horizontal);
     }
 
-    bool Following() { return Child<QAction>("mnu_FollowAircraft")->isChecked(); }
+    // Whether the view follows the aircraft, as the View menu's check mark
+    // shows it; the tool bar's button shows the same.
+    bool Following() {
+        const bool checked = Child<QAction>("mnu_FollowAircraft")->isChecked();
+        EXPECT_EQ(Child<QToolButton>("cmd_FollowAircraft")->isChecked(), checked);
+        EXPECT_EQ(window->Moving().Follow, checked);
+        return checked;
+    }
 
-    // The aircraft icon's corner on the canvas (pixels), once a position was read.
-    std::optional<QPoint> IconCorner() {
+    // The stand-in's aircraft south-east of the first view: following
+    // scrolls the view after it.
+    std::unique_ptr<simlink::testing::StandIn> SimulatorSouthEast() {
+        return std::make_unique<simlink::testing::StandIn>(
+            session, std::vector<std::string>{"--at", "48.0,12.5"});
+    }
+
+    const std::string session = folder.Path() + "/sim-session";
+
+    // The aircraft icon's centre on the canvas (pixels), once a position was read.
+    std::optional<QPointF> IconCentreNow() {
         if (!window->Moving().Aircraft) {
             return std::nullopt;
         }
-        const MapPoint corner = AircraftIconCorner(CanvasSize(window->State()), window->Moving());
-        return QPoint(Px(corner.Left), Px(corner.Top));
+        return IconCentre(AircraftIconCorner(CanvasSize(window->State()), window->Moving()));
     }
 };
 
@@ -153,6 +171,66 @@ TEST_P(FollowOffTest, MovingTheViewByHandTurnsFollowOffAndRemembersIt) {
     EXPECT_NE(folder.ReadConfig().find("FollowAircraft=1"), std::string::npos);
 }
 
+// The key F and the tool bar's button turn following back on after a hand
+// moved the view; the button turns it off too. The view comes back to the
+// aircraft at once, and config.ini keeps each choice.
+TEST_F(MovingMapTest, TheKeyFAndTheToolButtonTurnFollowBackOn) {
+    const auto simulator = SimulatorSouthEast();
+    Start(session);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Aircraft && !window->Moving().Stale, 3000);
+    ASSERT_FALSE(Following());
+    QTest::keyClick(window.get(), Qt::Key_F);
+    EXPECT_TRUE(Following());
+    EXPECT_GT(window->State().VScroll1.Value, 0);  // the view went to the aircraft
+    EXPECT_NE(folder.ReadConfig().find("FollowAircraft=1"), std::string::npos);
+    QTest::keyClick(window.get(), Qt::Key_F);  // F turns it on, never off
+    EXPECT_TRUE(Following());
+    Drag(window->Canvas(), QPoint(200, 200), QPoint(40, 40));
+    EXPECT_FALSE(Following());
+    auto* button = Child<QToolButton>("cmd_FollowAircraft");
+    button->click();
+    EXPECT_TRUE(Following());
+    EXPECT_NE(folder.ReadConfig().find("FollowAircraft=1"), std::string::npos);
+    button->click();
+    EXPECT_FALSE(Following());
+    EXPECT_NE(folder.ReadConfig().find("FollowAircraft=0"), std::string::npos);
+    EXPECT_EQ(button->toolTip(), "Follow Aircraft (F)");
+}
+
+struct KeptFollow {
+    const char* name;
+    const char* line;  // of section Sprache
+    bool following;
+};
+
+class FollowAtStartTest : public MovingMapTest, public ::testing::WithParamInterface<KeptFollow> {};
+
+// Follow comes back as config.ini keeps it, and the start writes nothing
+// back, not even while the view follows the aircraft's first positions.
+TEST_P(FollowAtStartTest, IsRestoredAndNotWrittenByTheStart) {
+    const std::string config = std::string("[Sprache]\nLanguage=English\n") + GetParam().line +
+                               "\n[Daten]\nSchluessel=RJ0937\n";
+    folder.WriteConfig(config);
+    const auto written = std::filesystem::last_write_time(folder.ConfigFile());
+    const auto simulator = SimulatorSouthEast();
+    Start(session);
+    EXPECT_EQ(Following(), GetParam().following);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Aircraft && !window->Moving().Stale, 3000);
+    QTest::qWait(1100);  // two more ticks
+    EXPECT_EQ(Following(), GetParam().following);
+    EXPECT_EQ(window->State().VScroll1.Value > 0, GetParam().following);
+    EXPECT_EQ(folder.ReadConfig(), config);
+    EXPECT_EQ(std::filesystem::last_write_time(folder.ConfigFile()), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, FollowAtStartTest,
+                         ::testing::Values(KeptFollow{"On", "FollowAircraft=1\n", true},
+                                           KeptFollow{"Off", "FollowAircraft=0\n", false},
+                                           KeptFollow{"NotKept", "", false}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     Moves, FollowOffTest,
     ::testing::Values(
@@ -167,7 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(MovingMapTest, FollowKeepsTheAircraftInTheViewsMiddleAndZoomButtonsKeepFollowing) {
-    const std::string session = folder.Path() + "/sim-session";
     std::filesystem::create_directories(session);
     simlink::testing::StandIn simulator(session, {"--at", "53.6,13.9"});
     Start(session);
@@ -175,11 +252,11 @@ TEST_F(MovingMapTest, FollowKeepsTheAircraftInTheViewsMiddleAndZoomButtonsKeepFo
     Child<QAction>("mnu_FollowAircraft")->trigger();
     // The icon painted where it is, and that place in the view's middle part.
     const auto inMiddle = [&] {
-        const std::optional<QPoint> corner = IconCorner();
-        if (!corner || IconShownAt(Painted(*window->Canvas()), *corner) < 1) {
+        const std::optional<QPointF> icon = IconCentreNow();
+        if (!icon || IconShownAt(Painted(*window->Canvas()), *icon) < 1) {
             return false;
         }
-        const QPoint centre = window->Canvas()->mapTo(View(), *corner + QPoint(10, 10));
+        const QPoint centre = window->Canvas()->mapTo(View(), icon->toPoint());
         const QSize view = View()->size();
         return std::abs(centre.x() - view.width() / 2) <= view.width() / 4 &&
                std::abs(centre.y() - view.height() / 2) <= view.height() / 4;
@@ -191,15 +268,14 @@ TEST_F(MovingMapTest, FollowKeepsTheAircraftInTheViewsMiddleAndZoomButtonsKeepFo
 }
 
 TEST_F(MovingMapTest, HoveringTheAircraftIconKeepsThePositionReadOutLive) {
-    const std::string session = folder.Path() + "/sim-session";
     std::filesystem::create_directories(session);
     simlink::testing::StandIn simulator(session, {"--at", "54.5,7.0"});
     Start(session);
-    // Off its designed place (144, 240) to the aircraft's, near the corner.
-    QTRY_VERIFY_WITH_TIMEOUT(IconCorner() && IconCorner()->x() < 100 && IconCorner()->y() < 100,
-                             3000);
-    ASSERT_EQ(IconShownAt(Painted(*window->Canvas()), *IconCorner()), 1.0);
-    const QPoint centre = window->Canvas()->mapToGlobal(*IconCorner() + QPoint(10, 10));
+    // Off its designed place (154, 250) to the aircraft's, near the corner.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        IconCentreNow() && IconCentreNow()->x() < 110 && IconCentreNow()->y() < 110, 3000);
+    ASSERT_EQ(IconShownAt(Painted(*window->Canvas()), *IconCentreNow()), 1.0);
+    const QPoint centre = window->Canvas()->mapToGlobal(IconCentreNow()->toPoint());
     // The pointer over the icon is over the map.
     EXPECT_EQ(QApplication::widgetAt(centre), window->Canvas());
     // Sent straight to the canvas: not every platform turns a moved cursor into
@@ -212,7 +288,6 @@ TEST_F(MovingMapTest, HoveringTheAircraftIconKeepsThePositionReadOutLive) {
 }
 
 TEST_F(MovingMapTest, TrailFollowsTheFlightAcrossZoomStepsAndIsCleared) {
-    const std::string session = folder.Path() + "/sim-session";
     std::filesystem::create_directories(session);
     simlink::testing::StandIn simulator(session, {"--speed", "20000"});
     Start(session);

@@ -116,17 +116,58 @@ TEST_F(PaintersTest, NamesStandAboveTheWaterOverlay) {
     EXPECT_EQ(shown.pixelColor(60, 60), kWater);  // the marker under the water
 }
 
-// The aircraft over a marker, a name and its own trail.
+// The aircraft over a marker, a name and its own trail, turned to its
+// heading (a cardinal one, which the map draws as it is).
 TEST_F(PaintersTest, TheAircraftStandsAboveEverything) {
     // Latitude 51, longitude 10.5: the middle of the canvas.
-    moving.Aircraft = GeoPoint{51, 10.5};
-    moving.Track.Add({50.9, 10.4});
-    moving.Track.Add({51, 10.5});
+    AircraftAt(state, moving, GeoPoint{50.9, 10.6}, 270);
+    AircraftAt(state, moving, GeoPoint{51, 10.5}, 270);
     const int city = AddMarker("data/marker.png", QPoint(130, 130));
     AddLabel(city, QPoint(130, 140), "Mitte");
     const QImage shown = Shown();
-    const MapPoint corner = AircraftIconCorner(CanvasSize(state), moving);
-    EXPECT_EQ(IconShownAt(shown, QPoint(Px(corner.Left), Px(corner.Top))), 1.0);
+    const QPointF centre = IconCentre(AircraftIconCorner(CanvasSize(state), moving));
+    EXPECT_EQ(IconShownAt(shown, centre, 270), 1.0);
+}
+
+// The pixels of a colour in a part of the image, give or take a little.
+int PixelsOf(const QImage& image, QColor colour, QRect part) {
+    int count = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                                 std::abs(c.blue() - colour.blue()) <
+                             40
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+// While no position comes the aircraft and its trail turn grey where they
+// were; the next position brings their colours back.
+TEST_F(PaintersTest, AStaleAircraftAndItsTrailAreGrey) {
+    const QColor trail(200, 30, 160);
+    const QColor staleTrail(150, 150, 150);
+    // Flown north up the canvas's middle to its centre; the line below the
+    // icon.
+    for (const double latitude : {49.2, 49.9, 50.6, 51.0}) {
+        AircraftAt(state, moving, GeoPoint{latitude, 10.5}, 0);
+    }
+    const QRect line(140, 175, 21, 40);
+    const QPointF centre = IconCentre(AircraftIconCorner(CanvasSize(state), moving));
+    const QImage live = Shown();
+    EXPECT_EQ(IconShownAt(live, centre, 0), 1.0);
+    EXPECT_GT(PixelsOf(live, trail, line), 40);
+    EXPECT_EQ(PixelsOf(live, staleTrail, line), 0);
+    AircraftAt(state, moving, std::nullopt);
+    const QImage stale = Shown();
+    EXPECT_EQ(IconShownAt(stale, centre, 0, true), 1.0);
+    EXPECT_EQ(PixelsOf(stale, trail, line), 0);
+    EXPECT_GT(PixelsOf(stale, staleTrail, line), 40);
+    AircraftAt(state, moving, GeoPoint{51.1, 10.5}, 0);
+    EXPECT_GT(PixelsOf(Shown(), trail, line), 40);
 }
 
 // The range rings' blue, antialiased.
@@ -152,7 +193,7 @@ TEST_F(PaintersTest, RangeRingsStandAtTheirDistancesOverTheMarkersUnderTheAircra
     state.Picture2.Width = Twips(900);
     state.Picture2.Height = Twips(800);
     canvas->ShowMap();
-    moving.Aircraft = GeoPoint{51, 10.5};
+    AircraftAt(state, moving, GeoPoint{51, 10.5}, 0);
     const MapScale scale = ScaleAt(CanvasSize(state), 51);
     const QPointF centre(450, 400);
     const QPointF mile(scale.AcrossPerNauticalMile / kTwipsPerPixel,
@@ -164,9 +205,9 @@ TEST_F(PaintersTest, RangeRingsStandAtTheirDistancesOverTheMarkersUnderTheAircra
     for (const int miles : {5, 10, 20}) {
         const QPointF north = centre - QPointF(0, miles * mile.y());
         const QPointF east = centre + QPointF(miles * mile.x(), 0);
-        // The 5 NM ring runs under the icon north of it.
+        // At this scale the 5 NM ring runs under the icon and its halo.
         EXPECT_TRUE(miles == 5 || RingNear(shown, north)) << miles << " NM north";
-        EXPECT_TRUE(RingNear(shown, east)) << miles << " NM east";
+        EXPECT_TRUE(miles == 5 || RingNear(shown, east)) << miles << " NM east";
         EXPECT_FALSE(RingNear(off, north)) << miles << " NM north, rings off";
     }
     EXPECT_FALSE(RingNear(shown, centre - QPointF(0, 15 * mile.y())));
@@ -179,8 +220,9 @@ TEST_F(PaintersTest, RangeRingsStandAtTheirDistancesOverTheMarkersUnderTheAircra
         }
     }
     EXPECT_GT(label, 10);
-    const MapPoint corner = AircraftIconCorner(CanvasSize(state), moving);
-    EXPECT_EQ(IconShownAt(shown, QPoint(Px(corner.Left), Px(corner.Top))), 1.0);
+    EXPECT_EQ(IconShownAt(shown, IconCentre(AircraftIconCorner(CanvasSize(state), moving)),
+                          IconTurnDegrees(CanvasSize(state), moving)),
+              1.0);
 }
 
 // The longest run of the bars' dark ink on each row of picture, where it is
@@ -273,11 +315,12 @@ TEST_F(PaintersTest, TheScaleBarCoversTheMarkersAndTheAircraftCoversIt) {
     state.LayerFlags.ShowScaleBar = 1;
     AddMarker("data/marker.png", QPoint(0, 260));
     // Latitude 47.4, longitude 6.6: near the canvas's lower left corner.
-    moving.Aircraft = GeoPoint{47.4, 6.6};
+    AircraftAt(state, moving, GeoPoint{47.4, 6.6}, 0);
     const QImage shown = Shown();
     EXPECT_NE(shown.pixelColor(12, 290), kMarker);
-    const MapPoint corner = AircraftIconCorner(CanvasSize(state), moving);
-    EXPECT_EQ(IconShownAt(shown, QPoint(Px(corner.Left), Px(corner.Top))), 1.0);
+    EXPECT_EQ(IconShownAt(shown, IconCentre(AircraftIconCorner(CanvasSize(state), moving)),
+                          IconTurnDegrees(CanvasSize(state), moving)),
+              1.0);
 }
 
 }  // namespace

@@ -9,15 +9,23 @@
 #                        the Elbe estuary and at Lake Constance
 #   viewer-german.png    German texts, the view menu open, range rings and
 #                        scale bar switched on
-#   viewer-aircraft.png  the aircraft of the stand-in simulator over the map
-#   viewer-rings.png     the same at zoom step 2 with range rings and scale bar
+#   viewer-aircraft.png  the aircraft of the stand-in simulator over the map,
+#                        heading north, with the status line's readouts
+#   viewer-sim-gone.png  the stand-in killed: the aircraft grey where it was
+#   viewer-sim-back.png  the stand-in started again elsewhere, heading
+#                        south-east: the aircraft there, no click
+#   viewer-rings.png     the aircraft at zoom step 2 with range rings and scale bar
+#   viewer-german-aircraft.png
+#                        the status line's readouts in German
 #   viewer-flying-1.png, viewer-flying-2.png
 #                        the aircraft of a flying stand-in, two moments apart
 #   viewer-wheel.png     one wheel step in over the coast of the North Sea
 #   viewer-follow.png    the view following the stand-in's aircraft
 #   viewer-trail.png     the trail of the stand-in's aircraft flying its route
-# and checks two things as a user sees them: the wheel keeps the map under the
-# pointer in place, and a scroll by hand turns following off.
+# and checks as a user sees them: the icon moves again by itself after the
+# simulator was restarted, greyed meanwhile, and points along the heading and
+# along its route; the wheel keeps the map under the pointer in place, and a
+# scroll by hand turns following off.
 # Usage: screenshots.sh VIEWER_EXE SIM_EXE PACKAGE_FOLDER DEFAULT_ARTIFACTS
 # With QUORVEL_WINE (a Wine launcher) set, it drives the Windows programs: the
 # viewer of the install folder QUORVEL_INSTALL, as a user unpacked it, and
@@ -194,12 +202,111 @@ grab viewer-german.png
 xdotool key Escape
 stop_viewer
 
-start_sim --at 51.2,10.4
+# The aircraft's symbol as the user sees it: its yellow as white on black,
+# how many pixels of it there are, and the middle of their box.
+symbol_mask() {  # symbol_mask SHOT OUT
+    convert "$artifacts/$shot_prefix$1" -fuzz 10% -fill black +opaque "rgb(255,226,0)" \
+        -fill white -opaque "rgb(255,226,0)" -colorspace gray "$2"
+}
+white_pixels() {
+    convert "$1" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+mask_middle() {
+    convert "$1" -trim -format '%[fx:round(page.x+w/2)] %[fx:round(page.y+h/2)]\n' info:
+}
+# The turn (degrees clockwise, in steps of 5) that lays the reference mask of
+# a symbol pointing up (a square about its middle) best onto the symbol of
+# a mask about the place X Y: the way the icon points there.
+icon_turn() {  # icon_turn REFERENCE MASK X Y
+    convert "$2" -crop "41x41+$(($3 - 20))+$(($4 - 20))" +repage "$work/target.png"
+    local turn cost best=0 least=
+    for turn in $(seq 0 5 355); do
+        convert "$1" -virtual-pixel black -distort SRT "$turn" "$work/turned.png"
+        cost=$(compare -metric RMSE -dissimilarity-threshold 1 -subimage-search \
+            "$work/target.png" "$work/turned.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+        if [ -z "$least" ] || awk -v c="$cost" -v l="$least" 'BEGIN { exit !(c < l) }'; then
+            least=$cost best=$turn
+        fi
+    done
+    echo "$best"
+}
+# Whether two directions (degrees) lie within a tolerance of each other.
+turns_agree() {  # turns_agree A B TOLERANCE
+    awk -v a="$1" -v b="$2" -v t="$3" \
+        'BEGIN { d = (a - b) % 360; if (d < 0) d += 360; if (d > 180) d = 360 - d; exit !(d <= t) }'
+}
+# The way heading H (true, degrees) runs on the first zoom step's map at
+# latitude L: a degree of longitude takes 9 parts of the map's width, one
+# of latitude 8 parts of its height, and a degree of longitude is cos(L)
+# times as long as one of latitude.
+map_turn() {  # map_turn H L
+    local size
+    size=$(identify -format '%w %h' "$work/data/Normal_25.jpg")
+    awk -v h="$1" -v l="$2" -v s="$size" 'BEGIN {
+        split(s, wh, " "); pi = atan2(0, -1)
+        across = wh[1] / 9 / cos(l * pi / 180); down = wh[2] / 8
+        t = atan2(sin(h * pi / 180) * across, cos(h * pi / 180) * down) * 180 / pi
+        printf "%d\n", (t < 0 ? t + 360 : t) + 0.5 }'
+}
+# Waits up to a time for the symbol to stand away from X Y; leaves the
+# screenshot in NAME.
+wait_for_symbol_away_from() {  # wait_for_symbol_away_from X Y SECONDS NAME
+    local from_x=$1 from_y=$2 tries=$(($3 * 2)) name=$4 x y
+    for _ in $(seq "$tries"); do
+        sleep 0.5
+        grab "$name" >/dev/null
+        symbol_mask "$name" "$work/waiting.png"
+        [ "$(white_pixels "$work/waiting.png")" -ge 40 ] || continue
+        read -r x y < <(mask_middle "$work/waiting.png")
+        (((x - from_x) ** 2 + (y - from_y) ** 2 > 400)) && return 0
+    done
+    return 1
+}
+# The pointer on the map, for the distance and bearing to it.
+point_at() {
+    xdotool mousemove $((X + $1)) $((Y + $2))
+    sleep 0.6
+}
+
+# The pilot restarts the simulator. The stand-in holds the aircraft heading
+# north at 3500 ft; it is killed: the icon stays grey where it was and the
+# status line says the simulator is gone; it starts again elsewhere, heading
+# south-east: the icon moves there by itself, no click, turned that way.
+start_sim --at 51.2,10.4 --heading 0 --altitude 1066.8
 config English
 start_viewer
 sleep 1.5
-shot viewer-aircraft.png
+point_at 350 300
+grab viewer-aircraft.png
+symbol_mask viewer-aircraft.png "$work/north.png"
+[ "$(white_pixels "$work/north.png")" -ge 40 ] || { echo "restart: no aircraft symbol"; exit 1; }
+read -r north_x north_y < <(mask_middle "$work/north.png")
+convert "$work/north.png" -crop "31x31+$((north_x - 15))+$((north_y - 15))" +repage "$work/reference.png"
+stop_sim
+sleep 2.5
+grab viewer-sim-gone.png
+symbol_mask viewer-sim-gone.png "$work/gone.png"
+[ "$(white_pixels "$work/gone.png")" = 0 ] || { echo "restart: the symbol still live with the simulator gone"; exit 1; }
+grey=$(convert "$artifacts/${shot_prefix}viewer-sim-gone.png" -crop "31x31+$((north_x - 15))+$((north_y - 15))" \
+    +repage -fuzz 4% -fill white -opaque "rgb(168,168,168)" -fill black +opaque white \
+    -format '%[fx:int(mean*w*h+0.5)]' info:)
+[ "$grey" -ge 40 ] || { echo "restart: no grey symbol where the aircraft was ($grey pixels)"; exit 1; }
+start_sim --at 52.3,12.2 --heading 135 --altitude 1066.8
+wait_for_symbol_away_from "$north_x" "$north_y" 20 viewer-sim-back.png ||
+    { echo "restart: the icon did not move again within 20 s"; exit 1; }
+echo "restart: the icon moved again by itself"
+point_at 350 300
+grab viewer-sim-back.png
+symbol_mask viewer-sim-back.png "$work/back.png"
+read -r back_x back_y < <(mask_middle "$work/back.png")
+turn=$(icon_turn "$work/reference.png" "$work/back.png" "$back_x" "$back_y")
+expected=$(map_turn 135 52.3)
+echo "heading: the icon points $turn degrees on the map; heading 135 runs $expected there"
+turns_agree "$turn" "$expected" 10 || { echo "heading: the icon is not turned to the heading"; exit 1; }
 stop_viewer
+stop_sim
+# The rings around the aircraft in the middle of the view at zoom step 2.
+start_sim --at 51.2,10.4 --heading 0 --altitude 1066.8
 config English 0 1
 start_viewer
 button 10
@@ -213,7 +320,19 @@ echo "rings: $rings pixels"
 stop_viewer
 stop_sim
 
-# Fast enough to cross several pixels of the map between two reads.
+# The same readouts in German, the aircraft over Frankfurt heading west.
+start_sim --at 50.05,8.57 --heading 270 --altitude 3048
+config Deutsch
+start_viewer
+sleep 1.5
+point_at 300 250
+grab viewer-german-aircraft.png
+stop_viewer
+stop_sim
+
+# Fast enough to cross several pixels of the map between two reads. The
+# icon points the way it moves along the stand-in's route.
+config English
 start_sim --speed 20000
 start_viewer
 sleep 1.5
@@ -222,6 +341,15 @@ sleep 2
 shot viewer-flying-2.png
 stop_viewer
 stop_sim
+symbol_mask viewer-flying-1.png "$work/flying-1.png"
+symbol_mask viewer-flying-2.png "$work/flying-2.png"
+read -r from_x from_y < <(mask_middle "$work/flying-1.png")
+read -r to_x to_y < <(mask_middle "$work/flying-2.png")
+track=$(awk -v dx=$((to_x - from_x)) -v dy=$((to_y - from_y)) \
+    'BEGIN { t = atan2(dx, -dy) * 180 / atan2(0, -1); printf "%d\n", (t < 0 ? t + 360 : t) + 0.5 }')
+turn=$(icon_turn "$work/reference.png" "$work/flying-2.png" "$to_x" "$to_y")
+echo "route: the icon moved along $track degrees on the map and points $turn degrees"
+turns_agree "$turn" "$track" 12 || { echo "route: the icon does not point along its route"; exit 1; }
 
 # The RMSE (0 to 1) of two pictures of one size (compare exits 1 when they
 # differ at all).

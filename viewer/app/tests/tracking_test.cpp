@@ -1,14 +1,18 @@
-// The aircraft icon: on the simulator's position in every locale, out of
-// sight without a simulator, and following the stand-in simulator's
-// aircraft.
+// The aircraft icon: on the simulator's position in every locale, turned to
+// its heading, out of sight without a simulator, greyed while the simulator
+// is gone and back on its own when it returns; the connection indicator and
+// the readouts in the status line.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
-#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "qtshared/twips.h"
 #include "simlink/tests/stand_in.h"
@@ -26,69 +30,86 @@ class TrackingTest : public ::testing::Test {
   protected:
     void SetUp() override { EnsureApplication(); }
 
-    // The icon's corner (canvas pixels) for the aircraft at position.
-    QPoint CornerFor(MainWindow& window, GeoPoint position) {
+    // The icon's centre (canvas pixels) for the aircraft at position.
+    QPointF CentreFor(MainWindow& window, GeoPoint position) {
         const CanvasState& canvas = window.State().Picture2;
         const MapPoint exact = GeoToCanvas({canvas.Width, canvas.Height}, position);
-        return QPoint(Px(exact.Left - kAircraftIconSize.Width / 2),
-                      Px(exact.Top - kAircraftIconSize.Height / 2));
+        return QPointF(exact.Left / kTwipsPerPixel, exact.Top / kTwipsPerPixel);
+    }
+
+    // heading: a cardinal one, which the map draws as it is.
+    double Shown(MainWindow& window, GeoPoint position, double heading = 0, bool stale = false) {
+        return IconShownAt(Painted(*window.Canvas()), CentreFor(window, position), heading, stale);
+    }
+
+    QString Text(MainWindow& window, const char* label) {
+        return window.findChild<QLabel*>(label)->text();
     }
 
     ProgramFolder folder;
+    const std::string session = folder.Path() + "/sim-session";
 };
 
 TEST_F(TrackingTest, WithoutASimulatorTheIconLeavesTheMap) {
     auto window = folder.Window();
     window->Load();
     window->show();
-    // The first tick's failed reads put it at latitude 0, longitude 0, which
-    // lies left of and below the canvas.
+    // The first tick reads no position: the icon goes to latitude 0,
+    // longitude 0, which lies left of and below the canvas.
     QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Aircraft.has_value(), 3000);
-    const QPoint corner = CornerFor(*window, {0, 0});
-    EXPECT_LT(corner.x(), 0);
-    EXPECT_GT(corner.y(), window->Canvas()->height());
-    EXPECT_EQ(IconShownAt(Painted(*window->Canvas()), QPoint(Px(2160), Px(3600))), 0);
+    const QPointF centre = CentreFor(*window, {0, 0});
+    EXPECT_LT(centre.x(), 0);
+    EXPECT_GT(centre.y(), window->Canvas()->height());
+    EXPECT_EQ(IconShownAt(Painted(*window->Canvas()), IconCentre(kAircraftDesignedCorner), 0, true),
+              0);
     EXPECT_FALSE(simlink::LinkOpen(window->Link()));
 }
 
-TEST_F(TrackingTest, TheIconFollowsTheStandInSimulatorsAircraft) {
-    const std::string session = folder.Path() + "/sim-session";
+// The pilot restarts the simulator: while it is gone, the icon stays where
+// the aircraft was last seen, grey, the trail breaks and the status line
+// says so; once it is back, the icon moves again without a click.
+TEST_F(TrackingTest, TheIconGreysWhileTheSimulatorIsGoneAndMovesAgainWhenItReturns) {
     auto window = folder.Window(session);
-    QPoint place;
     {
-        simlink::testing::StandIn simulator(session, {"--at", "52.5,13.4"});
+        simlink::testing::StandIn simulator(session, {"--at", "52.5,13.4", "--heading", "90"});
         window->Load();
         window->show();
         ASSERT_TRUE(simlink::LinkOpen(window->Link()));
         // The icon's centre, not its corner, on the aircraft's position.
-        place = CornerFor(*window, {52.5, 13.4});
-        QTRY_COMPARE_WITH_TIMEOUT(IconShownAt(Painted(*window->Canvas()), place), 1.0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(Shown(*window, {52.5, 13.4}, 90), 1.0, 3000);
     }
-    // The simulator has gone: every read fails and the icon leaves the map.
-    QTRY_VERIFY_WITH_TIMEOUT(!IsPosition(*window->Moving().Aircraft), 10000);
-    EXPECT_EQ(IconShownAt(Painted(*window->Canvas()), place), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Stale, 5000);
+    EXPECT_EQ(Shown(*window, {52.5, 13.4}, 90, true), 1.0);
+    EXPECT_EQ(Text(*window, "lblHeading"), "Heading ---\u00b0");
+    // Back less than a degree away: no jump of the simulator, and yet no
+    // line across the time it was gone.
+    simlink::testing::StandIn simulator(session, {"--at", "52.9,13.9", "--heading", "180"});
+    // The next search is at most a couple of seconds away.
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(*window, {52.9, 13.9}, 180), 1.0, 8000);
+    EXPECT_FALSE(window->Moving().Stale);
+    EXPECT_EQ(Text(*window, "lblHeading"), "Heading 180\u00b0");
+    const auto line = window->Moving().Track.Line();
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_TRUE(line[1].StartsSegment);
 }
 
 // The position comes from the simulator as numbers: the system's decimal
 // separator has no say in where the icon stands.
 TEST_F(TrackingTest, TheIconStandsOnThePositionWhateverTheDecimalSeparator) {
-    const std::string session = folder.Path() + "/sim-session";
     simlink::testing::StandIn simulator(session, {"--at", "52.5,13.25"});
     auto window = folder.Window(session);
     window->Load();
     window->show();
-    const QPoint place = CornerFor(*window, {52.5, 13.25});
     for (const char* separator : {",", "."}) {
         window->State().DecimalSeparator = separator;
         QTest::qWait(600);  // a tick with this separator
-        QTRY_COMPARE_WITH_TIMEOUT(IconShownAt(Painted(*window->Canvas()), place), 1.0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(Shown(*window, {52.5, 13.25}), 1.0, 3000);
         EXPECT_NEAR(window->Moving().Aircraft->Latitude, 52.5, 1e-9) << separator;
         EXPECT_NEAR(window->Moving().Aircraft->Longitude, 13.25, 1e-9) << separator;
     }
 }
 
 TEST_F(TrackingTest, ConnectCommandOpensTheLinkOnceTheSimulatorRuns) {
-    const std::string session = folder.Path() + "/sim-session";
     auto window = folder.Window(session);
     window->Load();
     ASSERT_FALSE(simlink::LinkOpen(window->Link()));
@@ -98,6 +119,89 @@ TEST_F(TrackingTest, ConnectCommandOpensTheLinkOnceTheSimulatorRuns) {
     // A second connect leaves the open link as it is.
     window->findChild<QAction*>("mnu_FSConect")->trigger();
     EXPECT_TRUE(simlink::LinkOpen(window->Link()));
+}
+
+// Connect after the simulator was restarted opens the new one at once,
+// without waiting for the next search.
+TEST_F(TrackingTest, ConnectReplacesALinkWhoseSimulatorHasGone) {
+    auto window = folder.Window(session);
+    std::optional<simlink::testing::StandIn> simulator(std::in_place, session,
+                                                       std::vector<std::string>{"--at", "50,8"});
+    window->Load();
+    ASSERT_TRUE(simlink::LinkOpen(window->Link()));
+    simulator.reset();
+    simulator.emplace(session, std::vector<std::string>{"--at", "50,8"});
+    window->findChild<QAction*>("mnu_FSConect")->trigger();
+    EXPECT_TRUE(simlink::LinkOpen(window->Link()));
+    EXPECT_EQ(Text(*window, "lblLinkStatus"), "Simulator connected (version 9)");
+}
+
+struct LinkCase {
+    const char* name;
+    std::vector<std::string> simulator;  // none: no stand-in
+    const char* english;
+    const char* german;
+};
+
+class IndicatorTest : public TrackingTest, public ::testing::WithParamInterface<LinkCase> {};
+
+// The connection indicator in each of its three states, in both languages.
+TEST_P(IndicatorTest, SaysHowTheLinkStandsInTheWindowsLanguage) {
+    const LinkCase& c = GetParam();
+    std::optional<simlink::testing::StandIn> simulator;
+    if (!c.simulator.empty()) {
+        simulator.emplace(session, c.simulator);
+    }
+    auto window = folder.Window(session);
+    window->Load();
+    window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblLinkStatus"), QString::fromUtf8(c.english), 3000);
+    EXPECT_TRUE(window->findChild<QLabel*>("lblLinkStatus")->isVisible());
+    window->findChild<QAction*>("mnu_de")->trigger();
+    EXPECT_EQ(Text(*window, "lblLinkStatus"), QString::fromUtf8(c.german));
+    window->findChild<QAction*>("mnu_en")->trigger();
+    EXPECT_EQ(Text(*window, "lblLinkStatus"), QString::fromUtf8(c.english));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, IndicatorTest,
+    ::testing::Values(
+        LinkCase{"NotRunning", {}, "Simulator not running", "Simulator l\u00e4uft nicht"},
+        LinkCase{"Connected",
+                 {"--at", "50,8"},
+                 "Simulator connected (version 9)",
+                 "Simulator verbunden (Version 9)"},
+        // Its window is there, but it doesn't answer: the link is looked for.
+        LinkCase{"Searching", {"--hang"}, "Searching for the simulator", "Simulator wird gesucht"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// Heading, altitude and ground speed from the tick's reading, and the
+// distance and bearing from the aircraft to the pointer, in both languages.
+TEST_F(TrackingTest, TheStatusLineReadsOutTheAircraftAndTheWayToThePointer) {
+    simlink::testing::StandIn simulator(
+        session, {"--at", "50.0,8.5", "--heading", "45", "--altitude", "1066.8"});
+    auto window = folder.Window(session);
+    window->Load();
+    window->show();
+    // Until the pointer has been over the map, there is no way to it.
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblHeading"), "Heading 045\u00b0", 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "To pointer: --- NM, ---\u00b0", 1000);
+    // Half a degree north of the aircraft: 30 nautical miles.
+    window->State().PointerLatitude = 50.5;
+    window->State().PointerLongitude = 8.5;
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "To pointer: 30.0 NM, 360\u00b0",
+                              3000);
+    EXPECT_EQ(Text(*window, "lblHeading"), "Heading 045\u00b0");
+    EXPECT_EQ(Text(*window, "lblAltitude"), "Altitude 3500 ft");
+    EXPECT_EQ(Text(*window, "lblGroundSpeed"), "Ground speed 0 kt");
+    window->findChild<QAction*>("mnu_de")->trigger();
+    EXPECT_EQ(Text(*window, "lblHeading"), "Steuerkurs 045\u00b0");
+    EXPECT_EQ(Text(*window, "lblAltitude"), QString::fromUtf8("H\u00f6he 3500 ft"));
+    EXPECT_EQ(Text(*window, "lblGroundSpeed"), "Grundgeschwindigkeit 0 kt");
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "Zum Zeiger: 30,0 NM, 360\u00b0",
+                              1000);
+    // The design's read-out of the pointer stays as it was.
+    EXPECT_EQ(Text(*window, "label4"), " 50.5\u00b0");
 }
 
 }  // namespace

@@ -88,8 +88,10 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     SetUpRows();
     Load();
     // The aircraft icon stands at its designed place until the first tick of
-    // Timer2 moves it, which a slow start (under Wine) reaches while showing.
-    EXPECT_EQ(IconShownAt(Painted(*window->Canvas()), QPoint(Px(2160), Px(3600))), 1.0);
+    // Timer2 moves it, which a slow start (under Wine) reaches while showing;
+    // grey, since no position has come yet.
+    EXPECT_EQ(IconShownAt(Painted(*window->Canvas()), IconCentre(kAircraftDesignedCorner), 0, true),
+              1.0);
     Show();
     const ViewerState& state = window->State();
     EXPECT_EQ(folder.messageBoxes, 1);
@@ -118,6 +120,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
         {"cmd_SetObjects", 2840, 10, 315, 315, true},
         {"cmd_ClearAll", 3340, 10, 315, 315, true},
         {"cmdFSConnect", 3840, 10, 315, 315, true},
+        {"cmd_FollowAircraft", 4180, 10, 315, 315, true},  // added beside Connect
         {"Command1", 4440, 0, 1575, 375, false},
         {"ComboLand", 240, 600, 4575, 315, false},
         {"Res", 3000, 7440, 2655, 255, false},
@@ -443,13 +446,14 @@ TEST_F(WindowTest, LanguageOtherThanExactlyDeutschGivesEnglish) {
 }
 
 // A config.ini the viewer may not write: each kept choice still holds for the
-// run, and one line of the status bar names the last one refused, in the
-// window's language, with the reason and the file behind it, until that
-// choice is saved after all. The line fits the bar beside the status line.
-TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusBar) {
+// run, and the status line's upper row gives way for a while to one line that
+// names the choice and why, in the window's language, with the file and the
+// way out behind it. The line fits the window as it starts.
+TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusLine) {
     SetUpRows();  // the language menu's caption is the database's place 5
     Start();
     auto* line = Child<QLabel>("lblNotSaved");
+    auto* link = Child<QLabel>("lblLinkStatus");
     EXPECT_FALSE(line->isVisible());
     const std::string config = folder.ConfigFile();
     const std::string before = folder.ReadConfig();
@@ -463,36 +467,48 @@ TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusBar) {
     struct Case {
         const char* item;
         const char* line;
-        const char* reason;
+        const char* wayOut;
     };
     const Case cases[] = {
-        {"mnu_FollowAircraft", "Follow Aircraft: not saved", "No right to write config.ini"},
-        {"mnu_RangeRings", "Range Rings: not saved", "No right to write config.ini"},
-        {"mnu_de", "de5: nicht gespeichert", "Keine Schreibrechte f\u00fcr config.ini"},
-        {"mnu_ScaleBar", "Ma\u00dfstab: nicht gespeichert", "Keine Schreibrechte"},
-        {"mnu_FollowAircraft", "Flugzeug folgen: nicht gespeichert", "Keine Schreibrechte"},
-        {"mnu_RangeRings", "Entfernungsringe: nicht gespeichert", "Keine Schreibrechte"},
+        {"mnu_FollowAircraft", "Follow Aircraft: not saved, no right to write config.ini",
+         "Start it with administrator rights"},
+        {"mnu_RangeRings", "Range Rings: not saved, no right to write config.ini",
+         "Start it with administrator rights"},
+        {"mnu_de", "de5: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Starten Sie ihn mit Administratorrechten"},
+        {"mnu_ScaleBar", "Ma\u00dfstab: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Starten Sie ihn"},
+        {"mnu_FollowAircraft",
+         "Flugzeug folgen: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Starten Sie ihn"},
+        {"mnu_RangeRings",
+         "Entfernungsringe: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Starten Sie ihn"},
     };
+    const int clientWidth = window->centralWidget()->width();
     for (const Case& c : cases) {
         Trigger(c.item);
         EXPECT_TRUE(line->isVisible()) << c.item;
+        EXPECT_FALSE(link->isVisible()) << c.item;
         EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
-        EXPECT_TRUE(line->toolTip().startsWith(QString::fromUtf8(c.reason)))
+        EXPECT_TRUE(line->toolTip().startsWith(QString::fromStdString(config)))
             << line->toolTip().toStdString();
-        EXPECT_TRUE(line->toolTip().contains(QString::fromStdString(config)));
-        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width()) << c.line;
+        EXPECT_TRUE(line->toolTip().contains(QString::fromUtf8(c.wayOut)));
+        EXPECT_LE(line->x() + line->fontMetrics().horizontalAdvance(line->text()), clientWidth)
+            << c.line;
     }
     EXPECT_EQ(folder.ReadConfig(), before);
     EXPECT_TRUE(Child<QAction>("mnu_de")->isChecked());
     EXPECT_TRUE(Child<QAction>("mnu_ScaleBar")->isChecked());
     EXPECT_FALSE(Child<QAction>("mnu_RangeRings")->isChecked()) << "switched on, then off";
 
-    // Writable again: another choice saved leaves the line, the one it
-    // names saved takes it away.
+    // Its time over, the upper row is back; a choice saved says nothing.
+    auto* shown = Child<QTimer>("tmrNotSaved");
+    ASSERT_TRUE(shown->isActive());
+    shown->setInterval(1);
+    QTRY_VERIFY(!line->isVisible());
+    EXPECT_TRUE(link->isVisible());
     std::filesystem::permissions(base::Utf8ToPath(config), std::filesystem::perms::owner_all);
-    Trigger("mnu_en");
-    EXPECT_EQ(line->text(), "Range Rings: not saved") << "worded in the new language";
-    EXPECT_NE(folder.ReadConfig().find("Language=English"), std::string::npos);
     Trigger("mnu_RangeRings");
     EXPECT_FALSE(line->isVisible());
     EXPECT_NE(folder.ReadConfig().find("RangeRings=1"), std::string::npos);
@@ -712,9 +728,14 @@ TEST_F(WindowTest, AProgramFolderWithLettersBeyondAsciiShowsItsMapAndMarkers) {
     const QImage map = QImage(QString(QUORVEL_PACKAGE_DATA) + "/Normal_25.jpg")
                            .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(window->Canvas()->size(), map.size());
-    // The map everywhere but under the aircraft's icon, at its designed place.
+    // The map everywhere but under the aircraft's icon at its designed place
+    // (its symbol's square, give or take the pixel it is rounded to).
     QImage shown = CanvasImage().convertToFormat(QImage::Format_RGB32);
-    const QRect icon = PxRect(2160, 3600, 315, 315);
+    const QSize symbol = AircraftSymbol(0, true).size();
+    const QPointF centre = IconCentre(kAircraftDesignedCorner);
+    const QRect icon(
+        (centre - QPointF(symbol.width(), symbol.height()) / 2).toPoint() - QPoint(1, 1),
+        symbol + QSize(2, 2));
     QPainter(&shown).drawImage(icon.topLeft(), map.copy(icon));
     EXPECT_EQ(shown, map);
     Click("cmd_SetAirport");
