@@ -11,6 +11,8 @@ const { readSetting } = require('./lib/config');
 const { FRAME, STEPS, inFrame } = require('./lib/frame');
 const register = require('./lib/register');
 const { commaText, commaNumber } = require('./lib/coordtext');
+const { GROUPS } = require('./lib/markers');
+const { mapPictures, SWATCH, MAP_PICTURE_HEIGHT } = require('./lib/legend');
 
 const [dir, configFile] = process.argv.slice(2);
 const file = (name) => path.join(dir, name);
@@ -156,6 +158,40 @@ check('legends in German and English', () =>
   firstProblem(['Legend_de.gif', 'Legend_en.gif'], (l) => {
     const g = gifInfo(file(l));
     return g.width >= 100 && g.width <= 240 && g.height >= 200 ? undefined : `${l} is ${g.width}x${g.height}`;
+  }));
+
+// The legend in pieces (lib/legend.js): each group of the markers' key and
+// each entry of the map in both languages, the map's entries one row high.
+const LANGUAGES = ['de', 'en'];
+check('the markers\' key group by group', () =>
+  firstProblem(GROUPS.flatMap((g) => LANGUAGES.map((lang) => `Legend_${g.key}_${lang}.gif`)), (l) => {
+    const g = gifInfo(file(l));
+    return g.width >= 100 && g.width <= 240 && g.height >= 50 ? undefined : `${l} is ${g.width}x${g.height}`;
+  }));
+check('the map\'s legend entry by entry', () =>
+  firstProblem(mapPictures().flatMap((e) => LANGUAGES.map((lang) => `Legend_${e.name}_${lang}.gif`)), (l) => {
+    const g = gifInfo(file(l));
+    return g.height === MAP_PICTURE_HEIGHT && g.width >= 40 && g.width <= 160 ? undefined : `${l} is ${g.width}x${g.height}`;
+  }));
+
+// A legend entry is true: each area's swatch shows its colour exactly, and
+// that colour is what the map of its background shows at a place of that
+// area (land in Germany, land abroad, the sea) within the JPEG's error.
+const rgb = (name, x, y) => {
+  const hex = execFileSync('convert', [file(name), '-format', `%[hex:p{${x},${y}}]`, 'info:']).toString().trim();
+  return [0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16));
+};
+const rgbOf = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
+const near = (a, b, by) => a.every((v, i) => Math.abs(v - b[i]) <= by);
+const AREA_PLACES = { germany: [334, 392], abroad: [30, 300], water: [20, 60] };
+check('the legend\'s areas are the maps\' colours', () =>
+  firstProblem(mapPictures().filter((e) => e.kind === 'area'), (e) => {
+    const swatch = [SWATCH.x + SWATCH.width / 2, SWATCH.y + SWATCH.height / 2];
+    const shown = rgb(`Legend_${e.name}_de.gif`, ...swatch);
+    if (!near(shown, rgbOf(e.colour), 0)) return `Legend_${e.name}_de.gif shows ${shown}, not ${e.colour}`;
+    const map = `${e.name.endsWith('_terrain') ? 'Terrain' : 'Normal'}_25.jpg`;
+    const onMap = rgb(map, ...AREA_PLACES[e.key]);
+    return near(onMap, shown, 6) ? undefined : `${map} shows ${onMap} where ${e.name} is ${shown}`;
   }));
 
 // The object database.

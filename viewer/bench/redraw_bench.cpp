@@ -1,15 +1,19 @@
 // RedrawLayers with every layer on at zoom step 3, against the bare SQLite
 // scan of the same rows and columns (the floor), at 10,000, 100,000 and
 // 1,000,000 objects. Parts: the scan and the per-row work (redraw - scan).
+// Beside it, what the window adds after every redraw: arranging the cities'
+// names among the markers (ArrangeCityLabels), against the same floor.
 // Last line: "redraw ratio: X (target: 1.5)", at 100,000 objects.
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "viewer/bench/bare_scan.h"
 #include "viewer/bench/bench_timing.h"
 #include "viewer/bench/synthetic_database.h"
+#include "viewer/core/city_labels.h"
 #include "viewer/core/object_database.h"
 #include "viewer/core/redraw.h"
 #include "viewer/core/viewer_state.h"
@@ -23,7 +27,20 @@ struct Figures {
     int markers = 0;
     std::size_t checksum = 0;  // of the bare scans, so that none is left out
     bench::PairedTimes times;
+    bench::PairedTimes labels;
 };
+
+// The canvas's names: 7 pixels a letter and 13 high; 11-pixel markers.
+void ArrangeLabels(ViewerState& state) {
+    ArrangeCityLabels(
+        state,
+        [](const std::string&) {
+            return std::optional<TwipSize>(TwipSize{165, 165});
+        },
+        [](const std::string& caption) {
+            return TwipSize{105.0 * static_cast<double>(caption.size()), 195};
+        });
+}
 
 Figures RunAt(int objects, int runs) {
     const auto folder = std::filesystem::temp_directory_path() / "quorvel_bench_redraw";
@@ -49,6 +66,8 @@ Figures RunAt(int objects, int runs) {
             runs, [&] { RedrawLayers(state, RedrawOrder::ObjectsOnTop); },
             [&] { figures.checksum += scan.Run(); });
         figures.markers = MarkerCount(state.MarkerPool);
+        figures.labels = bench::MedianPair(
+            runs, [&] { ArrangeLabels(state); }, [&] { figures.checksum += scan.Run(); });
     }
     state = ViewerState{};
     std::filesystem::remove_all(folder);
@@ -66,6 +85,8 @@ int main() {
             "%7.1f ms; ratio %.2f (checksum %zu)\n",
             objects, f.markers, t.measured * 1e3, t.floor * 1e3, (t.measured - t.floor) * 1e3,
             t.ratio, f.checksum);
+        std::printf("%8s  then the cities' names arranged: %7.1f ms = %.2f x the scan\n", "",
+                    f.labels.measured * 1e3, f.labels.ratio);
         return t.ratio;
     });
     std::printf("(medians; ratio = median of RedrawLayers / bare scan, pair by pair)\n");

@@ -1,6 +1,6 @@
 #include "viewer/core/city_labels.h"
 
-#include <map>
+#include <optional>
 #include <vector>
 
 #include "viewer/core/label_placement.h"
@@ -9,15 +9,34 @@
 namespace quorvel::viewer {
 namespace {
 
-// A marker's picture box; a picture that can't be sized is a point.
-TwipRect PictureBox(const MarkerPoolModel& pool, const Marker& marker,
-                    const PictureSizeOf& pictureSize, std::map<std::uint32_t, TwipSize>& sizes) {
-    auto found = sizes.find(marker.Picture);
-    if (found == sizes.end()) {
-        const auto size = pictureSize(pool.PicturePath(marker));
-        found = sizes.emplace(marker.Picture, size.value_or(TwipSize{})).first;
+// The picture box of each marker, each picture sized once; a picture that
+// can't be sized is a point.
+class PictureBoxes {
+  public:
+    PictureBoxes(const MarkerPoolModel& pool, const PictureSizeOf& pictureSize)
+        : pool_(pool), pictureSize_(pictureSize) {}
+
+    TwipRect Of(const Marker& marker) {
+        if (marker.Picture >= sizes_.size()) {
+            sizes_.resize(marker.Picture + 1);
+        }
+        std::optional<TwipSize>& size = sizes_[marker.Picture];
+        if (!size) {
+            size = pictureSize_(pool_.PicturePath(marker)).value_or(TwipSize{});
+        }
+        return TwipRect{marker.Left, marker.Top, size->Width, size->Height};
     }
-    return TwipRect{marker.Left, marker.Top, found->second.Width, found->second.Height};
+
+  private:
+    const MarkerPoolModel& pool_;
+    const PictureSizeOf& pictureSize_;
+    std::vector<std::optional<TwipSize>> sizes_;  // by picture id
+};
+
+bool IsSymbol(const Marker& marker) {
+    const MarkerKind kind = marker.Source.Kind;
+    return marker.Visible && (kind == MarkerKind::Object || kind == MarkerKind::Airfield ||
+                              kind == MarkerKind::StateObject);
 }
 
 }  // namespace
@@ -25,27 +44,31 @@ TwipRect PictureBox(const MarkerPoolModel& pool, const Marker& marker,
 void ArrangeCityLabels(ViewerState& state, const PictureSizeOf& pictureSize,
                        const TextSizeOf& textSize) {
     MarkerPoolModel& pool = state.MarkerPool;
-    std::vector<int> labelled;
+    PictureBoxes boxes(pool, pictureSize);
+    std::vector<int> cities;
     std::vector<LabelRequest> requests;
-    std::map<std::uint32_t, TwipSize> sizes;
+    std::vector<TwipRect> symbols;
     for (int n = 1; n <= pool.Count(); ++n) {
         const Marker& marker = pool.At(n);
-        const MarkerLabel& label = pool.LabelOf(marker);
-        if (marker.Visible && label.Visible) {
-            labelled.push_back(n);
-            requests.push_back(LabelRequest{label.Priority,
-                                            PictureBox(pool, marker, pictureSize, sizes),
-                                            textSize(label.Caption)});
+        if (marker.Label != 0) {  // the cities layer gives a label to the cities it shows
+            const MarkerLabel& label = pool.LabelOf(marker);
+            cities.push_back(n);
+            requests.push_back({label.Priority, boxes.Of(marker), textSize(label.Caption)});
+        } else if (IsSymbol(marker)) {
+            symbols.push_back(boxes.Of(marker));
         }
     }
     const auto places =
-        PlaceLabels(requests, TwipSize{state.Picture2.Width, state.Picture2.Height});
-    for (std::size_t i = 0; i < labelled.size(); ++i) {
-        MarkerLabel& label = pool.GiveLabel(labelled[i]);
+        PlaceLabels(requests, symbols, TwipSize{state.Picture2.Width, state.Picture2.Height});
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        MarkerLabel& label = pool.GiveLabel(cities[i]);
         label.Visible = places[i].has_value();
+        pool.At(cities[i]).Visible = label.Visible;
         if (places[i]) {
             label.Top = places[i]->Top;
             label.Left = places[i]->Left;
+            label.Width = places[i]->Width;
+            label.Height = places[i]->Height;
         }
     }
 }

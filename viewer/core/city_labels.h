@@ -1,6 +1,6 @@
 #pragma once
-// The cities' labels of the marker pool moved to places where they can be
-// read (label_placement.h): after every redraw, before painting.
+// The cities' names of the marker pool arranged so that a pilot can trust
+// them (label_placement.h): after every redraw, before painting.
 
 #include <functional>
 #include <string>
@@ -11,10 +11,15 @@ namespace quorvel::viewer {
 
 struct ViewerState;
 
-// The size in twips that a label's caption takes when drawn.
+// The size in twips that a caption takes drawn on one line, its rim
+// included: a name never wraps.
 using TextSizeOf = std::function<TwipSize(const std::string& caption)>;
 
-// Every visible label gets a free place beside its marker, or is hidden.
+// Every city the cities layer placed gets its name beside its marker, sized
+// to its text (the label's Width and Height), or gives way: then neither its
+// name nor its marker is visible. The pictures of the obstacles, airfields
+// and state-view objects in the pool are the symbols the names avoid.
+// Running it again on the same pool gives the same result.
 void ArrangeCityLabels(ViewerState& state, const PictureSizeOf& pictureSize,
                        const TextSizeOf& textSize);
 

@@ -8,8 +8,23 @@ namespace quorvel::viewer {
 // The language of the menus and the legend (language.h has its values).
 inline constexpr std::string_view kLanguageSection = "Sprache";
 inline constexpr std::string_view kLanguageKey = "Language";
-// Whether the view follows the aircraft, "1" or "0": the viewer's choice
-// kept in its own section with the language.
+// The view remembered between runs (view_memory.h): the window, the zoom
+// step, the centre, the layers and whether the view follows the aircraft.
+inline constexpr std::string_view kViewSection = "Ansicht";
+inline constexpr std::string_view kWindowLeftKey = "WindowLeft";  // twips, the outer frame
+inline constexpr std::string_view kWindowTopKey = "WindowTop";
+inline constexpr std::string_view kWindowWidthKey = "WindowWidth";
+inline constexpr std::string_view kWindowHeightKey = "WindowHeight";
+inline constexpr std::string_view kMaximizedKey = "Maximized";            // "1" or "0"
+inline constexpr std::string_view kZoomLevelKey = "ZoomLevel";            // 1 to 3
+inline constexpr std::string_view kCentreLatitudeKey = "CentreLatitude";  // degrees, point
+inline constexpr std::string_view kCentreLongitudeKey = "CentreLongitude";
+// The layers, each "1" or "0", named as the switches are.
+inline constexpr std::string_view kLayerKeys[] = {"ShowGrid",      "ShowTerrain", "ShowWater",
+                                                  "ShowAirfields", "ShowObjects", "ShowCities"};
+// Whether the view follows the aircraft, "1" or "0". Earlier viewers kept it
+// in the language's section: it is read from there while the view's section
+// lacks it.
 inline constexpr std::string_view kFollowAircraftKey = "FollowAircraft";
 
 // The key that hides the objects' positions in the database: it lives beside

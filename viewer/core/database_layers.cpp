@@ -9,6 +9,7 @@
 #include "viewer/core/layer_table.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
+#include "viewer/core/place_rows.h"
 #include "viewer/core/projection.h"
 #include "viewer/core/viewer_state.h"
 
@@ -54,10 +55,13 @@ class TypPictures {
     std::array<std::uint32_t, 20> ids_{};  // by Typ, 1 to 19; 0 = not looked up yet
 };
 
-// A new slot with the picture of typ, as NewMarkerSlot and SetMarkerPicture.
-int NewMarkerOfTyp(MarkerPoolModel& pool, TypPictures& pictures, int typ) {
+// A new slot with the picture of typ, as NewMarkerSlot and SetMarkerPicture,
+// that remembers the row it was drawn from.
+int NewMarkerOfTyp(MarkerPoolModel& pool, TypPictures& pictures, int typ, MarkerSource source) {
     const int n = NewMarkerSlot(pool);
-    pool.At(n).Picture = pictures.Id(pool, typ);
+    Marker& marker = pool.At(n);
+    marker.Picture = pictures.Id(pool, typ);
+    marker.Source = source;
     return n;
 }
 
@@ -89,6 +93,7 @@ struct PlainRowStart {
 struct PlainRow {
     std::optional<Column> koord1, koord2, typ, name;
     TypPictures pictures;
+    std::uint32_t walked = 0;  // the rows walked so far, the current one included
 
     void Prepare(const Recordset& rows) {
         koord1.emplace(rows, "koord1");
@@ -98,7 +103,8 @@ struct PlainRow {
     }
 
     // Projects the row's position and reads its kind: one of the layer's.
-    PlainRowStart Start(const ViewerState& state, Layer layer) const {
+    PlainRowStart Start(const ViewerState& state, Layer layer) {
+        ++walked;
         const auto place = ProjectStoredPosition(state, *koord1, *koord2);
         if (!place) {
             return {true, std::nullopt, {}};
@@ -128,7 +134,8 @@ struct AirfieldRow : PlainRow {
             return !row.stop;
         }
         MarkerPoolModel& pool = state.MarkerPool;
-        const int n = NewMarkerOfTyp(pool, pictures, *row.kind);
+        const int n =
+            NewMarkerOfTyp(pool, pictures, *row.kind, MarkerSource{MarkerKind::Airfield, walked});
         PlaceMarker(pool, n, row.place.Top, row.place.Left);
         // Kennung, one blank and Name; a null in either leaves no tooltip.
         std::string& toolTip = pool.At(n).ToolTip;
@@ -145,6 +152,7 @@ struct AirfieldRow : PlainRow {
 struct ObjectRow {
     std::optional<Column> koord1, koord2, typ, name;
     TypPictures pictures;
+    std::uint32_t walked = 0;  // the rows walked so far, the current one included
 
     void Prepare(const Recordset& rows) {
         koord1.emplace(rows, "Koord1_new");
@@ -154,21 +162,12 @@ struct ObjectRow {
     }
 
     static std::optional<double> Deciphered(const ViewerState& state, const Column& column) {
-        const FieldView value = column.ViewOrNull();
-        if (std::holds_alternative<std::monostate>(value)) {
-            return std::nullopt;
-        }
-        const auto* text = std::get_if<std::string_view>(&value);
-        const std::string number =
-            text ? std::string()
-                 : base::FifteenDigitText(std::get<double>(value), state.DecimalSeparator);
-        const std::string plain =
-            CoordinateCipher(text ? *text : number, state.CipherKey, kDecrypt);
-        return CoordinateText(std::string_view(plain), state.DecimalSeparator);
+        return HiddenCoordinate(column.ViewOrNull(), state.CipherKey, state.DecimalSeparator);
     }
 
     // A row that can't be read is passed over; the walk always goes on.
     bool operator()(ViewerState& state) {
+        ++walked;
         const TypValue kind = ReadTyp(*typ, state.DecimalSeparator);
         if (!kind.IsOneOf(RowOf(Layer::Objects).Typs)) {
             return true;
@@ -180,7 +179,8 @@ struct ObjectRow {
         }
         const MapPoint place = ProjectToMap(state, *lat, *lon);
         MarkerPoolModel& pool = state.MarkerPool;
-        const int n = NewMarkerOfTyp(pool, pictures, static_cast<int>(kind.number));
+        const int n = NewMarkerOfTyp(pool, pictures, static_cast<int>(kind.number),
+                                     MarkerSource{MarkerKind::Object, walked});
         PlaceMarker(pool, n, place.Top, place.Left);
         AppendValueText(pool.At(n).ToolTip, name->ViewOrNull(), state.DecimalSeparator);
         return true;
@@ -200,7 +200,8 @@ struct CityRow : PlainRow {
         }
         const int cityTyp = *row.kind;
         MarkerPoolModel& pool = state.MarkerPool;
-        const int n = NewMarkerOfTyp(pool, pictures, cityTyp);
+        const int n =
+            NewMarkerOfTyp(pool, pictures, cityTyp, MarkerSource{MarkerKind::City, walked});
         if (!ShownAt(cityTyp, state.ZoomLevel)) {
             return true;
         }

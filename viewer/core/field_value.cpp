@@ -3,19 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/blanks.h"
 #include "base/number_text.h"
 
 namespace quorvel::viewer {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 std::string_view ThousandsSeparatorFor(std::string_view decimalSeparator) {
     return decimalSeparator == "," ? std::string_view(".") : std::string_view(",");
@@ -57,7 +49,7 @@ std::optional<double> ParseSystemNumber(std::string_view text, std::string_view 
     if (decimalSeparator.empty()) {
         decimalSeparator = ".";
     }
-    text = Trimmed(text);
+    text = base::TrimBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';

@@ -85,8 +85,7 @@ MarkerGrid::Box MarkerGrid::PictureBox(const Marker& marker) const {
 }
 
 MarkerGrid::Box MarkerGrid::LabelBox(const MarkerLabel& label) {
-    return {label.Left, label.Top, label.Left + kMarkerLabelSize.Width,
-            label.Top + kMarkerLabelSize.Height};
+    return {label.Left, label.Top, label.Left + label.Width, label.Top + label.Height};
 }
 
 TwipSize MarkerGrid::PictureSize(const Marker& marker) const {
@@ -96,12 +95,20 @@ TwipSize MarkerGrid::PictureSize(const Marker& marker) const {
 }
 
 int MarkerGrid::At(double x, double y) const {
+    return Topmost(x, y, true);
+}
+
+int MarkerGrid::PictureAt(double x, double y) const {
+    return Topmost(x, y, false);
+}
+
+int MarkerGrid::Topmost(double x, double y, bool labels) const {
     const auto& cell = cells_[static_cast<std::size_t>(Row(y) * columns_ + Column(x))];
     for (auto it = cell.rbegin(); it != cell.rend(); ++it) {
         const Marker& marker = pool_.At(*it);
         const MarkerLabel& label = pool_.LabelOf(marker);
         if ((marker.Visible && PictureBox(marker).Holds(x, y)) ||
-            (label.Visible && LabelBox(label).Holds(x, y))) {
+            (labels && label.Visible && LabelBox(label).Holds(x, y))) {
             return *it;
         }
     }

@@ -23,6 +23,9 @@ class MarkerGrid {
 
     // The topmost marker whose picture or label holds the point; 0 when none.
     int At(double x, double y) const;
+    // The topmost marker whose picture holds the point, whatever name lies
+    // over it: the marker a tooltip speaks of. 0 when none.
+    int PictureAt(double x, double y) const;
 
     // A marker's picture size (0 x 0 for none or a picture that can't be read).
     TwipSize PictureSize(const Marker& marker) const;
@@ -40,6 +43,8 @@ class MarkerGrid {
         }
     };
 
+    // The topmost marker whose picture (or, with labels, label) holds the point.
+    int Topmost(double x, double y, bool labels) const;
     Box PictureBox(const Marker& marker) const;
     static Box LabelBox(const MarkerLabel& label);
     void Insert(int n, const Box& box);

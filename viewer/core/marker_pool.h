@@ -15,23 +15,6 @@
 
 namespace quorvel::viewer {
 
-struct MarkerLabel {
-    std::string Caption;
-    double Top = 0;
-    double Left = 0;
-    bool Visible = false;
-    int Priority = 0;  // where labels compete for room, the lower is placed first
-};
-
-struct Marker {
-    double Top = 0;  // twips on the canvas
-    double Left = 0;
-    std::uint32_t Picture = 0;  // index into the pool's picture paths; 0 = none
-    std::uint32_t Label = 0;    // index into the pool's labels; 0 = none
-    bool Visible = false;
-    std::string ToolTip;
-};
-
 struct TwipSize {
     double Width = 0;
     double Height = 0;
@@ -44,8 +27,40 @@ struct TwipRect {
     double Height = 0;
 };
 
-// The size of every marker's label (the template lblDatafield(0)).
+// The size of a marker's label as the template lblDatafield(0) gives it;
+// arranging the labels sizes each to its text on one line.
 inline constexpr TwipSize kMarkerLabelSize{2055, 375};
+
+struct MarkerLabel {
+    std::string Caption;
+    double Top = 0;
+    double Left = 0;
+    bool Visible = false;
+    int Priority = 0;  // where labels compete for room, the lower is placed first
+    double Width = kMarkerLabelSize.Width;
+    double Height = kMarkerLabelSize.Height;
+};
+
+// Which table a marker was drawn from; None for the grid and the water.
+enum class MarkerKind : std::uint8_t { None, Object, Airfield, City, StateObject };
+
+// The database row behind a marker: the Row-th row (from 1) that its drawer's
+// query walked; for the state view, of the query of the state numbered State.
+struct MarkerSource {
+    MarkerKind Kind = MarkerKind::None;
+    std::uint32_t Row = 0;
+    std::int32_t State = 0;
+};
+
+struct Marker {
+    double Top = 0;  // twips on the canvas
+    double Left = 0;
+    std::uint32_t Picture = 0;  // index into the pool's picture paths; 0 = none
+    std::uint32_t Label = 0;    // index into the pool's labels; 0 = none
+    bool Visible = false;
+    MarkerSource Source;
+    std::string ToolTip;
+};
 
 class MarkerPoolModel {
   public:

@@ -36,4 +36,8 @@ void LoadStateList(ViewerState& state) {
     state.ComboLand.Text = kStateChooserFilledText;
 }
 
+bool StateViewOffered(const ViewerState& state) {
+    return !state.ComboLand.Entries.empty();
+}
+
 }  // namespace quorvel::viewer

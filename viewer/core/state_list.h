@@ -9,4 +9,8 @@ namespace quorvel::viewer {
 // unreadable table leaves the chooser with its built-in text.
 void LoadStateList(ViewerState& state);
 
+// Whether the window offers the state view (its menu item mnu_chooseCountry
+// enabled, the chooser shown): once LoadStateList found a state to choose.
+bool StateViewOffered(const ViewerState& state);
+
 }  // namespace quorvel::viewer

@@ -35,7 +35,9 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
     const Column name(rows, "Name");
     MarkerPoolModel& pool = state.MarkerPool;
     bool placed = false;
+    std::uint32_t walked = 0;
     for (; !rows.Eof(); rows.MoveNext()) {
+        ++walked;
         // Plain coordinates are read by the system's number format as they are.
         const auto lat = ValueNumber(koord1.ValueOrNull(), state.DecimalSeparator);
         const auto lon = ValueNumber(koord2.ValueOrNull(), state.DecimalSeparator);
@@ -48,6 +50,7 @@ void DrawStateObjects(ViewerState& state, std::optional<std::int32_t> selectedTy
                          ObjectPicturePath(StateViewPicture(ReadTyp(typ, state.DecimalSeparator))));
         const auto toolTip = ValueText(name.ValueOrNull(), state.DecimalSeparator);
         PlaceMarker(pool, n, place.Top, place.Left, toolTip.value_or(std::string()));
+        pool.At(n).Source = {MarkerKind::StateObject, walked, state.ChosenState};
         placed = true;
     }
     // The caption counts the whole pool, so it need only be written once the

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 
+#include "base/utf8_path.h"
+#include "settings/settings.h"
 #include "testkit/file_bytes.h"
+#include "viewer/core/cipher.h"
+#include "viewer/core/config_keys.h"
 #include "viewer/core/object_database.h"
 
 namespace quorvel::viewer::testing {
@@ -20,6 +24,30 @@ void FixtureDatabase::Exec(const std::string& sql) {
 void FixtureDatabase::OpenState(ViewerState& state) const {
     state.ProgramFolder = folder_.path().string();
     OpenObjectDatabase(state.ObjectDatabase, state.ProgramFolder);
+}
+
+std::string HiddenSql(std::string_view plain, std::string_view key) {
+    return "'" + CoordinateCipher(plain, key, kEncrypt) + "'";
+}
+
+PackageDatabase::PackageDatabase() {
+    std::filesystem::create_directory(folder_.path() / "data");
+    const std::string data = QUORVEL_PACKAGE_DATA_DIR;
+    std::filesystem::copy_file(base::Utf8ToPath(data + "/data/objects.jpg"),
+                               folder_.path() / "data" / "objects.jpg");
+}
+
+void PackageDatabase::OpenState(ViewerState& state) const {
+    state.ProgramFolder = folder_.path().string();
+    OpenObjectDatabase(state.ObjectDatabase, state.ProgramFolder);
+    state.CipherKey = settings::ReadSetting(kCipherKeySection, kCipherKeyName, "",
+                                            std::string(QUORVEL_PACKAGE_DATA_DIR) + "/config.ini");
+}
+
+TwipSize PackageMapSize(int zoomLevel) {
+    constexpr TwipSize kSizes[] = {
+        {668 * 15, 784 * 15}, {1337 * 15, 1569 * 15}, {2673 * 15, 3137 * 15}};
+    return kSizes[zoomLevel - 1];
 }
 
 StateOn::StateOn(const FixtureDatabase& database) {

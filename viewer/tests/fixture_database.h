@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "testkit/temp_folder.h"
 #include "viewer/core/canvas.h"
@@ -31,6 +32,28 @@ class FixtureDatabase {
     testkit::TempFolder folder_;
     std::string file_;
 };
+
+// plain in the cipher form of the hidden columns, as an SQL text literal.
+std::string HiddenSql(std::string_view plain, std::string_view key);
+
+// A copy of the package's own object database (data/package/data), for tests
+// on the places a user sees; its state gets the package's cipher key.
+class PackageDatabase {
+  public:
+    PackageDatabase();
+    PackageDatabase(const PackageDatabase&) = delete;
+    PackageDatabase& operator=(const PackageDatabase&) = delete;
+
+    void OpenState(ViewerState& state) const;
+
+  private:
+    testkit::TempFolder folder_;
+};
+
+// The size in twips of the package's map at each zoom step (1 to 3), and of
+// its marker pictures.
+TwipSize PackageMapSize(int zoomLevel);
+inline constexpr double kPackageMarkerSize = 165;
 
 // A state whose database is the fixture, on a canvas of 9000 x 8000 twips.
 struct StateOn {

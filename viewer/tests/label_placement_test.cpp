@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <ostream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "viewer/core/city_labels.h"
@@ -14,8 +18,10 @@
 namespace quorvel::viewer {
 namespace {
 
+using testing::kPackageMarkerSize;
+
 constexpr double kMarker = 165;  // an 11-pixel city marker
-constexpr TwipSize kText{1000, 400};
+constexpr TwipSize kText{1000, 195};
 constexpr TwipSize kWide{20000, 20000};
 
 bool Overlap(const TwipRect& a, const TwipRect& b) {
@@ -23,14 +29,38 @@ bool Overlap(const TwipRect& a, const TwipRect& b) {
            b.Top < a.Top + a.Height;
 }
 
+// The room between two boxes: the larger of the gaps across and down.
+double Distance(const TwipRect& a, const TwipRect& b) {
+    const double across = std::max({0.0, b.Left - (a.Left + a.Width), a.Left - (b.Left + b.Width)});
+    const double down = std::max({0.0, b.Top - (a.Top + a.Height), a.Top - (b.Top + b.Height)});
+    return std::max(across, down);
+}
+
+// The name stands at the standoff from its marker on one side and shares at
+// least half of that side with it.
+bool Touches(const TwipRect& label, const TwipRect& marker) {
+    const auto shared = [](double a, double aLength, double b, double bLength) {
+        return std::min(a + aLength, b + bLength) - std::max(a, b);
+    };
+    const double across = shared(label.Left, label.Width, marker.Left, marker.Width);
+    const double down = shared(label.Top, label.Height, marker.Top, marker.Height);
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    const bool beside = near(label.Left, marker.Left + marker.Width + kLabelStandoff) ||
+                        near(label.Left + label.Width + kLabelStandoff, marker.Left);
+    const bool overOrUnder = near(label.Top, marker.Top + marker.Height + kLabelStandoff) ||
+                             near(label.Top + label.Height + kLabelStandoff, marker.Top);
+    return (beside && down >= marker.Height / 2 - 1e-6) ||
+           (overOrUnder && across >= marker.Width / 2 - 1e-6);
+}
+
 LabelRequest City(int priority, double top, double left, TwipSize text = kText) {
     return LabelRequest{priority, TwipRect{left, top, kMarker, kMarker}, text};
 }
 
-// What a reader needs: no label over another label or over any city marker,
-// none outside the map.
-void ExpectReadable(const std::vector<LabelRequest>& requests,
-                    const std::vector<std::optional<TwipRect>>& places, TwipSize canvas) {
+// What a reader needs of every name placed: on the canvas, touching its own
+// marker, over no marker that is shown, the gap from every other name.
+void ExpectTrustworthy(const std::vector<LabelRequest>& requests,
+                       const std::vector<std::optional<TwipRect>>& places, TwipSize canvas) {
     ASSERT_EQ(places.size(), requests.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (!places[i]) {
@@ -41,38 +71,45 @@ void ExpectReadable(const std::vector<LabelRequest>& requests,
         EXPECT_GE(label.Top, 0);
         EXPECT_LE(label.Left + label.Width, canvas.Width);
         EXPECT_LE(label.Top + label.Height, canvas.Height);
+        EXPECT_TRUE(Touches(label, requests[i].Marker)) << i;
         for (std::size_t j = 0; j < places.size(); ++j) {
-            EXPECT_FALSE(Overlap(label, requests[j].Marker)) << i << " over marker " << j;
             if (j != i && places[j]) {
-                EXPECT_FALSE(Overlap(label, *places[j])) << i << " over label " << j;
+                EXPECT_FALSE(Overlap(label, requests[j].Marker)) << i << " over marker " << j;
+                EXPECT_GE(Distance(label, *places[j]), kLabelGap) << i << " near " << j;
             }
         }
     }
 }
 
-TEST(LabelPlacement, AloneTheLabelStandsRightOfItsMarker) {
+TEST(LabelPlaces, EveryPlaceTouchesTheMarkerAndTheFirstIsToItsRight) {
+    const TwipRect marker{5000, 5000, kMarker, kMarker};
+    for (const TwipSize text : {kText, TwipSize{120, 195}, TwipSize{3000, 400}}) {
+        const auto places = LabelPlaces(marker, text);
+        ASSERT_GT(places.size(), 8u);
+        for (const TwipRect& place : places) {
+            EXPECT_TRUE(Touches(place, marker)) << place.Left << ", " << place.Top;
+            EXPECT_DOUBLE_EQ(place.Width, text.Width);
+            EXPECT_DOUBLE_EQ(place.Height, text.Height);
+        }
+        EXPECT_DOUBLE_EQ(places[0].Left, 5000 + kMarker + kLabelStandoff);
+        EXPECT_DOUBLE_EQ(places[0].Top + text.Height / 2, 5000 + kMarker / 2);
+    }
+}
+
+TEST(LabelPlacement, AloneTheNameStandsRightOfItsMarker) {
     const std::vector<LabelRequest> requests{City(17, 5000, 5000)};
-    const auto places = PlaceLabels(requests, kWide);
+    const auto places = PlaceLabels(requests, {}, kWide);
     ASSERT_TRUE(places[0]);
-    EXPECT_DOUBLE_EQ(places[0]->Left, 5000 + kMarker + kLabelGap);
+    EXPECT_DOUBLE_EQ(places[0]->Left, 5000 + kMarker + kLabelStandoff);
     EXPECT_DOUBLE_EQ(places[0]->Top, 5000 + (kMarker - kText.Height) / 2);
     EXPECT_DOUBLE_EQ(places[0]->Width, kText.Width);
 }
 
-TEST(LabelPlacement, NeighbourToTheRightPushesTheLabelElsewhere) {
-    // The next city's marker lies where the label would go.
-    const std::vector<LabelRequest> requests{City(17, 5000, 5000), City(17, 5000, 5600)};
-    const auto places = PlaceLabels(requests, kWide);
-    ASSERT_TRUE(places[0]);
-    EXPECT_NE(places[0]->Top, 5000 + (kMarker - kText.Height) / 2);
-    ExpectReadable(requests, places, kWide);
-}
-
-TEST(LabelPlacement, AtTheMapsRightEdgeTheLabelGoesLeft) {
+TEST(LabelPlacement, AtTheMapsRightEdgeTheNameGoesLeft) {
     const std::vector<LabelRequest> requests{City(17, 5000, kWide.Width - kMarker)};
-    const auto places = PlaceLabels(requests, kWide);
+    const auto places = PlaceLabels(requests, {}, kWide);
     ASSERT_TRUE(places[0]);
-    EXPECT_DOUBLE_EQ(places[0]->Left, kWide.Width - kMarker - kLabelGap - kText.Width);
+    EXPECT_DOUBLE_EQ(places[0]->Left, kWide.Width - kMarker - kLabelStandoff - kText.Width);
 }
 
 struct CompeteCase {
@@ -94,111 +131,345 @@ const CompeteCase kCompeteCases[] = {
 
 class CompeteTable : public ::testing::TestWithParam<CompeteCase> {};
 
-// Two cities on one spot of a map strip with room for one label only.
-TEST_P(CompeteTable, LargerCityWinsTheOnlyPlace) {
+// Two cities on one spot of a map strip with room for one name only: the
+// other gives way, marker and all.
+TEST_P(CompeteTable, TheMoreImportantCityKeepsTheOnlyPlace) {
     const CompeteCase& c = GetParam();
-    const TwipSize strip{kMarker + kLabelGap + kText.Width, kText.Height};
+    const TwipSize strip{kMarker + kLabelStandoff + kText.Width, kText.Height};
     const double top = (kText.Height - kMarker) / 2;
     const std::vector<LabelRequest> requests{City(c.firstPriority, top, 0),
                                              City(c.secondPriority, top, 0)};
-    const auto places = PlaceLabels(requests, strip);
+    const auto places = PlaceLabels(requests, {}, strip);
     EXPECT_EQ(places[0].has_value(), c.firstWins);
     EXPECT_EQ(places[1].has_value(), !c.firstWins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, CompeteTable, ::testing::ValuesIn(kCompeteCases));
 
-// A crowded region like the Ruhr: forty cities within a few kilometres.
-std::vector<LabelRequest> CrowdedRegion() {
-    std::vector<LabelRequest> requests;
-    unsigned seed = 7;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<double>((seed >> 8) % 3000);
+TEST(LabelPlacement, NamesKeepTheGapInsteadOfRunningTogether) {
+    // Two towns one above the other whose names, each right of its marker,
+    // would run together (as Lünen and Bergkamen did).
+    const std::vector<LabelRequest> requests{City(19, 5000, 5000),
+                                             City(19, 5000 + kText.Height + 20, 5000)};
+    const auto first = LabelPlaces(requests[0].Marker, kText)[0];
+    const auto second = LabelPlaces(requests[1].Marker, kText)[0];
+    ASSERT_LT(Distance(first, second), kLabelGap);
+    const auto places = PlaceLabels(requests, {}, kWide);
+    ASSERT_TRUE(places[0] && places[1]);
+    ExpectTrustworthy(requests, places, kWide);
+}
+
+TEST(LabelPlacement, ASmallerCityInTheWayOfALargerOnesOnlyPlaceGivesWay) {
+    // A strip with room right of the big city only; the small city's marker
+    // stands there.
+    const TwipSize strip{kMarker + kLabelStandoff + kText.Width, kText.Height};
+    const double top = (kText.Height - kMarker) / 2;
+    const std::vector<LabelRequest> requests{
+        City(17, top, 0), City(19, top, kMarker + kLabelStandoff + 300, TwipSize{100, 100})};
+    const auto places = PlaceLabels(requests, {}, strip);
+    EXPECT_TRUE(places[0]);
+    EXPECT_FALSE(places[1]);
+}
+
+TEST(LabelPlacement, AnEarlierNameMovesToMakeRoomForALaterOne) {
+    // The big city takes its first place, right of its marker, which is the
+    // small city's only place on the strip; the big one can go left instead.
+    const double smallLeft = 2 * (kText.Width + kLabelStandoff) + kMarker;
+    const TwipSize strip{smallLeft + kMarker, kText.Height};
+    const double bigLeft = kText.Width + kLabelStandoff;
+    const double top = (kText.Height - kMarker) / 2;
+    const std::vector<LabelRequest> requests{City(17, top, bigLeft), City(19, top, smallLeft)};
+    const auto places = PlaceLabels(requests, {}, strip);
+    ASSERT_TRUE(places[0] && places[1]);
+    EXPECT_DOUBLE_EQ(places[0]->Left, 0);
+    EXPECT_DOUBLE_EQ(places[1]->Left, smallLeft - kLabelStandoff - kText.Width);
+}
+
+TEST(LabelPlacement, SymbolsAreAvoidedWhereAFreePlaceExistsElseTheFewestCovered) {
+    const std::vector<LabelRequest> requests{City(17, 5000, 5000)};
+    const auto firstPlace = LabelPlaces(requests[0].Marker, kText)[0];
+    // An obstacle on the first place: the name goes elsewhere.
+    const std::vector<TwipRect> one{{firstPlace.Left + 100, firstPlace.Top, kMarker, kMarker}};
+    const auto avoided = PlaceLabels(requests, one, kWide);
+    ASSERT_TRUE(avoided[0]);
+    EXPECT_FALSE(Overlap(*avoided[0], one[0]));
+    // Obstacles all around but for one over the place left of the marker:
+    // the name still stands, over as few as any place is.
+    const TwipRect hole = LabelPlaces(requests[0].Marker, kText)[3];
+    std::vector<TwipRect> crowd;
+    for (double top = 3500; top < 6800; top += 170) {
+        for (double left = 3500; left < 7000; left += 170) {
+            const TwipRect symbol{left, top, kMarker, kMarker};
+            if (!Overlap(symbol, requests[0].Marker) &&
+                (!Overlap(symbol, hole) || (left < 4000 && top > 5000))) {
+                crowd.push_back(symbol);
+            }
+        }
+    }
+    const auto covered = [&crowd](const TwipRect& place) {
+        return std::count_if(crowd.begin(), crowd.end(),
+                             [&place](const TwipRect& s) { return Overlap(place, s); });
     };
-    for (int i = 0; i < 40; ++i) {
-        const double top = 8000 + next();
-        const double left = 8000 + next();
-        requests.push_back(
-            City(i < 5 ? 17 : (i < 15 ? 18 : 19), top, left, TwipSize{600.0 + 40 * (i % 7), 255}));
-    }
-    return requests;
-}
-
-TEST(LabelPlacement, CrowdedRegionStaysReadable) {
-    const auto requests = CrowdedRegion();
-    const auto places = PlaceLabels(requests, kWide);
-    ExpectReadable(requests, places, kWide);
-    EXPECT_GT(std::count_if(places.begin(), places.end(), [](const auto& p) { return p; }), 10);
-}
-
-// Smaller cities never take a larger city's place: the larger cities' labels
-// are the same with or without the smaller ones on the map.
-TEST(LabelPlacement, SmallerCitiesDoNotMoveLargerOnes) {
-    const auto all = CrowdedRegion();
-    const auto withAll = PlaceLabels(all, kWide);
-    for (const int largest : {17, 18}) {
-        std::vector<LabelRequest> larger;
-        std::vector<std::size_t> from;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i].Priority <= largest) {
-                larger.push_back(all[i]);
-                from.push_back(i);
-            }
-        }
-        // Their markers still block: the same cities' markers stay on the map.
-        std::vector<LabelRequest> markersOnly = larger;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i].Priority > largest) {
-                markersOnly.push_back(LabelRequest{1000, all[i].Marker, TwipSize{1e9, 1e9}});
-            }
-        }
-        const auto alone = PlaceLabels(markersOnly, kWide);
-        for (std::size_t k = 0; k < larger.size(); ++k) {
-            ASSERT_EQ(alone[k].has_value(), withAll[from[k]].has_value()) << from[k];
-            if (alone[k]) {
-                EXPECT_DOUBLE_EQ(alone[k]->Top, withAll[from[k]]->Top);
-                EXPECT_DOUBLE_EQ(alone[k]->Left, withAll[from[k]]->Left);
-            }
-        }
+    ASSERT_EQ(covered(hole), 1);
+    const auto crowded = PlaceLabels(requests, crowd, kWide);
+    ASSERT_TRUE(crowded[0]);
+    EXPECT_EQ(covered(*crowded[0]), 1);
+    for (const TwipRect& place : LabelPlaces(requests[0].Marker, kText)) {
+        EXPECT_LE(covered(*crowded[0]), covered(place));
     }
 }
 
-// The pool after a redraw: visible labels move, a hidden city's label stays
-// out of the competition.
-TEST(CityLabels, PoolLabelsGetReadablePlaces) {
+// The package's own cities, at each zoom step, as the cities layer draws them
+// and the window arranges them; obstacles and airfields on or off.
+struct Arranged {
     ViewerState state;
-    state.Picture2.Width = state.Picture2.Height = 20000;
-    MarkerPoolModel& pool = state.MarkerPool;
-    const auto city = [&pool](const char* name, int typ, double top, double left, bool shown) {
-        const int n = NewMarkerSlot(pool);
-        SetMarkerPicture(pool, n, "data/Object_" + std::to_string(typ) + ".gif");
-        if (shown) {
-            PlaceMarker(pool, n, top, left);
+    std::map<std::string, int> markerOf;  // city name -> marker number
+
+    Arranged(const testing::PackageDatabase& package, int zoomLevel, bool symbols) {
+        package.OpenState(state);
+        state.ZoomLevel = static_cast<std::int16_t>(zoomLevel);
+        state.Picture2.Width = testing::PackageMapSize(zoomLevel).Width;
+        state.Picture2.Height = testing::PackageMapSize(zoomLevel).Height;
+        state.LayerFlags.ShowCities = 1;
+        state.LayerFlags.ShowObjects = symbols ? 1 : 0;
+        state.LayerFlags.ShowAirfields = symbols ? 1 : 0;
+        DrawAirfields(state);
+        DrawObjects(state);
+        DrawCities(state);
+        ArrangeCityLabels(state, MarkerSize, TextSize);
+        for (int n = 1; n <= state.MarkerPool.Count(); ++n) {
+            if (state.MarkerPool.At(n).Label != 0) {
+                markerOf[state.MarkerPool.LabelOf(n).Caption] = n;
+            }
         }
-        pool.GiveLabel(n) = MarkerLabel{name, top + 30, left + 230, shown, typ};
-        return n;
-    };
-    const int small = city("Herne", 19, 5000, 5000, true);
-    const int large = city("Bochum", 17, 5020, 5100, true);
-    const int hidden = city("Witten", 19, 5000, 5300, false);
-    const PictureSizeOf pictureSize = [](const std::string&) {
+    }
+
+    static std::optional<TwipSize> MarkerSize(const std::string&) {
+        return TwipSize{kPackageMarkerSize, kPackageMarkerSize};
+    }
+
+    // The bold 11-pixel sans-serif of the canvas, by the widths of its
+    // letters rounded up, its rim included.
+    static TwipSize TextSize(const std::string& caption) {
+        double pixels = 2;
+        for (std::size_t i = 0; i < caption.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(caption[i]);
+            if ((c & 0xC0) == 0x80) {
+                continue;  // a UTF-8 continuation byte: its letter is counted
+            }
+            pixels +=
+                std::string_view("ijlI.,;:!' ").find(static_cast<char>(c)) != std::string_view::npos
+                    ? 3.5
+                : std::string_view("ftr()-/").find(static_cast<char>(c)) != std::string_view::npos
+                    ? 4.5
+                : std::string_view("mwMW").find(static_cast<char>(c)) != std::string_view::npos ? 10
+                : (c >= 'A' && c <= 'Z') || c >= 0xC0                                           ? 8
+                                                                                                : 7;
+        }
+        return {15 * pixels, 15 * 13.0};
+    }
+
+    const Marker& Of(const std::string& name) const {
+        return state.MarkerPool.At(markerOf.at(name));
+    }
+    bool Named(const std::string& name) const {
+        return markerOf.contains(name) && state.MarkerPool.LabelOf(Of(name)).Visible;
+    }
+};
+
+struct Region {
+    const char* name;
+    double south, west, north, east;
+    std::vector<std::vector<std::string>> namedAtStep;  // those that must have their names, by step
+};
+
+void PrintTo(const Region& r, std::ostream* os) {
+    *os << r.name;
+}
+
+const Region kRegions[] = {
+    {"Ruhr",
+     51.15,
+     6.6,
+     51.65,
+     7.65,
+     {{"Essen", "Dortmund", "D\u00fcsseldorf", "Duisburg"},
+      {"Essen", "Dortmund", "D\u00fcsseldorf", "Duisburg", "Bochum", "Gelsenkirchen"},
+      {"Essen", "Dortmund", "D\u00fcsseldorf", "Duisburg", "Bochum", "Gelsenkirchen", "Oberhausen",
+       "Herne", "M\u00fclheim"}}},
+    {"Rhein-Main",
+     49.9,
+     8.1,
+     50.3,
+     9.0,
+     {{"Frankfurt am Main", "Wiesbaden"},
+      {"Frankfurt am Main", "Wiesbaden", "Mainz", "Offenbach", "Hanau am Main"},
+      {"Frankfurt am Main", "Wiesbaden", "Mainz", "Offenbach", "Hanau am Main",
+       "Bad Homburg vor der H\u00f6he"}}},
+    {"Berlin", 52.3, 12.9, 52.7, 13.8, {{"Berlin"}, {"Berlin", "Potsdam"}, {"Berlin", "Potsdam"}}},
+};
+
+class DenseRegion : public ::testing::TestWithParam<Region> {
+  protected:
+    static testing::PackageDatabase& Package() {
+        static testing::PackageDatabase package;
+        return package;
+    }
+};
+
+// At every zoom step, with and without the obstacles and airfields: every
+// city of the two larger classes shown in the region has its name, the names
+// a pilot looks for there are among them, and every name is trustworthy.
+TEST_P(DenseRegion, EveryLargerCityShownHasATrustworthyName) {
+    const Region& region = GetParam();
+    for (const bool symbols : {false, true}) {
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(::testing::Message() << "step " << step << (symbols ? " with" : " without")
+                                              << " obstacles and airfields");
+            const Arranged arranged(Package(), step, symbols);
+            const MarkerPoolModel& pool = arranged.state.MarkerPool;
+            const TwipSize canvas = testing::PackageMapSize(step);
+            const auto inRegion = [&](const Marker& m) {
+                const double latitude = 55 - (m.Top + 75) * 8 / canvas.Height;
+                const double longitude = 6 + (m.Left + 75) * 9 / canvas.Width;
+                return latitude >= region.south && latitude <= region.north &&
+                       longitude >= region.west && longitude <= region.east;
+            };
+            std::vector<LabelRequest> requests;
+            std::vector<std::optional<TwipRect>> places;
+            for (const auto& [name, n] : arranged.markerOf) {
+                const Marker& marker = pool.At(n);
+                const MarkerLabel& label = pool.LabelOf(marker);
+                EXPECT_EQ(label.Visible, marker.Visible) << name << ": a marker without its name";
+                if (!marker.Visible || !inRegion(marker)) {
+                    continue;
+                }
+                requests.push_back(
+                    {0, {marker.Left, marker.Top, kPackageMarkerSize, kPackageMarkerSize}, {}});
+                places.push_back(TwipRect{label.Left, label.Top, label.Width, label.Height});
+                EXPECT_DOUBLE_EQ(label.Width, Arranged::TextSize(label.Caption).Width)
+                    << name << ": the box is sized to the name on one line";
+            }
+            ExpectTrustworthy(requests, places, canvas);
+            for (const std::string& name : region.namedAtStep[static_cast<std::size_t>(step - 1)]) {
+                EXPECT_TRUE(arranged.Named(name)) << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, DenseRegion, ::testing::ValuesIn(kRegions),
+                         [](const auto& tested) {
+                             std::string name = tested.param.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// Whether a city keeps its name depends on the more important cities alone:
+// the cities down to any one of them fare the same with the smaller ones
+// left out. Over the whole package at every step.
+TEST(LabelPlacement, SmallerCitiesNeverCostALargerOneItsName) {
+    testing::PackageDatabase package;
+    for (int step = 1; step <= 3; ++step) {
+        const Arranged arranged(package, step, true);
+        const MarkerPoolModel& pool = arranged.state.MarkerPool;
+        std::vector<LabelRequest> requests;
+        std::vector<TwipRect> symbols;
+        for (int n = 1; n <= pool.Count(); ++n) {
+            const Marker& m = pool.At(n);
+            const TwipRect box{m.Left, m.Top, kPackageMarkerSize, kPackageMarkerSize};
+            if (m.Label != 0) {
+                const MarkerLabel& label = pool.LabelOf(m);
+                requests.push_back({label.Priority, box, Arranged::TextSize(label.Caption)});
+            } else if (m.Visible) {
+                symbols.push_back(box);
+            }
+        }
+        std::stable_sort(requests.begin(), requests.end(),
+                         [](const auto& a, const auto& b) { return a.Priority < b.Priority; });
+        const auto all = PlaceLabels(requests, symbols, testing::PackageMapSize(step));
+        for (const std::size_t keep : {std::size_t{10}, std::size_t{40}, std::size_t{120}}) {
+            const std::size_t kept = std::min(keep, requests.size());
+            const std::vector<LabelRequest> larger(requests.begin(),
+                                                   requests.begin() + static_cast<long>(kept));
+            const auto alone = PlaceLabels(larger, symbols, testing::PackageMapSize(step));
+            for (std::size_t i = 0; i < kept; ++i) {
+                EXPECT_EQ(alone[i].has_value(), all[i].has_value()) << "step " << step << ", " << i;
+            }
+        }
+    }
+}
+
+// Cities and an obstacle in a marker pool, as after a redraw.
+struct PoolOfCities {
+    ViewerState state;
+    PictureSizeOf pictureSize = [](const std::string&) {
         return std::optional<TwipSize>(TwipSize{kMarker, kMarker});
     };
-    const TextSizeOf textSize = [](const std::string& caption) {
-        return TwipSize{150.0 * static_cast<double>(caption.size()), 255};
+    TextSizeOf textSize = [](const std::string& caption) {
+        return TwipSize{150.0 * static_cast<double>(caption.size()), 195};
     };
-    ArrangeCityLabels(state, pictureSize, textSize);
-    const MarkerLabel& big = pool.LabelOf(large);
-    ASSERT_TRUE(big.Visible);
-    EXPECT_DOUBLE_EQ(big.Left, 5100 + kMarker + kLabelGap);  // its first choice
-    const MarkerLabel& other = pool.LabelOf(small);
-    ASSERT_TRUE(other.Visible);
-    const TwipRect smallBox{other.Left, other.Top, 150.0 * 5, 255};
-    EXPECT_FALSE(Overlap(smallBox, TwipRect{big.Left, big.Top, 150.0 * 6, 255}));
-    EXPECT_FALSE(Overlap(smallBox, TwipRect{5100, 5020, kMarker, kMarker}));
-    EXPECT_FALSE(pool.LabelOf(hidden).Visible);
-    EXPECT_DOUBLE_EQ(pool.LabelOf(hidden).Left, 5300 + 230);
+
+    PoolOfCities(double width, double height) {
+        state.Picture2.Width = width;
+        state.Picture2.Height = height;
+    }
+
+    int City(const char* name, int typ, double top, double left) {
+        MarkerPoolModel& pool = state.MarkerPool;
+        const int n = NewMarkerSlot(pool);
+        SetMarkerPicture(pool, n, "data/Object_" + std::to_string(typ) + ".gif");
+        PlaceMarker(pool, n, top, left);
+        pool.At(n).Source = {MarkerKind::City, static_cast<std::uint32_t>(n)};
+        pool.GiveLabel(n) = MarkerLabel{name, top + 30, left + 230, true, typ};
+        return n;
+    }
+
+    int Obstacle(double top, double left) {
+        MarkerPoolModel& pool = state.MarkerPool;
+        const int n = NewMarkerSlot(pool);
+        SetMarkerPicture(pool, n, "data/Object_01.gif");
+        PlaceMarker(pool, n, top, left, "Mast");
+        pool.At(n).Source = {MarkerKind::Object, static_cast<std::uint32_t>(n)};
+        return n;
+    }
+
+    void Arrange() { ArrangeCityLabels(state, pictureSize, textSize); }
+};
+
+// The names move, are sized to their text on one line and avoid the pool's
+// obstacles; arranging the same pool again gives the same.
+TEST(CityLabels, PoolNamesAreSizedToTheirTextAndAvoidObstacles) {
+    PoolOfCities cities(20000, 20000);
+    const int obstacle = cities.Obstacle(5000, 5000 + kMarker + kLabelStandoff + 50);
+    const int bochum = cities.City("Bochum", 17, 5000, 5000);
+    const MarkerPoolModel& pool = cities.state.MarkerPool;
+    cities.Arrange();
+    const MarkerLabel first = pool.LabelOf(bochum);
+    ASSERT_TRUE(first.Visible);
+    EXPECT_DOUBLE_EQ(first.Width, 150.0 * 6);
+    EXPECT_DOUBLE_EQ(first.Height, 195);
+    EXPECT_FALSE(Overlap({first.Left, first.Top, first.Width, first.Height},
+                         {pool.At(obstacle).Left, pool.At(obstacle).Top, kMarker, kMarker}));
+    cities.Arrange();
+    EXPECT_DOUBLE_EQ(pool.LabelOf(bochum).Left, first.Left);
+    EXPECT_DOUBLE_EQ(pool.LabelOf(bochum).Top, first.Top);
+    EXPECT_TRUE(pool.At(obstacle).Visible);
+}
+
+// A city that gives way shows neither its name nor its marker; the larger
+// one keeps both.
+TEST(CityLabels, ACityThatGivesWayHidesItsMarker) {
+    PoolOfCities cities(kMarker + kLabelStandoff + 900, 195);
+    const double top = (195 - kMarker) / 2;
+    const int bochum = cities.City("Bochum", 17, top, 0);
+    const int herne = cities.City("Herne", 19, top, 0);
+    cities.Arrange();
+    const MarkerPoolModel& pool = cities.state.MarkerPool;
+    EXPECT_TRUE(pool.LabelOf(bochum).Visible);
+    EXPECT_TRUE(pool.At(bochum).Visible);
+    EXPECT_FALSE(pool.LabelOf(herne).Visible);
+    EXPECT_FALSE(pool.At(herne).Visible);
 }
 
 TEST(CityLabels, DrawerGivesLargerCitiesTheHigherClaim) {

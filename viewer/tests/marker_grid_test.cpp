@@ -30,6 +30,7 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
     MarkerPoolModel pool;
     std::mt19937 random(7);
     std::uniform_real_distribution<double> place(-500, 20000);
+    std::uniform_real_distribution<double> extent(10, 3000);  // a name's box, sized to its text
     const char* pictures[] = {"small", "big", "missing", ""};
     for (int i = 0; i < 3000; ++i) {
         const int n = NewMarkerSlot(pool);
@@ -38,7 +39,8 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
             PlaceMarker(pool, n, place(random), place(random));
         }
         if (i % 7 == 0) {
-            pool.GiveLabel(n) = {"city", place(random), place(random), true};
+            pool.GiveLabel(n) = {"city", place(random),  place(random), true,
+                                 0,      extent(random), extent(random)};
         }
     }
     const MarkerGrid grid(pool, Sizes, TwipSize{18000, 19000});
@@ -50,9 +52,9 @@ TEST(MarkerGrid, FindsWhatAWalkOverEveryMarkerFinds) {
         for (int n = 1; n <= pool.Count(); ++n) {
             const Marker& m = pool.At(n);
             const MarkerLabel& label = pool.LabelOf(m);
-            const bool wanted =
-                (m.Visible && Overlaps(area, m.Left, m.Top, grid.PictureSize(m))) ||
-                (label.Visible && Overlaps(area, label.Left, label.Top, kMarkerLabelSize));
+            const bool wanted = (m.Visible && Overlaps(area, m.Left, m.Top, grid.PictureSize(m))) ||
+                                (label.Visible && Overlaps(area, label.Left, label.Top,
+                                                           TwipSize{label.Width, label.Height}));
             // On the canvas the index must not miss one, and it never offers
             // one that doesn't overlap.
             const bool onCanvas =
@@ -114,17 +116,25 @@ TEST(MarkerGrid, AtGivesTheTopmostPictureOrLabel) {
     SetMarkerPicture(pool, hidden, "small");  // a slot never placed
     const int city = NewMarkerSlot(pool);
     pool.GiveLabel(city) = {"Name", 3000, 3000, true};
+    const int mast = NewMarkerSlot(pool);  // under the city's name: its tooltip still speaks
+    SetMarkerPicture(pool, mast, "small");
+    PlaceMarker(pool, mast, 3200, 4000, "Mast");
+    const int name = NewMarkerSlot(pool);
+    pool.GiveLabel(name) = {"Over the mast", 3150, 3950, true, 0, 300, 150};
 
     const MarkerGrid grid(pool, Sizes, TwipSize{10000, 10000});
     struct Probe {
         double x, y;
-        int expected;
+        int at, pictureAt;
     };
-    const Probe probes[] = {
-        {1550, 1050, over}, {1100, 1050, under}, {6999, 1149, under}, {7000, 1050, 0},
-        {3100, 3100, city}, {5054, 3374, city},  {5055, 3100, 0},     {0, 0, 0}};
+    const Probe probes[] = {{1550, 1050, over, over},   {1100, 1050, under, under},
+                            {6999, 1149, under, under}, {7000, 1050, 0, 0},
+                            {3100, 3100, city, 0},      {5054, 3374, city, 0},
+                            {5055, 3100, 0, 0},         {0, 0, 0, 0},
+                            {4050, 3250, name, mast}};
     for (const Probe& probe : probes) {
-        EXPECT_EQ(grid.At(probe.x, probe.y), probe.expected) << probe.x << "," << probe.y;
+        EXPECT_EQ(grid.At(probe.x, probe.y), probe.at) << probe.x << "," << probe.y;
+        EXPECT_EQ(grid.PictureAt(probe.x, probe.y), probe.pictureAt) << probe.x << "," << probe.y;
     }
 }
 

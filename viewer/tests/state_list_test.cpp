@@ -18,6 +18,7 @@ TEST(LoadStateList, FillsTheChooserInTableOrder) {
     database.Exec("INSERT INTO Land VALUES ('Bayern', 2), ('Hessen', 7), ('Berlin', '3');");
     StateOn on(database);
     LoadStateList(on.state);
+    EXPECT_TRUE(StateViewOffered(on.state));
     const auto& entries = on.state.ComboLand.Entries;
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[1].Name, "Hessen");
@@ -31,6 +32,7 @@ TEST(LoadStateList, EmptyOrMissingTableKeepsTheBuiltInText) {
     FixtureDatabase database;
     StateOn on(database);
     LoadStateList(on.state);
+    EXPECT_FALSE(StateViewOffered(on.state));
     EXPECT_TRUE(on.state.ComboLand.Entries.empty());
     EXPECT_TRUE(on.state.StateNames.empty());
     EXPECT_EQ(on.state.ComboLand.Text, kStateChooserText);
@@ -126,6 +128,31 @@ TEST(LoadMenuCaptions, NoDatabaseLeavesEveryPlaceEmpty) {
     for (const MenuCaption& caption : state.MenuCaptions) {
         EXPECT_FALSE(caption.has_value());
     }
+}
+
+// The package's own states are offered, and choosing each shows every one
+// of its objects.
+TEST(StateView, EveryStateOfThePackageIsOfferedAndShowsItsObjects) {
+    testing::PackageDatabase package;
+    ViewerState state;
+    package.OpenState(state);
+    LoadStateList(state);
+    ASSERT_TRUE(StateViewOffered(state));
+    ASSERT_EQ(state.ComboLand.Entries.size(), 16u);
+    EXPECT_EQ(state.ComboLand.Entries.front().Name, "Baden-Württemberg");
+    int shown = 0;
+    for (const StateEntry& entry : state.ComboLand.Entries) {
+        const int before = MarkerCount(state.MarkerPool);
+        DrawStateObjects(state, entry.TypNr);
+        const int added = MarkerCount(state.MarkerPool) - before;
+        EXPECT_EQ(added,
+                  QueryNumber(state.ObjectDatabase, "SELECT COUNT(*) FROM Objects WHERE Land=" +
+                                                        std::to_string(entry.TypNr)))
+            << entry.Name;
+        EXPECT_GT(added, 0) << entry.Name;
+        shown += added;
+    }
+    EXPECT_EQ(shown, QueryNumber(state.ObjectDatabase, "SELECT COUNT(*) FROM Objects"));
 }
 
 }  // namespace

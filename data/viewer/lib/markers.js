@@ -82,9 +82,9 @@ const MARKERS = [
 ];
 
 const GROUPS = [
-  { de: 'Hindernisse', en: 'Obstacles', from: 1, to: 10 },
-  { de: 'Flugplätze', en: 'Airfields', from: 11, to: 16 },
-  { de: 'Städte (Einwohner)', en: 'Cities (inhabitants)', from: 17, to: 19 },
+  { key: 'obstacles', de: 'Hindernisse', en: 'Obstacles', from: 1, to: 10 },
+  { key: 'airfields', de: 'Flugplätze', en: 'Airfields', from: 11, to: 16 },
+  { key: 'cities', de: 'Städte (Einwohner)', en: 'Cities (inhabitants)', from: 17, to: 19 },
 ];
 
 // The grid with its white rim: transparent pixels next to a drawn one. The

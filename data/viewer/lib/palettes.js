@@ -6,5 +6,9 @@ const PALETTES = {
   Terrain: { germany: '#d6e6bd', abroad: '#dcdcc8', water: '#8db6dc', shore: '#3f73a8', river: '#3f86d0', border: '#6a4a7a', state: '#8a7a90' },
 };
 const ROLES = ['germany', 'abroad', 'water', 'shore', 'river', 'border', 'state'];
+// The water overlay's lines (coast and lake shores, rivers) and the degree
+// grid's, drawn over either background.
+const OVERLAY = { line: '#2f7fd8', shore: '#1f5fb0' };
+const GRID = '#4A5A8A';
 
-module.exports = { PALETTES, ROLES };
+module.exports = { PALETTES, ROLES, OVERLAY, GRID };
