@@ -1,8 +1,10 @@
 #pragma once
-// The map's legend (Help menu): the language's picture of the markers
-// (Img_Legend) and the strip of the map's colours (Img_Legend2), shown and
-// hidden together with the item's check mark. Each picture shows while it
-// explains a layer of the layer table.
+// The map's legend (Help menu), true for the layers shown (legend.h of the
+// core): the markers' key of the layers on, group below group, where
+// Img_Legend stands, and the map's entries in the colours of the background
+// shown, side by side, where the strip Img_Legend2 stands; both shown and
+// hidden together with the item's check mark, and composed again after every
+// layer or language command while shown.
 
 #include <QAction>
 #include <cstdint>
@@ -28,11 +30,13 @@ class Legend {
     void Reset() { shown_ = 0; }
     // The item's command: shown when hidden, else hidden.
     void Toggle();
-    // A language chosen: the language's picture in place while shown.
+    // A language chosen or a layer switched: what the legend says follows
+    // while it is shown.
     void LanguageChanged();
+    void LayersChanged();
 
   private:
-    void LoadPicture();
+    void Compose();
 
     const ViewerState& state_;
     const Controls& controls_;

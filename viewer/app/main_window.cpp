@@ -16,6 +16,8 @@
 #include "viewer/app/legend.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/moving_map.h"
+#include "viewer/app/place_panel.h"
+#include "viewer/app/search_box.h"
 #include "viewer/app/status_line.h"
 #include "viewer/app/window_language.h"
 #include "viewer/app/window_layout.h"
@@ -85,6 +87,15 @@ MainWindow::MainWindow(ViewerEnvironment environment)
         LayerShell{[this](bool markersChanged) { ShowState(markersChanged); },
                    [this] { TellWhyNoObstacles(); }});
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
+    place_ = new PlacePanel(state_, moving_, *canvas_, controls_.Picture1);
+    search_ =
+        new SearchBox(state_, client, *menus_.mnu_View,
+                      SearchShell{[this] {
+                                      movingMap_->ScrolledByHand();
+                                      ShowScrollBars();
+                                      canvas_->LiveLayersChanged();
+                                  },
+                                  [this](const SearchHit& hit) { place_->Show(hit.Source); }});
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
@@ -201,6 +212,8 @@ void MainWindow::ShowCentred() {
 void MainWindow::ShowWindowLanguage(Language language) {
     ShowLanguage(state_, controls_, menus_, language);
     statusLine_->ShowLanguage(language);
+    search_->LanguageChanged();
+    place_->LanguageChanged();
 }
 
 // The info panel tells why the obstacles stay away, for a whole cycle of
@@ -243,7 +256,9 @@ void MainWindow::StateChosen(int index) {
 }
 
 void MainWindow::EncryptClick() {
-    if (EncryptHiddenCoordinates(state_).Finished) {
+    const EncryptResult result = EncryptHiddenCoordinates(state_);
+    search_->DatabaseChanged();
+    if (result.Finished) {
         environment_.MessageBox(this, "fertig");
     }
 }
@@ -286,6 +301,7 @@ void MainWindow::ShowState(bool markersChanged) {
         canvas_->MarkersChanged();
     }
     layers_->ShowChecks();
+    legend_->LayersChanged();
     ShowScrollBars();
     controls_.cmd_ZoomIn->setVisible(state_.Zoom.ZoomInVisible);
     controls_.cmd_ZoomOut->setVisible(state_.Zoom.ZoomOutVisible);

@@ -28,6 +28,8 @@ class Legend;
 class MapCanvas;
 class MovingMap;
 class StatusLine;
+class PlacePanel;
+class SearchBox;
 
 class MainWindow final : public QMainWindow {
   public:
@@ -95,7 +97,9 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<LayerCommands> layers_;
     std::unique_ptr<Legend> legend_;
-    QSize outerSize_;  // to be set again once the frame is known
+    PlacePanel* place_ = nullptr;  // on Picture1
+    SearchBox* search_ = nullptr;  // on the client
+    QSize outerSize_;              // to be set again once the frame is known
 };
 
 }  // namespace quorvel::viewer::app

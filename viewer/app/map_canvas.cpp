@@ -81,18 +81,14 @@ void MapCanvas::ShowMap() {
     }
 }
 
-// Labels are measured in the canvas's font, wrapped in the label's box as
-// the label painter draws them; the pictures' sizes come from their headers,
-// so nothing needs decoding here.
+// Labels are measured in the canvas's font on one line, their rim included,
+// as the label painter draws them; the pictures' sizes come from their
+// headers, so nothing needs decoding here.
 void MapCanvas::ArrangeLabels() {
     const QFontMetrics metrics(font());
-    const QRect box = PxRect(0, 0, kMarkerLabelSize.Width, kMarkerLabelSize.Height);
-    const TextSizeOf textSize = [&metrics, &box](const std::string& caption) {
-        const QRect used =
-            metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                 ToQString(caption)) &
-            box;
-        return TwipSize{Twips(used.width()), Twips(used.height())};
+    const TextSizeOf textSize = [&metrics](const std::string& caption) {
+        return TwipSize{Twips(metrics.horizontalAdvance(ToQString(caption)) + 2 * kLabelRim),
+                        Twips(metrics.height() + 2 * kLabelRim)};
     };
     const PictureSizeOf pictureSize = [this](const std::string& path) -> std::optional<TwipSize> {
         const std::optional<QSize> size = qtshared::PictureSize(files_.Resolve(path));
@@ -256,7 +252,7 @@ int MapCanvas::MarkerAt(QPoint point) {
 }
 
 QString MapCanvas::ToolTipAt(QPoint point) {
-    const int n = MarkerAt(point);
+    const int n = Grid().PictureAt(Twips(point.x()), Twips(point.y()));
     return n == 0 ? QString() : ToQString(state_.MarkerPool.At(n).ToolTip);
 }
 

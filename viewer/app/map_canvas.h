@@ -4,8 +4,8 @@
 // first. What the kept painters paint (the map, the markers, the labels) is
 // kept in tiles until the map or the markers change; the painters above them
 // (the trail, the aircraft) paint over it at every paint. It paints only the
-// part it is asked to repaint, shows the tooltip of the topmost marker under
-// the pointer and feeds the pointer read-out.
+// part it is asked to repaint, shows the tooltip of the topmost marker
+// picture under the pointer and feeds the pointer read-out.
 
 #include <QHash>
 #include <QImage>
@@ -49,8 +49,8 @@ class MapCanvas final : public QWidget, private MapPictures {
     // The number of the topmost marker at a point of the canvas (pixels); 0
     // when none.
     int MarkerAt(QPoint point);
-    // The tooltip of the topmost marker at point; "" when none or when the
-    // topmost is a city's label, which has no tooltip.
+    // The tooltip of the topmost marker whose picture shows at point,
+    // whatever name lies over it; "" when none or a city's, which has none.
     QString ToolTipAt(QPoint point);
 
   protected:

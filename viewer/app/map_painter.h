@@ -21,6 +21,10 @@ struct MovingMapState;
 
 namespace quorvel::viewer::app {
 
+// A city's name is drawn on one line with a rim of this many pixels around
+// its letters; its box, as the canvas measures it, holds the rim.
+inline constexpr int kLabelRim = 1;
+
 // What the painters show: the viewer's state, the aircraft with its trail,
 // the part of the canvas that the viewport shows (pixels), and the canvas's
 // font, that of every text on the map.

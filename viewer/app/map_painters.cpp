@@ -8,6 +8,7 @@ namespace quorvel::viewer::app {
 std::unique_ptr<MapPainter> MakeMapPicturePainter();
 std::unique_ptr<MapPainter> MakeMarkerPainter();
 std::unique_ptr<MapPainter> MakeLabelPainter();
+std::unique_ptr<MapPainter> MakeFoundPlacePainter();
 std::unique_ptr<MapPainter> MakeRangeRingsPainter();
 std::unique_ptr<MapPainter> MakeTrailPainter();
 std::unique_ptr<MapPainter> MakeScaleBarPainter();
@@ -24,6 +25,7 @@ constexpr PainterOf kPainters[] = {
     {Stack::MapPicture, &MakeMapPicturePainter},  // map_picture_painter.cpp
     {Stack::Markers, &MakeMarkerPainter},         // marker_painter.cpp
     {Stack::Labels, &MakeLabelPainter},           // label_painter.cpp
+    {Stack::Found, &MakeFoundPlacePainter},       // found_place_painter.cpp
     {Stack::RangeRings, &MakeRangeRingsPainter},  // range_rings_painter.cpp
     {Stack::Trail, &MakeTrailPainter},            // trail_painter.cpp
     {Stack::ScaleBar, &MakeScaleBarPainter},      // scale_bar_painter.cpp

@@ -2,15 +2,14 @@
 // The map's layers, one row each: its switch, tool button and View menu item,
 // where its caption comes from, how its command works, its drawer and that
 // drawer's step in each of the two redraw orders, the marker pictures it
-// shows, the legend picture that explains it, its painter's step in the
-// canvas's stack and whether config.ini keeps it.
+// shows, its painter's step in the canvas's stack and whether config.ini
+// keeps it. The legend follows the switches (legend.h).
 //
 // Everything that treats layers alike goes through the rows: RedrawLayers
 // calls the drawers in the steps they give, ClearLayers and the start switch
 // off what lives for the run, the window builds its layer buttons and menu
 // items from them, runs their commands, shows their check marks and their
-// captions, stores the switches that config.ini keeps and shows the legend
-// pictures they name.
+// captions and stores the switches that config.ini keeps.
 //
 // A new layer is a switch in LayerSwitches, a Layer, a row, and either a
 // drawer that adds markers to the pool or a painter at a step of its own in
@@ -48,6 +47,7 @@ enum class Stack {
     MapPicture,  // the plain or terrain map: the paper all else stands on
     Markers,     // the marker pool in its drawers' order, the water overlay over all markers
     Labels,      // the cities' names over every picture, the water overlay's too, to be read
+    Found,       // the place the search chose, marked over the names that crowd it
     RangeRings,  // distances around the aircraft, over what they measure
     Trail,       // the flown track over the map's content that it crosses
     ScaleBar,    // in the view's corner, over the map it measures
@@ -104,13 +104,6 @@ struct TypRange {
     int Last = 0;
 };
 
-// The legend picture that explains a layer.
-enum class LegendPart {
-    None,
-    Symbols,         // Img_Legend, the language's picture of the markers
-    TerrainColours,  // Img_Legend2, the strip of the map's colours
-};
-
 struct LayerRow {
     Layer Id;
     std::int16_t LayerSwitches::*Switch;
@@ -122,7 +115,6 @@ struct LayerRow {
     LayerButton Button{};
     LayerItem Item{};
     TypRange Typs{};
-    LegendPart Legend = LegendPart::None;
     std::string_view StoredAs{};  // its key in config.ini; "" for a switch of the run
 };
 
@@ -142,8 +134,7 @@ inline constexpr LayerRow kLayerRows[] = {
      .Kind = LayerKind::MapPicture,
      .PaintedIn = Stack::MapPicture,
      .Button = {"cmd_ViewTerrain", 1180},
-     .Item = {"mnu_ViewTerrain", 13, "Terrain einblenden"},
-     .Legend = LegendPart::TerrainColours},
+     .Item = {"mnu_ViewTerrain", 13, "Terrain einblenden"}},
     {.Id = Layer::Cities,
      .Switch = &LayerSwitches::ShowCities,
      .Kind = LayerKind::Markers,
@@ -153,8 +144,7 @@ inline constexpr LayerRow kLayerRows[] = {
      .PaintedIn = Stack::Markers,
      .Button = {"cmd_SetCity", 2180},
      .Item = {"mnu_ViewCity", 14, "St\u00e4dte einblenden"},
-     .Typs = {17, 19},
-     .Legend = LegendPart::Symbols},
+     .Typs = {17, 19}},
     {.Id = Layer::Airfields,
      .Switch = &LayerSwitches::ShowAirfields,
      .Kind = LayerKind::Markers,
@@ -164,8 +154,7 @@ inline constexpr LayerRow kLayerRows[] = {
      .PaintedIn = Stack::Markers,
      .Button = {"cmd_SetAirport", 2500},
      .Item = {"mnu_view_airfields", 15, "View Airfields"},
-     .Typs = {11, 16},
-     .Legend = LegendPart::Symbols},
+     .Typs = {11, 16}},
     {.Id = Layer::Objects,
      .Switch = &LayerSwitches::ShowObjects,
      .Kind = LayerKind::Markers,
@@ -175,8 +164,7 @@ inline constexpr LayerRow kLayerRows[] = {
      .PaintedIn = Stack::Markers,
      .Button = {"cmd_SetObjects", 2840},
      .Item = {"mnu_ViewObjects", 16, "Hindernisse einblenden"},
-     .Typs = {1, 10},
-     .Legend = LegendPart::Symbols},
+     .Typs = {1, 10}},
     // Added to the design: a button on the designed place of the hidden
     // cmd_ViewWater, and a menu item.
     {.Id = Layer::Water,

@@ -11,6 +11,7 @@
 #include "viewer/core/field_value.h"
 #include "viewer/core/language.h"
 #include "viewer/core/layer_table.h"
+#include "viewer/core/map_point.h"
 #include "viewer/core/marker_pool.h"
 #include "viewer/core/object_database.h"
 
@@ -91,6 +92,10 @@ struct ViewerState {
     std::string Label2Caption;
 
     std::array<MenuCaption, 21> MenuCaptions;
+
+    // The place the search chose, marked on the map until the search is
+    // cleared; nothing while none is.
+    std::optional<GeoPoint> FoundPlace;
 };
 
 }  // namespace quorvel::viewer

@@ -127,7 +127,7 @@ Sprites::Sprites(MainWindow& window) {
         }
         if (const MarkerLabel& label = state.MarkerPool.LabelOf(marker); label.Visible) {
             labels_.push_back(
-                {PxRect(label.Left, label.Top, kMarkerLabelSize.Width, kMarkerLabelSize.Height),
+                {PxRect(label.Left, label.Top, label.Width, label.Height),
                  QString::fromStdString(label.Caption)});
         }
     }

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -333,36 +334,63 @@ TEST_F(MovingMapTest, AddedMenuItemsSpeakTheChosenLanguage) {
     EXPECT_EQ(Child("cmd_ViewWater")->toolTip(), "Gew\u00e4sser einblenden");
 }
 
-// A city's name over an obstacle that stands where the name goes: the name
-// is drawn over the obstacle's picture, even when the obstacles were switched
-// on last (their redraw puts them over the cities' markers).
+// A city's name among obstacles that leave it no free place: the name still
+// stands, and is drawn over the obstacles' pictures it lies on, even when the
+// obstacles were switched on last (their redraw puts them over the cities'
+// markers).
 TEST_F(MovingMapTest, CityNamesStandAboveObstacleMarkers) {
-    const double canvasWidth =
-        Twips(QImageReader(QString(QUORVEL_PACKAGE_DATA) + "/Normal_25.jpg").size().width());
-    const double east = 10 + 300 * 9 / canvasWidth;  // 300 twips right of the city
-    folder.Exec(
-        "INSERT INTO Staedte VALUES ('Wolkenkuckucksheim', 17, '51,0', '10,0');"
-        "INSERT INTO Objects VALUES ('Mast', 1, 3, 51, 10, '" +
-        Hidden("51,0") + "', '" +
-        Hidden(QString::number(east, 'f', 6).replace('.', ',').toStdString()) + "');");
+    const QSize map = QImageReader(QString(QUORVEL_PACKAGE_DATA) + "/Normal_25.jpg").size();
+    const double lonPerPixel = 9.0 / map.width();
+    const double latPerPixel = 8.0 / map.height();
+    std::string rows = "INSERT INTO Staedte VALUES ('Wolkenkuckucksheim', 17, '51,0', '10,0');";
+    const auto text = [](double degrees) {
+        return QString::number(degrees, 'f', 6).replace('.', ',').toStdString();
+    };
+    // Every 10 pixels, wider and higher than any place of the name, but not
+    // on the city's own marker.
+    for (int down = -30; down <= 30; down += 10) {
+        for (int across = -170; across <= 170; across += 10) {
+            if (std::abs(down) < 15 && std::abs(across) < 15) {
+                continue;
+            }
+            const double lat = 51 - down * latPerPixel;
+            const double lon = 10 + across * lonPerPixel;
+            rows += "INSERT INTO Objects VALUES ('Mast', 1, 3, 51, 10, '" + Hidden(text(lat)) +
+                    "', '" + Hidden(text(lon)) + "');";
+        }
+    }
+    folder.Exec(rows);
     Start();
     Child<QToolButton>("cmd_SetObjects")->click();
-    const QImage obstacleOnly = window->Canvas()->grab().toImage();
+    const QImage obstaclesOnly = window->Canvas()->grab().toImage();
     Child<QToolButton>("cmd_SetCity")->click();
     Child<QToolButton>("cmd_SetObjects")->click();
     Child<QToolButton>("cmd_SetObjects")->click();  // off and on: the objects are redrawn last
     const QImage both = window->Canvas()->grab().toImage();
     const MarkerPoolModel& pool = window->State().MarkerPool;
-    ASSERT_EQ(MarkerCount(pool), 2);
-    const Marker& obstacle = pool.At(2);
+    const MarkerLabel* name = nullptr;
+    for (int n = 1; n <= pool.Count(); ++n) {
+        if (pool.At(n).Source.Kind == MarkerKind::City) {
+            name = &pool.LabelOf(n);
+        }
+    }
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->Visible);
+    const QRect box = PxRect(name->Left, name->Top, name->Width, name->Height);
     const QImage picture(QString(QUORVEL_PACKAGE_DATA) + "/Object_03.gif");
-    const QPoint corner(Px(obstacle.Left), Px(obstacle.Top));
     int changed = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QPoint at = corner + QPoint(x, y);
-            if (qAlpha(picture.pixel(x, y)) == 255 && both.pixel(at) != obstacleOnly.pixel(at)) {
-                ++changed;
+    for (const Marker& obstacle : pool.Markers()) {
+        if (obstacle.Source.Kind != MarkerKind::Object) {
+            continue;
+        }
+        const QPoint corner(Px(obstacle.Left), Px(obstacle.Top));
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QPoint at = corner + QPoint(x, y);
+                if (box.contains(at) && qAlpha(picture.pixel(x, y)) == 255 &&
+                    both.pixel(at) != obstaclesOnly.pixel(at)) {
+                    ++changed;
+                }
             }
         }
     }

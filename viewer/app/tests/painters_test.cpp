@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -114,6 +115,57 @@ TEST_F(PaintersTest, NamesStandAboveTheWaterOverlay) {
     }
     EXPECT_GT(ink, 20);
     EXPECT_EQ(shown.pixelColor(60, 60), kWater);  // the marker under the water
+}
+
+// Whatever order the layers were drawn in, no obstacle or airfield covers a
+// city's marker; the water overlay still lies over all of them.
+TEST_F(PaintersTest, CityMarkersStandAboveTheSymbolsAndUnderTheWater) {
+    Write("city.png", QSize(40, 40), Qt::red);
+    moving.Aircraft = GeoPoint{0, 0};  // off the map
+    const auto add = [this](const char* picture, QPoint at, MarkerKind kind) {
+        state.MarkerPool.At(AddMarker(picture, at)).Source.Kind = kind;
+    };
+    add("data/city.png", QPoint(40, 40), MarkerKind::City);
+    add("data/marker.png", QPoint(60, 60), MarkerKind::Object);
+    add("data/marker.png", QPoint(20, 60), MarkerKind::Airfield);
+    add("data/marker.png", QPoint(60, 20), MarkerKind::StateObject);
+    const QImage shown = Shown();
+    for (const QPoint overlap : {QPoint(70, 70), QPoint(50, 70), QPoint(70, 50)}) {
+        EXPECT_EQ(shown.pixelColor(overlap), QColor(Qt::red)) << overlap.x() << ", " << overlap.y();
+    }
+    EXPECT_EQ(shown.pixelColor(90, 90), kMarker);  // the symbols beside the city
+    add("data/water.png", QPoint(0, 0), MarkerKind::None);
+    EXPECT_EQ(Shown().pixelColor(70, 70), kWater);
+}
+
+// A name is measured on one line in the canvas's font and painted so: its
+// letters reach its box's right end and nothing stands below its box.
+TEST_F(PaintersTest, ANameStandsOnOneLineInTheBoxItWasMeasuredFor) {
+    moving.Aircraft = GeoPoint{0, 0};
+    const int city = AddMarker("data/marker.png", QPoint(10, 100));
+    state.MarkerPool.At(city).Source.Kind = MarkerKind::City;
+    MarkerLabel& label = state.MarkerPool.GiveLabel(city);
+    label.Caption = "Bad Homburg vor der H\u00f6he";
+    label.Visible = true;
+    canvas->ArrangeLabels();
+    const MarkerLabel& placed = state.MarkerPool.LabelOf(city);
+    ASSERT_TRUE(placed.Visible);
+    const QRect box = PxRect(placed.Left, placed.Top, placed.Width, placed.Height);
+    EXPECT_LT(box.height(), 2 * QFontMetrics(canvas->font()).height());
+    EXPECT_GT(box.width(), 120);  // a long name on one line
+    const QImage shown = Shown();
+    const auto ink = [&shown](const QRect& area) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                dark += QColor(shown.pixel(x, y)).lightness() < 60 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    EXPECT_GT(ink(QRect(box.right() - box.width() / 5, box.top(), box.width() / 5, box.height())),
+              5);
+    EXPECT_EQ(ink(QRect(box.left(), box.bottom() + 1, box.width(), 30)), 0);
 }
 
 // The aircraft over a marker, a name and its own trail, turned to its

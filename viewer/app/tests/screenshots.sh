@@ -22,6 +22,13 @@
 #   viewer-wheel.png     one wheel step in over the coast of the North Sea
 #   viewer-follow.png    the view following the stand-in's aircraft
 #   viewer-trail.png     the trail of the stand-in's aircraft flying its route
+#   viewer-ask-*-en.png, viewer-ask-*-de.png (English and German)
+#                        asking the map: labels (the Ruhr at zoom step 2 with
+#                        obstacles and airfields), tooltip (an airport's),
+#                        place (its facts after a click, the stand-in's
+#                        aircraft near), menu (the View menu with the search),
+#                        search (typing "muenchen"), found (the choice centred
+#                        and marked), legend (the legend of the layers on)
 # and checks as a user sees them: the icon moves again by itself after the
 # simulator was restarted, greyed meanwhile, and points along the heading and
 # along its route; the wheel keeps the map under the pointer in place, and a
@@ -417,6 +424,63 @@ trail=$(convert "$artifacts/${shot_prefix}viewer-trail.png" -fuzz 12% -fill "#00
     -fuzz 0 -fill black +opaque "#00ff00" -format '%[fx:int(mean.g*w*h)]' info:)
 echo "trail: $trail pixels"
 [ "$trail" -gt 30 ] || { echo "trail: not drawn"; exit 1; }
+
+stop_viewer
+stop_sim
+
+# map_at LAT LON: the window's pixel (MX, MY) over a position at zoom step 1,
+# the view not scrolled; the map starts 43 pixels below the window's top.
+map_at() {
+    MX=$(awk -v lon="$2" 'BEGIN { printf "%d", (lon - 6) / 9 * 668 }')
+    MY=$(awk -v lat="$1" 'BEGIN { printf "%d", (55 - lat) / 8 * 784 + 43 }')
+}
+
+# ask_the_map LANGUAGE SUFFIX HELP_MENU_LEFT VIEW_MENU_LEFT
+ask_the_map() {
+    start_sim --at 50.3,8.2
+    config "$1"
+    start_viewer
+    for left in 2180 2500 2840; do button "$left"; done  # cities, airfields, obstacles
+    map_at 50.033333 8.570556  # Frankfurt's airport
+    xdotool mousemove $((X + MX)) $((Y + MY))
+    sleep 1.5
+    grab "viewer-ask-tooltip-$2.png"
+    xdotool click 1
+    sleep 0.8
+    shot "viewer-ask-place-$2.png"
+    xdotool mousemove $((X + $4)) $((Y + 8)) click 1
+    sleep 0.8
+    grab "viewer-ask-menu-$2.png"
+    xdotool key Escape
+    sleep 0.3
+    xdotool key ctrl+f
+    xdotool type --delay 60 muenchen
+    sleep 0.8
+    grab "viewer-ask-search-$2.png"
+    xdotool key Return
+    sleep 1
+    shot "viewer-ask-found-$2.png"
+    button 1180  # terrain
+    xdotool mousemove $((X + $3)) $((Y + 8)) click 1
+    sleep 0.5
+    xdotool mousemove $((X + $3 + 20)) $((Y + 30)) click 1
+    sleep 0.8
+    shot "viewer-ask-legend-$2.png"
+    stop_viewer
+    stop_sim
+    start_viewer
+    for left in 2180 2500 2840; do button "$left"; done
+    map_at 51.45 7.1  # the Ruhr
+    xdotool mousemove $((X + MX)) $((Y + MY)) click 4
+    sleep 1.5
+    drag 150 400 200 0  # the Ruhr into the middle of the view
+    shot "viewer-ask-labels-$2.png"
+    stop_viewer
+}
+ask_the_map English en 234 194
+differ viewer-ask-tooltip-en.png viewer-ask-place-en.png "no place panel"
+differ viewer-ask-place-en.png viewer-ask-found-en.png "search: nothing chosen"
+ask_the_map Deutsch de 294 254
 
 # Each command has changed what the window shows.
 differ viewer-plain.png viewer-layers.png "layers not shown"

@@ -514,26 +514,28 @@ TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusLine) {
     EXPECT_NE(folder.ReadConfig().find("RangeRings=1"), std::string::npos);
 }
 
-TEST_F(WindowTest, LegendShowsTheLanguagesPictureAndTheStrip) {
+TEST_F(WindowTest, LegendShowsTheLanguagesPicturesAndTheStrip) {
     SetUpRows();
     Start();
+    Click("cmd_SetCity");
     auto* legend = Child<QLabel>("Img_Legend");
     auto* strip = Child<QLabel>("Img_Legend2");
-    const QSize stripSize = strip->size();
     Trigger("mnu_legend");
     EXPECT_EQ(window->LegendShown(), 1);
     EXPECT_TRUE(legend->isVisible());
     EXPECT_TRUE(strip->isVisible());
     EXPECT_TRUE(Child<QAction>("mnu_legend")->isChecked());
     const QImage english = legend->pixmap().toImage();
-    EXPECT_EQ(legend->size(), QImage(QString(QUORVEL_PACKAGE_DATA) + "/Legend_en.gif").size());
+    const QImage englishStrip = strip->pixmap().toImage();
+    EXPECT_EQ(legend->size(),
+              QImage(QString(QUORVEL_PACKAGE_DATA) + "/Legend_cities_en.gif").size());
 
     Trigger("mnu_de");  // swapped in place while shown
     EXPECT_NE(legend->pixmap().toImage(), english);
     EXPECT_EQ(legend->pixmap().toImage(),
-              QImage(QString(QUORVEL_PACKAGE_DATA) + "/Legend_de.gif")
+              QImage(QString(QUORVEL_PACKAGE_DATA) + "/Legend_cities_de.gif")
                   .convertToFormat(legend->pixmap().toImage().format()));
-    EXPECT_EQ(strip->size(), stripSize);
+    EXPECT_NE(strip->pixmap().toImage(), englishStrip);
 
     Trigger("mnu_legend");
     EXPECT_EQ(window->LegendShown(), 0);
