@@ -26,6 +26,13 @@ std::string ReadProfileEntry(std::string_view section, std::string_view key,
 base::Result<void> WriteProfileEntry(std::string_view section, std::string_view key,
                                      std::string_view value, const std::string& file);
 
+// Whether WriteProfileEntry would be let through file for the rights it
+// needs; see MayWriteSettings.
+bool MayWriteProfile(const std::string& file);
+
+// Whether an error of WriteProfileEntry means the user may not write there:
+// no permission for the file or its folder, a read-only file or medium.
+bool IsAccessDenied(int platformError);
 // GetPrivateProfileStringA(section, NULL, ...): the keys of section, with a
 // buffer large enough for all of them.
 std::vector<std::string> ReadProfileKeys(std::string_view section, const std::string& file);

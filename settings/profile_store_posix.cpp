@@ -1,5 +1,9 @@
 #include "settings/profile_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "settings/file_posix.h"
@@ -74,6 +78,26 @@ SettingsFile ProbeProfileFile(const std::string& file) {
             break;
     }
     return SettingsFile::kUnreadable;
+}
+
+bool MayWriteProfile(const std::string& file) {
+    // The writer puts a new file beside the old one and renames it over it,
+    // so the folder must take new names, whether the file exists or not.
+    if (faccessat(AT_FDCWD, FolderOf(file).c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+        IsAccessDenied(errno)) {
+        return false;
+    }
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) {
+        return !IsAccessDenied(errno);  // missing: the folder decided
+    }
+    return MayWriteExistingFile(file);
+}
+
+bool IsAccessDenied(int platformError) {
+    // EACCES also stands for a file without write permission bits, which
+    // the writer refuses as Windows refuses a read-only file.
+    return platformError == EACCES || platformError == EPERM || platformError == EROFS;
 }
 
 }  // namespace quorvel::settings

@@ -110,4 +110,47 @@ SettingsFile ProbeProfileFile(const std::string& file) {
     return SettingsFile::kReadable;
 }
 
+bool MayWriteProfile(const std::string& file) {
+    const auto path = base::Utf8ToWide(file);
+    if (!path) {
+        return true;  // no such file can be asked about; the write will say why
+    }
+    // kernel32 rewrites an existing file in place: the file's own rights
+    // decide. Opening it for writing changes nothing in it.
+    const HANDLE existing = CreateFileW(path.value().c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (existing != INVALID_HANDLE_VALUE) {
+        CloseHandle(existing);
+        return true;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) {
+        return !IsAccessDenied(static_cast<int>(error));
+    }
+    // A missing file is made in its folder: asking for the right to add a
+    // file to it is an access check of the folder alone.
+    const std::wstring& wide = path.value();
+    const std::wstring folder = wide.substr(0, wide.find_last_of(L"\\/") + 1);
+    const HANDLE parent = CreateFileW(folder.c_str(), FILE_ADD_FILE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (parent != INVALID_HANDLE_VALUE) {
+        CloseHandle(parent);
+        return true;
+    }
+    return !IsAccessDenied(static_cast<int>(GetLastError()));
+}
+
+bool IsAccessDenied(int platformError) {
+    switch (static_cast<DWORD>(platformError)) {
+        case ERROR_ACCESS_DENIED:  // no right, or the read-only attribute
+        case ERROR_WRITE_PROTECT:
+        case ERROR_NETWORK_ACCESS_DENIED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace quorvel::settings

@@ -25,9 +25,13 @@ std::wstring ModulePath() {
 
 }  // namespace
 
+std::string ProgramPath() {
+    // A module path with an unpaired surrogate has no UTF-8 form: no path.
+    return base::WideToUtf8(ModulePath()).value_or(std::string());
+}
+
 std::string ProgramFolder() {
-    // A module path with an unpaired surrogate has no UTF-8 form: no folder.
-    return FolderOfExecutable(base::WideToUtf8(ModulePath()).value_or(std::string()), '\\');
+    return FolderOfExecutable(ProgramPath(), '\\');
 }
 
 char PathSeparator() {

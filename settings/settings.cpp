@@ -37,6 +37,26 @@ WriteResult Classic(const base::Result<void>& result) {
     return result.ok() ? WriteResult::Ok() : WriteResult::Refused();
 }
 
+// The entry in the file's code page, or the refusal of a text the file
+// can't hold.
+base::Result<std::array<std::string, 3>> StorableEntry(std::string_view section,
+                                                       std::string_view key,
+                                                       std::string_view value) {
+    auto bytes = CodePageBytes<3>({section, key, value});
+    if (!bytes) {
+        return bytes.error();
+    }
+    const auto& [sectionBytes, keyBytes, valueBytes] = bytes.value();
+    if (!IsWritableEntry(sectionBytes, keyBytes, valueBytes)) {
+        return base::Error{WriteResult::kRefused, "an entry that would break the file"};
+    }
+    return bytes;
+}
+
+base::Result<void> WriteEntry(const std::array<std::string, 3>& entry, std::string_view file) {
+    return WriteProfileEntry(entry[0], entry[1], entry[2], TargetFile(file));
+}
+
 }  // namespace
 
 std::string ConfigFilePath() {
@@ -47,20 +67,26 @@ std::string ConfigFilePath() {
 
 base::Result<void> TryWriteSetting(std::string_view section, std::string_view key,
                                    std::string_view value, std::string_view file) {
-    const auto bytes = CodePageBytes<3>({section, key, value});
-    if (!bytes) {
-        return bytes.error();
+    const auto entry = StorableEntry(section, key, value);
+    if (!entry) {
+        return entry.error();
     }
-    const auto& [sectionBytes, keyBytes, valueBytes] = bytes.value();
-    if (!IsWritableEntry(sectionBytes, keyBytes, valueBytes)) {
-        return base::Error{WriteResult::kRefused, "an entry that would break the file"};
-    }
-    return WriteProfileEntry(sectionBytes, keyBytes, valueBytes, TargetFile(file));
+    return WriteEntry(entry.value(), file);
 }
 
 WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
                          std::string_view file) {
-    return Classic(TryWriteSetting(section, key, value, file));
+    // The text is checked apart from the platform's write: on Windows the
+    // platform's "access denied" is 5 as well, the number of a refused text.
+    const auto entry = StorableEntry(section, key, value);
+    if (!entry) {
+        return WriteResult::Refused();
+    }
+    const auto written = WriteEntry(entry.value(), file);
+    if (!written && IsAccessDenied(written.error().code)) {
+        return WriteResult::AccessDenied();
+    }
+    return Classic(written);
 }
 
 base::Result<void> TryDeleteSetting(std::string_view section, std::string_view key,
@@ -91,6 +117,10 @@ std::vector<std::string> ReadSettingKeys(std::string_view section, std::string_v
 
 SettingsFile ProbeSettingsFile(std::string_view file) {
     return ProbeProfileFile(TargetFile(file));
+}
+
+bool MayWriteSettings(std::string_view file) {
+    return MayWriteProfile(TargetFile(file));
 }
 
 std::string ReadSetting(std::string_view section, std::string_view key,

@@ -15,20 +15,27 @@
 namespace quorvel::settings {
 
 // The outcome of a write. A write the platform refused carries the error
-// number 5 ("invalid procedure call or argument") that callers know it by.
+// number 5 ("invalid procedure call or argument") that callers know it by,
+// and says whether the refusal was for want of rights, which a user can
+// mend (administrator rights, another folder), unlike a text the file
+// can't hold.
 class [[nodiscard]] WriteResult {
   public:
     static constexpr int kRefused = 5;
 
-    static WriteResult Ok() { return WriteResult(0); }
-    static WriteResult Refused() { return WriteResult(kRefused); }
+    static WriteResult Ok() { return WriteResult(0, false); }
+    static WriteResult Refused() { return WriteResult(kRefused, false); }
+    static WriteResult AccessDenied() { return WriteResult(kRefused, true); }
 
     bool ok() const { return error_ == 0; }
     int error() const { return error_; }
+    // A read-only file or medium, or a folder the user may not write to.
+    bool accessDenied() const { return accessDenied_; }
 
   private:
-    explicit WriteResult(int error) : error_(error) {}
+    WriteResult(int error, bool accessDenied) : error_(error), accessDenied_(accessDenied) {}
     int error_;
+    bool accessDenied_;
 };
 
 // Full path of config.ini in the folder of the running executable; worked out
@@ -42,7 +49,8 @@ std::string ConfigFilePath();
 // when the entry would break the file: a line break or NUL in any text, '=' in
 // the key, or a key beginning with '['.
 //
-// The thin wrapper, with the classic error 5, over TryWriteSetting.
+// The thin wrapper, with the classic error 5, over TryWriteSetting; a
+// refusal of the platform for want of rights is AccessDenied().
 WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
                          std::string_view file = {});
 
@@ -52,6 +60,13 @@ WriteResult WriteSetting(std::string_view section, std::string_view key, std::st
 // the step that failed, which the message names.
 base::Result<void> TryWriteSetting(std::string_view section, std::string_view key,
                                    std::string_view value, std::string_view file = {});
+
+// Whether this program has the right to write file (empty file:
+// ConfigFilePath()): the file, and where a write needs it the folder it lies
+// in. It asks and changes nothing. False only for a refusal for want of
+// rights (a read-only file or medium, a folder the user may not write to); a
+// write can still fail for other reasons, such as a full disk.
+bool MayWriteSettings(std::string_view file = {});
 
 // The value of key in section of file (empty file: ConfigFilePath()), at most
 // 254 characters, or defaultValue when file, section or key is missing.

@@ -345,6 +345,38 @@ function drawLogo() {
     path.join(resourceDir, 'logo.png')]);
 }
 
+// The program's icon for Windows (QuorvelManager.ico, in the .exe): the
+// states in orange, as on the map, with the green check mark of a state
+// switched on, drawn afresh at every size Windows asks for.
+const ICON_SIZES = [16, 24, 32, 48, 64, 128, 256];
+function drawIcon() {
+  const all = STATES.map((s) => stateRings(s.key));
+  const total = boundsOf(all.flat());
+  const files = ICON_SIZES.map((size) => {
+    const h = size * 0.94;
+    const w = (h * (total[2] - total[0])) / (total[3] - total[1]);
+    const parts = all.map((rings) => fitRings(rings, total, w, h));
+    // The borders between states only where there is room for them.
+    const borders = size >= 48 ? [`stroke '#B85A14'`, `stroke-width ${size / 96}`] : ['stroke none'];
+    const tick = [[0.52, 0.78], [0.66, 0.92], [0.96, 0.56]]
+      .map(([x, y]) => `${(x * size).toFixed(2)},${(y * size).toFixed(2)}`).join(' ');
+    const mvg = [
+      `translate ${((size - w) / 2 - size * 0.08).toFixed(2)},${(size * 0.03).toFixed(2)}`,
+      'fill-rule evenodd', `fill '${ORANGE}'`, ...borders,
+      ...parts.map(mvgPath),
+      'pop graphic-context', 'push graphic-context',
+      "fill none", 'stroke-linecap round', 'stroke-linejoin round',
+      "stroke 'white'", `stroke-width ${(size * 0.2).toFixed(2)}`, `polyline ${tick}`,
+      "stroke '#00A000'", `stroke-width ${(size * 0.11).toFixed(2)}`, `polyline ${tick}`,
+    ].join('\n');
+    const file = path.join(work, `icon-${size}.png`);
+    convert(['-size', `${size}x${size}`, 'xc:none', '-draw', `push graphic-context\n${mvg}\npop graphic-context`, file]);
+    return file;
+  });
+  convert([...files, '-depth', '8', '-define', 'png:exclude-chunks=date,time',
+    path.join(resourceDir, 'QuorvelManager.ico')]);
+}
+
 // A blank grey button and the grey bar under the bottom of the window.
 function drawBottomBar() {
   convert(['-size', '77x25', 'xc:#D4D0C8', '-fill', 'none',
@@ -365,6 +397,7 @@ try {
   drawNameList();
   drawLogo();
   drawBottomBar();
+  drawIcon();
 } finally {
   fs.rmSync(work, { recursive: true, force: true });
 }

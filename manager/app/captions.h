@@ -52,8 +52,8 @@ inline constexpr std::array<Caption, 26> kCaptions{{
     {"lblLegendMark", "Dateien weichen ab: Zeiger darauf", "files on disk differ: point at it"},
     {"lblLegendYes", "eingeschaltet", "switched on"},
     {"lblLegendNo", "ausgeschaltet", "switched off"},
-    {"lblLegendAddonMark", "Dateien auf der Platte weichen ab: Zeiger auf ! zeigt, wie",
-     "files on disk differ from the switch: point at the ! to see how"},
+    {"lblLegendAddonMark", "Dateien weichen ab: Zeiger darauf",
+     "files on disk differ: point at it"},
 }};
 
 inline constexpr std::string_view CaptionFor(const Caption& c, bool german) {

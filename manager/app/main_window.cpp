@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,10 +17,12 @@
 #include "manager/app/area_controls.h"
 #include "manager/app/click_label.h"
 #include "manager/app/images_folder.h"
+#include "manager/app/install_notices.h"
 #include "manager/app/mark_legend.h"
 #include "manager/app/module.h"
 #include "manager/app/notice_area.h"
 #include "manager/app/picture.h"
+#include "manager/app/product_folder_row.h"
 #include "manager/app/save_status.h"
 #include "manager/app/sets_menu.h"
 #include "manager/app/state_map_page.h"
@@ -112,13 +115,21 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     connect(stateMapPage_, &StateMapPage::stateClicked, this, &MainWindow::ToggleArea);
     connect(addonPage_, &AddonPage::addonClicked, this, &MainWindow::ToggleArea);
     connect(addonPage_, &AddonPage::chooserClicked, this, &MainWindow::ChooseFolder);
+    connect(PlaceProductFolderRow(*addonPage_), &QPushButton::clicked, this,
+            &MainWindow::ChooseProductFolder);
     connect(lblStatus_, &ClickLabel::clicked, this, &MainWindow::ShowSwitchList);
+    // Started again with administrator rights, this one ends as the close box
+    // ends it: the new one takes the user's clicks from here.
+    installNotices_ = std::make_unique<InstallNotices>(
+        *notices_, [this] { ChooseProductFolder(); }, [this] { close(); });
     // The window takes the notices' height at once, not at the next layout pass.
     connect(notices_, &NoticeArea::changed, this, [this] {
         centralWidget()->layout()->activate();
         layout()->activate();
     });
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenus() {
     QMenu* program = NewMenu(*this, "mnu_program");
@@ -194,6 +205,7 @@ void MainWindow::Load() {
     ShowLoadedSettings(state_, *this);
     TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     CheckDisk();
+    installNotices_->Check(state_, onDisk_);
     ApplyCaptions(state_, *this);
     notices_->SetGerman(IsGerman(state_));
     TellConfigTrouble();
@@ -209,8 +221,9 @@ void MainWindow::ShowCentred() {
 
 void MainWindow::ToggleArea(std::size_t area) {
     // The flag first, then what the window shows of it. A refused write leaves
-    // the flag switched in memory; the next save follows it.
-    (void)SwitchArea(state_, area);
+    // the flag switched in memory; the next save follows it. A refusal for
+    // want of rights is told.
+    installNotices_->AfterSettingsWrite(state_, SwitchArea(state_, area));
     TellUnreadPictures(ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 0));
 }
 
@@ -248,35 +261,56 @@ void MainWindow::TellConfigTrouble() {
                     std::nullopt, true});
 }
 
-void MainWindow::ChooseFolder(std::size_t area) {
+std::optional<QString> MainWindow::PickFolderFrom(const std::optional<std::string>& current) {
     const QString title = ToQString(ChooserTitle(state_.LanguageCode));
     // A folder that is gone opens the browser at the nearest one that is there.
-    const std::optional<std::string> current = AreaFolderPrefix(state_, area);
     const std::string start =
         current
             ? NearestExistingFolder(
                   *current, [](const std::string& f) { return QFileInfo(ToQString(f)).isDir(); })
             : std::string();
-    const std::optional<QString> chosen =
-        environment_.PickFolder(*this, title, ToQString(start), IsGerman(state_));
+    return environment_.PickFolder(*this, title, ToQString(start), IsGerman(state_));
+}
+
+void MainWindow::ChooseFolder(std::size_t area) {
+    const std::optional<QString> chosen = PickFolderFrom(AreaFolderPrefix(state_, area));
     auto* box = findChild<QLineEdit*>(ToQString(kAreaControls[area].textBox));
     if (chosen && box) {
         const std::string path = ToUtf8(QDir::toNativeSeparators(*chosen));
         box->setText(ToQString(SceneryFolderFor(path)));
         // Stores the box's text and reloads everything, also after a refused write.
-        (void)StoreAddonFolder(state_, area, ToUtf8(box->text()));
+        installNotices_->AfterSettingsWrite(state_,
+                                            StoreAddonFolder(state_, area, ToUtf8(box->text())));
     } else {
         LoadSettings(state_);
     }
     ShowLoadedSettings(state_, *this);
     // Another folder holds other files.
     CheckDisk();
+    installNotices_->Check(state_, onDisk_);
+}
+
+void MainWindow::ChooseProductFolder() {
+    // The states' folder as the user knows it, without the switching's
+    // doubled separator.
+    const std::optional<QString> chosen = PickFolderFrom(
+        AreaFolderPrefix(state_, 0) ? std::optional(state_.ProductFolder) : std::nullopt);
+    if (chosen) {
+        // Stored as chosen, and everything reloaded, as for an add-on.
+        installNotices_->AfterSettingsWrite(
+            state_, StoreProductFolder(state_, ToUtf8(QDir::toNativeSeparators(*chosen))));
+    } else {
+        LoadSettings(state_);
+    }
+    ShowLoadedSettings(state_, *this);
+    CheckDisk();
+    installNotices_->Check(state_, onDisk_);
 }
 
 void MainWindow::ChooseLanguage(const char* code) {
     // Like every other handler, the window goes on when the write is refused:
     // the language shows now and the next start reads the old one.
-    (void)manager::ChooseLanguage(state_, code);
+    installNotices_->AfterSettingsWrite(state_, manager::ChooseLanguage(state_, code));
     langDe_->setChecked(IsGerman(state_));
     langEn_->setChecked(!IsGerman(state_));
     ApplyCaptions(state_, *this);
@@ -327,6 +361,7 @@ void MainWindow::Save() {
     setApplied_.reset();
     lastSave_ = SwitchSceneryFiles(state_);
     ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
+    installNotices_->AfterSave(state_, *lastSave_);
     CheckDisk();
 }
 

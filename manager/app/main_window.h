@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ namespace quorvel::manager::app {
 class AboutPage;
 class AddonPage;
 class ClickLabel;
+class InstallNotices;
 class NoticeArea;
 class StateMapPage;
 
@@ -31,6 +33,7 @@ class MainWindow : public QMainWindow {
   public:
     // Builds the window; Load runs its start-up.
     explicit MainWindow(ManagerEnvironment environment, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The start-up sequence; runs once before the window is first shown.
     // A step that fails is passed over.
@@ -51,6 +54,9 @@ class MainWindow : public QMainWindow {
 
     void ToggleArea(std::size_t area);
     void ChooseFolder(std::size_t area);
+    void ChooseProductFolder();
+    // The folder browser for a scenery folder, opening at current.
+    std::optional<QString> PickFolderFrom(const std::optional<std::string>& current);
     void ChooseLanguage(const char* code);
     void Save();
     void SaveAndClose();
@@ -73,6 +79,7 @@ class MainWindow : public QMainWindow {
     AddonPage* addonPage_;
     AboutPage* aboutPage_;
     NoticeArea* notices_;
+    std::unique_ptr<InstallNotices> installNotices_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
     ClickLabel* lblStatus_ = nullptr;

@@ -76,17 +76,17 @@ void PlaceMarkLegends(QWidget& statePage, QWidget& addonPage) {
     NewMark(statePage, left, top + 2 * kRowHeight);
     NewText(statePage, "lblLegendMark", textLeft, top + 2 * kRowHeight, width);
 
-    // Below the last row of add-ons: the two indicators in one line, the
-    // mark in the next.
-    const int row = 5085;
+    // One line at the page's foot, below the row of the package's own
+    // folder: the two indicators and the mark.
+    const int row = kPage.height - kRowHeight;
     const int textGap = kSwatchWidth + kTextGap;
     LoadPicture(*NewSwatch(addonPage, 120, row), QStringLiteral(":/pictures/check.png"));
-    NewText(addonPage, "lblLegendYes", 120 + textGap, row, 1500);
-    LoadPicture(*NewSwatch(addonPage, 2100, row), QStringLiteral(":/pictures/cross.png"));
-    NewText(addonPage, "lblLegendNo", 2100 + textGap, row, 1500);
-    NewMark(addonPage, 120, row + kRowHeight);
-    NewText(addonPage, "lblLegendAddonMark", 120 + textGap, row + kRowHeight,
-            kPage.width - 120 - textGap - 90);
+    NewText(addonPage, "lblLegendYes", 120 + textGap, row, 1200);
+    LoadPicture(*NewSwatch(addonPage, 1740, row), QStringLiteral(":/pictures/cross.png"));
+    NewText(addonPage, "lblLegendNo", 1740 + textGap, row, 1200);
+    NewMark(addonPage, 3360, row);
+    NewText(addonPage, "lblLegendAddonMark", 3360 + textGap, row,
+            kPage.width - 3360 - textGap - 90);
 }
 
 }  // namespace quorvel::manager::app

@@ -111,6 +111,10 @@ void ShowLoadedSettings(const ManagerState& state, QWidget& window) {
             box->setText(ToQString(state.AddonFolder[AddonNumber(area)]));
         }
     }
+    // The package's own folder, a relative one as it lies beside the program.
+    if (auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtQuorvel"))) {
+        box->setText(ToQString(state.ProductFolder));
+    }
     const char* marked = IsGerman(state) ? "mnu_Lang_de" : "mnu_Lang_en";
     if (auto* item = window.findChild<QAction*>(QString::fromLatin1(marked))) {
         item->setChecked(true);

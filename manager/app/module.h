@@ -28,9 +28,9 @@ std::vector<std::string> ShowAreaPictures(QWidget& window, std::string_view imag
 // The captions of the menu bar and the bottom bar for state.LanguageCode.
 void ApplyCaptions(const ManagerState& state, QWidget& window);
 
-// What the window shows of freshly loaded settings: each add-on's folder in its
-// text box, and the check mark of the stored language (the other mark is left
-// as it is).
+// What the window shows of freshly loaded settings: each add-on's folder and
+// the package's own in their text boxes, and the check mark of the stored language (the other mark
+// is left as it is).
 void ShowLoadedSettings(const ManagerState& state, QWidget& window);
 
 // The picture of a state's map or an indicator for the area shown on or off.

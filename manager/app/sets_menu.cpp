@@ -216,8 +216,8 @@ void SetsMenu::Manage() {
         }
     };
     const auto current = [&]() -> const ScenerySet* {
-        const int row = list->currentRow();
-        return row >= 0 && row < static_cast<int>(sets.size()) ? &sets[row] : nullptr;
+        const int chosen = list->currentRow();
+        return chosen >= 0 && chosen < static_cast<int>(sets.size()) ? &sets[chosen] : nullptr;
     };
     connect(list, &QListWidget::currentRowChanged, &dialog, [&] {
         if (const ScenerySet* set = current()) {

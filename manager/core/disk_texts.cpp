@@ -91,13 +91,16 @@ struct Listed {
     Words heading;
 };
 
-constexpr std::array<Listed, 3> kListed{{
+constexpr std::array<Listed, 4> kListed{{
+    {RenameError::AccessDenied,
+     {"Access denied: no right to rename files there",
+      "Zugriff verweigert: kein Recht, dort Dateien umzubenennen"}},
     {RenameError::InUse,
      {"In use by another program, such as the running simulator",
       "Von einem anderen Programm benutzt, etwa dem laufenden Simulator"}},
     {RenameError::Refused,
-     {"Refused by the system (no permission, or not a file)",
-      "Vom System verweigert (keine Berechtigung, oder keine Datei)"}},
+     {"Refused by the system (not a file, or a name it does not take)",
+      "Vom System verweigert (keine Datei, oder ein Name, den es nicht annimmt)"}},
     {kRenamed, {"Switched", "Umgeschaltet"}},
 }};
 
@@ -157,6 +160,9 @@ std::string SaveStatusText(const SwitchReport& report, bool german) {
         return FilesSwitched(switched, german);
     }
     std::vector<std::string> parts;
+    if (const std::size_t n = CountOf(report, RenameError::AccessDenied)) {
+        parts.push_back(Number(n) + (german ? " Zugriff verweigert" : " access denied"));
+    }
     if (const std::size_t n = CountOf(report, RenameError::TargetExists)) {
         parts.push_back(german ? Counted(n, "Konflikt", "Konflikte")
                                : Counted(n, "conflict", "conflicts"));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "manager/core/config_keys.h"
+#include "manager/core/product_folder.h"
 #include "settings/config_path.h"
 #include "settings/program_folder.h"
 #include "settings/settings.h"
@@ -34,6 +35,14 @@ std::string WithFinalSeparator(std::string_view folder) {
     return settings::WithFinalSeparator(folder, settings::PathSeparator());
 }
 
+// config.ini lies in the program's folder: the folder of the settings file
+// in use is the program's.
+std::string ProgramFolderOf(const ManagerState& state) {
+    const std::string file =
+        state.settingsFile.empty() ? settings::ConfigFilePath() : state.settingsFile;
+    return settings::FolderOfExecutable(file, settings::PathSeparator());
+}
+
 }  // namespace
 
 void LoadSettings(ManagerState& state) {
@@ -50,8 +59,9 @@ void LoadSettings(ManagerState& state) {
             settings::ReadSetting(kPathSection, AreaCatalogue[area].key, "", file));
     }
     state.LanguageCode = settings::ReadSetting(kConfigSection, kLanguageKey, "", file);
-    state.ProductFolder =
-        WithFinalSeparator(settings::ReadSetting(kPathSection, kProductFolderKey, "", file));
+    state.ProductFolder = WithFinalSeparator(
+        ResolveProductFolder(settings::ReadSetting(kPathSection, kProductFolderKey, "", file),
+                             ProgramFolderOf(state), settings::PathSeparator()));
 }
 
 }  // namespace quorvel::manager

@@ -17,8 +17,13 @@ enum class RenameError {
     TargetExists,   // a file or folder of the new name exists (in any letter case)
     InUse,          // another program, such as the running simulator, holds the file
     FolderMissing,  // the folder of the two names doesn't exist
-    Refused,        // any other refusal: no permission, invalid path, a folder
+    AccessDenied,   // no right to change names in the folder, or a read-only medium
+    Refused,        // any other refusal: an invalid path, a folder
 };
+
+// A platform's error code of a failed rename (GetLastError on Windows, errno
+// elsewhere) as the manager tells it apart.
+RenameError RenameErrorOf(int platformError);
 
 // Ok, or Error{RenameError, message}: the message names the platform's own
 // error where there is one.

@@ -31,21 +31,10 @@ SplitPath Split(const std::string& path) {
 }
 
 RenameResult ResultOf(int error) {
-    switch (error) {
-        case 0:
-            return {};
-        case ENOENT:
-        case ENOTDIR:
-            return base::Error{RenameError::SourceMissing, std::strerror(error)};
-        case EEXIST:
-        case ENOTEMPTY:
-            return base::Error{RenameError::TargetExists, std::strerror(error)};
-        case EBUSY:
-        case ETXTBSY:
-            return base::Error{RenameError::InUse, std::strerror(error)};
-        default:
-            return base::Error{RenameError::Refused, std::strerror(error)};
+    if (error == 0) {
+        return {};
     }
+    return base::Error{RenameErrorOf(error), std::strerror(error)};
 }
 
 // Each folder is read once, at its first rename, and then kept up to date.
@@ -114,6 +103,26 @@ class PosixRenamer final : public Renamer {
 };
 
 }  // namespace
+
+RenameError RenameErrorOf(int platformError) {
+    switch (platformError) {
+        case ENOENT:
+        case ENOTDIR:
+            return RenameError::SourceMissing;
+        case EEXIST:
+        case ENOTEMPTY:
+            return RenameError::TargetExists;
+        case EBUSY:
+        case ETXTBSY:
+            return RenameError::InUse;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return RenameError::AccessDenied;
+        default:
+            return RenameError::Refused;
+    }
+}
 
 std::unique_ptr<Renamer> MakePlatformRenamer(std::span<const std::string_view> endings) {
     return std::make_unique<PosixRenamer>(endings);

@@ -10,23 +10,8 @@ namespace quorvel::manager {
 namespace {
 
 RenameResult ResultOf(DWORD error) {
-    const std::string code = "Windows error " + std::to_string(error);
-    switch (error) {
-        case ERROR_FILE_NOT_FOUND:
-            return base::Error{RenameError::SourceMissing, code};
-        case ERROR_PATH_NOT_FOUND:
-            return base::Error{RenameError::FolderMissing, code};
-        case ERROR_ALREADY_EXISTS:
-        case ERROR_FILE_EXISTS:
-            return base::Error{RenameError::TargetExists, code};
-        // The simulator opens the scenery files it has loaded without
-        // sharing them for deletion, which a rename needs.
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return base::Error{RenameError::InUse, code};
-        default:
-            return base::Error{RenameError::Refused, code};
-    }
+    return base::Error{RenameErrorOf(static_cast<int>(error)),
+                       "Windows error " + std::to_string(error)};
 }
 
 // The file system matches names without regard to letter case itself, and
@@ -55,6 +40,31 @@ class Win32Renamer final : public Renamer {
 };
 
 }  // namespace
+
+RenameError RenameErrorOf(int platformError) {
+    switch (static_cast<DWORD>(platformError)) {
+        case ERROR_FILE_NOT_FOUND:
+            return RenameError::SourceMissing;
+        case ERROR_PATH_NOT_FOUND:
+            return RenameError::FolderMissing;
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS:
+            return RenameError::TargetExists;
+        // The simulator opens the scenery files it has loaded without
+        // sharing them for deletion, which a rename needs.
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return RenameError::InUse;
+        // A standard user in Program Files: 64-bit programs get no file
+        // virtualisation, so the refusal comes through as it is.
+        case ERROR_ACCESS_DENIED:
+        case ERROR_WRITE_PROTECT:
+        case ERROR_NETWORK_ACCESS_DENIED:
+            return RenameError::AccessDenied;
+        default:
+            return RenameError::Refused;
+    }
+}
 
 // Windows matches letter case itself and reads no folder ahead.
 std::unique_ptr<Renamer> MakePlatformRenamer(std::span<const std::string_view> /*endings*/) {

@@ -17,12 +17,24 @@ settings::WriteResult ChooseLanguage(ManagerState& state, std::string_view langu
     return settings::WriteSetting(kConfigSection, kLanguageKey, languageCode, state.settingsFile);
 }
 
-settings::WriteResult StoreAddonFolder(ManagerState& state, std::size_t area,
-                                       std::string_view folderText) {
-    const auto result = settings::WriteSetting(kPathSection, AreaCatalogue.at(area).key, folderText,
-                                               state.settingsFile);
+namespace {
+
+settings::WriteResult StoreFolder(ManagerState& state, std::string_view key,
+                                  std::string_view folder) {
+    const auto result = settings::WriteSetting(kPathSection, key, folder, state.settingsFile);
     LoadSettings(state);
     return result;
+}
+
+}  // namespace
+
+settings::WriteResult StoreAddonFolder(ManagerState& state, std::size_t area,
+                                       std::string_view folderText) {
+    return StoreFolder(state, AreaCatalogue.at(area).key, folderText);
+}
+
+settings::WriteResult StoreProductFolder(ManagerState& state, std::string_view folder) {
+    return StoreFolder(state, kProductFolderKey, folder);
 }
 
 }  // namespace quorvel::manager

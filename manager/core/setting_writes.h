@@ -22,4 +22,9 @@ settings::WriteResult ChooseLanguage(ManagerState& state, std::string_view langu
 settings::WriteResult StoreAddonFolder(ManagerState& state, std::size_t area,
                                        std::string_view folderText);
 
+// Stores the package's own scenery folder under PATH as it was chosen (the
+// add-ons' "Scenery" rules don't apply: its files lie in that folder), then
+// reloads all settings, as for an add-on.
+settings::WriteResult StoreProductFolder(ManagerState& state, std::string_view folder);
+
 }  // namespace quorvel::manager

@@ -46,10 +46,11 @@ TEST(SaveStatusText, CountsWhatChangedAndWhyTheRestCouldNot) {
          "1 switched, 3 not: 2 conflicts, 1 in use",
          "1 umgeschaltet, 3 nicht: 2 Konflikte, 1 in Benutzung"},
         {"every reason, a missing folder by its area",
-         {E::FolderMissing, E::Refused, E::InUse, E::TargetExists},
-         "0 switched, 4 not: 1 conflict, 1 in use, folder of Bayern missing, 1 refused",
-         "0 umgeschaltet, 4 nicht: 1 Konflikt, 1 in Benutzung, Ordner von Bayern fehlt, 1 "
-         "verweigert"},
+         {E::FolderMissing, E::Refused, E::InUse, E::TargetExists, E::AccessDenied},
+         "0 switched, 5 not: 1 access denied, 1 conflict, 1 in use, folder of Bayern missing, 1 "
+         "refused",
+         "0 umgeschaltet, 5 nicht: 1 Zugriff verweigert, 1 Konflikt, 1 in Benutzung, Ordner von "
+         "Bayern fehlt, 1 verweigert"},
     };
     for (const StatusCase& c : cases) {
         const SwitchReport report = ReportOf(c.outcomes);

@@ -154,6 +154,26 @@ TEST_F(ManagerSettings, StoringAFolderReloadsEverySetting) {
     EXPECT_EQ(state.LanguageCode, "en");
 }
 
+TEST_F(ManagerSettings, ARelativeProductFolderLiesBesideConfigIniAnAbsoluteOneAsItIs) {
+    WriteConfig("[PATH]\r\nQuorvel=Scenery" + sep + "\r\n");
+    LoadSettings(state);
+    const std::string programFolder = folder.WithSeparator();
+    EXPECT_EQ(state.ProductFolder, programFolder + "Scenery" + sep);
+
+    const std::string absolute = programFolder + "elsewhere" + sep;
+    WriteConfig("[PATH]\r\nQuorvel=" + absolute + "\r\n");
+    LoadSettings(state);
+    EXPECT_EQ(state.ProductFolder, absolute);
+    EXPECT_EQ(Stored("PATH", "Quorvel"), absolute) << "loading rewrites nothing";
+}
+
+TEST_F(ManagerSettings, StoringTheProductFolderKeepsItAsChosenAndReloads) {
+    const std::string chosen = folder.WithSeparator() + "scenery";
+    EXPECT_TRUE(StoreProductFolder(state, chosen).ok());
+    EXPECT_EQ(Stored("PATH", "Quorvel"), chosen) << "no Scenery folder appended";
+    EXPECT_EQ(state.ProductFolder, chosen + sep);
+}
+
 TEST_F(ManagerSettings, AFolderWhoseStoreIsRefusedFallsBackToTheStoredOne) {
     state.settingsFile = (folder.path() / "missing" / "config.ini").string();
     state.AddonFolder[AddonNumber(kVD1)] = sep + "typed" + sep;

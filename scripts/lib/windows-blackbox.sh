@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# The Windows zip as a user gets it: unpacked into a fresh folder inside the
-# Wine prefix, checked for every file a user needs, and both programs driven
-# from there under Wine and the X display of the caller, like a user would
-# (the same drives as the Linux programs get).
-#   windows-blackbox.sh ZIP WINDOWS_BIN_DIR ARTIFACTS_DIR
+# What a Windows user gets, driven as a user would under Wine and the X
+# display of the caller (the same drives as the Linux programs get):
+# - the zip, unpacked into a fresh folder inside the Wine prefix, checked for
+#   every file a user needs; Quorvel Manager switching Bayern in the Scenery
+#   folder beside it with nothing typed (windows-zip-switch.sh), and Quorvel
+#   MapViewer shown from there;
+# - the installer, in a fresh prefix of its own with Flight Simulator 2004,
+#   with Quorvel Manager driven from the install folder
+#   (windows-installer.sh).
+#   windows-blackbox.sh ZIP SETUP WINDOWS_BIN_DIR ARTIFACTS_DIR
 # WINDOWS_BIN_DIR holds the Windows build's demo scenery tool and stand-in
-# simulator, which are not part of the zip. Needs a running wineserver
+# simulator, which are not part of the package. Needs a running wineserver
 # (scripts/lib/wine.sh) and DISPLAY.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -39,7 +44,7 @@ check_complete() {
 }
 
 main() {
-    local zip=$1 bin=$2 artifacts=$3
+    local zip=$1 setup=$2 bin=$3 artifacts=$4
     [ -f "$zip" ] || fail "no zip at $zip"
     local install
     install=$(mktemp -d "$WINEPREFIX/drive_c/Quorvel-XXXXXX")
@@ -51,11 +56,14 @@ main() {
     # The launcher is Wine itself: the runs stop a program by killing its process.
     export QUORVEL_WINE="${QUORVEL_WINE_DIR:-/usr/lib/wine}/wine64"
     export QUORVEL_INSTALL="$install" QUORVEL_ARTIFACTS="$artifacts"
-    bash "$repo/manager/app/tests/app_gui_screenshots.sh" "$bin" "$install/Images" "$artifacts" ||
+    bash "$repo/scripts/lib/windows-zip-switch.sh" "$install" "$artifacts" ||
         fail "Quorvel Manager from the zip failed"
     bash "$repo/viewer/app/tests/screenshots.sh" "$install/QuorvelMapViewer.exe" \
         "$bin/quorvel_sim.exe" "$install" "$artifacts" || fail "Quorvel MapViewer from the zip failed"
     echo "windows black-box: both programs passed from the unpacked zip"
+    # Its own prefix and wineserver; the caller's stay as they are.
+    bash "$repo/scripts/lib/windows-installer.sh" "$setup" "$bin" "$artifacts" ||
+        fail "the installer failed"
 }
 
 main "$@"

@@ -10,7 +10,8 @@ start_xvfb() {
     # -noreset: by default the server resets when its last client goes, and
     # a program starting in that moment can't connect ("could not connect to
     # display"), as the screenshot runs met between one program and the next.
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$ready" >/dev/null 2>>"$log" &
+    # The screen holds the viewer's window at 144 DPI (900 x 1200) whole.
+    Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp -noreset 3>"$ready" >/dev/null 2>>"$log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$ready" ]; then

@@ -36,8 +36,10 @@ TEST_F(PosixWriter, AReadOnlyFileIsRefusedAndStaysAsItWas) {
     const std::string before = "[CONFIG]\r\nBW=1\r\n";
     WriteBytes(file_, before);
     chmod(file_.c_str(), 0444);
+    EXPECT_FALSE(MayWriteSettings(file_)) << "known before a write is tried";
     const WriteResult result = WriteSetting("CONFIG", "BW", "0", file_);
     EXPECT_EQ(result.error(), WriteResult::kRefused);
+    EXPECT_TRUE(result.accessDenied());
     EXPECT_EQ(ReadBytes(file_), before);
     EXPECT_EQ(ReadSetting("CONFIG", "BW", "", file_), "1");
 }
@@ -48,7 +50,10 @@ TEST_F(PosixWriter, AFolderThatMayNotBeWrittenRefusesANewFile) {
                         "test covers a refused new file";
     }
     chmod(folder_.path().c_str(), 0555);
-    EXPECT_EQ(WriteSetting("CONFIG", "BW", "0", file_).error(), WriteResult::kRefused);
+    EXPECT_FALSE(MayWriteSettings(file_));
+    const WriteResult result = WriteSetting("CONFIG", "BW", "0", file_);
+    EXPECT_EQ(result.error(), WriteResult::kRefused);
+    EXPECT_TRUE(result.accessDenied());
     EXPECT_EQ(ReadBytes(file_), std::nullopt);
 }
 

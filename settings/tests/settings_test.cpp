@@ -128,12 +128,20 @@ TEST_F(Settings, RefusesWhatTheFileCannotHold) {
         const WriteResult result = WriteSetting(c.section, c.key, c.value, file_);
         EXPECT_FALSE(result.ok()) << testing::PrintToString(std::string(c.value));
         EXPECT_EQ(result.error(), WriteResult::kRefused);
+        EXPECT_FALSE(result.accessDenied()) << "no right would help";
     }
     EXPECT_EQ(ReadBytes(file_), before);
     // The result form says what was wrong, and where.
     const auto refused = TryWriteSetting("CONFIG", "BW", "üΩ", file_);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().message, "U+03A9 at byte 2 has no Windows-1252 byte");
+}
+
+TEST_F(Settings, AWritableFileOrAMissingOneInAWritableFolderMayBeWritten) {
+    EXPECT_TRUE(MayWriteSettings(file_));
+    WriteBytes(file_, "[CONFIG]\r\nBW=1\r\n");
+    EXPECT_TRUE(MayWriteSettings(file_));
+    EXPECT_EQ(ReadBytes(file_), "[CONFIG]\r\nBW=1\r\n") << "asking changes nothing";
 }
 
 TEST_F(Settings, AWriteIntoAFolderThatIsAFileIsRefused) {

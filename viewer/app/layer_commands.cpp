@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "settings/settings.h"
+#include "viewer/app/choice_keeper.h"
 #include "viewer/core/config_keys.h"
 #include "viewer/core/layer_toggle.h"
 #include "viewer/core/map_layers.h"
@@ -11,10 +12,12 @@
 namespace quorvel::viewer::app {
 
 LayerCommands::LayerCommands(ViewerState& state, PictureLoader& pictures, std::string configFile,
-                             const Controls& controls, const MenuItems& menus, LayerShell shell)
+                             ChoiceKeeper& choices, const Controls& controls,
+                             const MenuItems& menus, LayerShell shell)
     : state_(state),
       pictures_(pictures),
       configFile_(std::move(configFile)),
+      choices_(choices),
       controls_(controls),
       menus_(menus),
       shell_(std::move(shell)) {}
@@ -43,13 +46,22 @@ void LayerCommands::RestoreKept() {
 void LayerCommands::Run(const LayerRow& row) {
     LayerCommand(state_, pictures_, row.Id);
     if (!row.StoredAs.empty()) {
-        // As with the language, a failed write loses only the stored choice.
-        (void)settings::WriteSetting(kLanguageSection, row.StoredAs,
-                                     LayerOn(state_.LayerFlags, row.Id) ? "1" : "0", configFile_);
+        Keep(row);
     }
     shell_.Show(row.Kind == LayerKind::Markers);
     if (row.Id == Layer::Objects) {
         shell_.ObstaclesAsked();
+    }
+}
+
+// A kept switch is named by its View menu item, where config.ini's refusal is
+// told.
+void LayerCommands::Keep(const LayerRow& row) {
+    for (const LayerMenuItem& layer : menus_.LayerItems) {
+        if (layer.Row == &row) {
+            choices_.Keep(*layer.Item, row.StoredAs,
+                          LayerOn(state_.LayerFlags, row.Id) ? "1" : "0");
+        }
     }
 }
 

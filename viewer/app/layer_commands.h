@@ -27,12 +27,15 @@ struct LayerShell {
     std::function<void()> ObstaclesAsked;
 };
 
+class ChoiceKeeper;
+
 class LayerCommands {
   public:
-    // configFile: where the kept switches live ("" for config.ini beside the
-    // program).
+    // configFile: where the kept switches are read from at start ("" for
+    // config.ini beside the program); choices keeps them there.
     LayerCommands(ViewerState& state, PictureLoader& pictures, std::string configFile,
-                  const Controls& controls, const MenuItems& menus, LayerShell shell);
+                  ChoiceKeeper& choices, const Controls& controls, const MenuItems& menus,
+                  LayerShell shell);
 
     // Runs each row's command on a click of its button or its item.
     void Connect(QObject& context);
@@ -46,7 +49,10 @@ class LayerCommands {
   private:
     ViewerState& state_;
     PictureLoader& pictures_;
+    void Keep(const LayerRow& row);
+
     std::string configFile_;
+    ChoiceKeeper& choices_;
     const Controls& controls_;
     const MenuItems& menus_;
     LayerShell shell_;

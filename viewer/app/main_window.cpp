@@ -12,6 +12,7 @@
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "settings/settings.h"
+#include "viewer/app/choice_keeper.h"
 #include "viewer/app/info_facts.h"
 #include "viewer/app/install_notice.h"
 #include "viewer/app/layer_commands.h"
@@ -81,15 +82,16 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     state_.ProgramFolder = environment_.ProgramFolder;
     canvas_ = new MapCanvas(state_, moving_, pictures_, decodedPictures_, controls_.Picture1);
     BuildCanvasLabels(controls_, canvas_);
+    statusLine_ = std::make_unique<StatusLine>(client);
+    choices_ = std::make_unique<ChoiceKeeper>(environment_.ConfigFile, *statusLine_, state_);
     movingMap_ = std::make_unique<MovingMap>(
         state_, moving_, pictures_, *canvas_,
         FollowControls{*menus_.mnu_FollowAircraft, *controls_.cmd_FollowAircraft},
-        environment_.ConfigFile,
+        environment_.ConfigFile, *choices_,
         MovingMapShell{[this] { ShowScrollBars(); }, [this] { ShowState(true); }});
-    statusLine_ = std::make_unique<StatusLine>(client);
     installNotice_ = std::make_unique<InstallNotice>(*controls_.PicInfo);
     layers_ = std::make_unique<LayerCommands>(
-        state_, pictures_, environment_.ConfigFile, controls_, menus_,
+        state_, pictures_, environment_.ConfigFile, *choices_, controls_, menus_,
         LayerShell{[this](bool markersChanged) { ShowState(markersChanged); },
                    [this] { TellWhyNoObstacles(); }});
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
@@ -306,15 +308,14 @@ void MainWindow::TellWhyNoObstacles() {
     controls_.Timer3->start();
 }
 
-// A failed write of the setting loses only the stored choice: the window
-// still changes its language.
+// The window changes its language whether config.ini keeps it or not; kept
+// last, so that a refusal is told in the new language.
 void MainWindow::SetLanguage(Language language) {
-    (void)settings::WriteSetting(kLanguageSection, kLanguageKey, LanguageSetting(language),
-                                 environment_.ConfigFile);
     ShowWindowLanguage(language);
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, *this);
     legend_->LanguageChanged();
+    choices_->Keep(*menus_.mnu_language->menuAction(), kLanguageKey, LanguageSetting(language));
 }
 
 void MainWindow::FillStateChooser() {

@@ -24,6 +24,7 @@
 
 namespace quorvel::viewer::app {
 
+class ChoiceKeeper;
 class InstallNotice;
 class LayerCommands;
 class Legend;
@@ -99,8 +100,9 @@ class MainWindow final : public QMainWindow {
     Controls controls_;
     MenuItems menus_;
     MapCanvas* canvas_ = nullptr;
-    std::unique_ptr<MovingMap> movingMap_;
     std::unique_ptr<StatusLine> statusLine_;
+    std::unique_ptr<ChoiceKeeper> choices_;  // tells through the status line
+    std::unique_ptr<MovingMap> movingMap_;
     std::unique_ptr<LayerCommands> layers_;
     std::unique_ptr<Legend> legend_;
     std::unique_ptr<InstallNotice> installNotice_;

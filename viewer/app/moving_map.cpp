@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "qtshared/twips.h"
+#include "viewer/app/choice_keeper.h"
 #include "viewer/app/follow_setting.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/map_mouse.h"
@@ -16,13 +17,14 @@ namespace quorvel::viewer::app {
 
 MovingMap::MovingMap(ViewerState& state, MovingMapState& moving, PictureLoader& pictures,
                      MapCanvas& canvas, FollowControls follow, std::string configFile,
-                     MovingMapShell shell)
+                     ChoiceKeeper& choices, MovingMapShell shell)
     : state_(state),
       moving_(moving),
       pictures_(pictures),
       canvas_(canvas),
       follow_(follow),
       configFile_(std::move(configFile)),
+      choices_(choices),
       shell_(std::move(shell)),
       mouse_(new MapMouse(
           &canvas, MapMouseHandlers{[this](QPoint delta) { Pan(delta); },
@@ -84,7 +86,7 @@ void MovingMap::ChooseFollow(bool follow) {
     const bool changed = follow != moving_.Follow;
     SetFollow(follow);
     if (changed) {
-        (void)WriteFollowAircraft(configFile_, follow);
+        choices_.Report(follow_.Item, WriteFollowAircraft(configFile_, follow));
     }
 }
 

@@ -24,6 +24,7 @@ class PictureLoader;
 
 namespace quorvel::viewer::app {
 
+class ChoiceKeeper;
 class MapCanvas;
 class MapMouse;
 
@@ -45,10 +46,10 @@ struct FollowControls {
 class MovingMap final {
   public:
     // configFile is where the follow choice is kept ("" for config.ini
-    // beside the program).
+    // beside the program); choices tells when it can't be.
     MovingMap(ViewerState& state, MovingMapState& moving, PictureLoader& pictures,
               MapCanvas& canvas, FollowControls follow, std::string configFile,
-              MovingMapShell shell);
+              ChoiceKeeper& choices, MovingMapShell shell);
     ~MovingMap();
     MovingMap(const MovingMap&) = delete;
     MovingMap& operator=(const MovingMap&) = delete;
@@ -86,6 +87,7 @@ class MovingMap final {
     MapCanvas& canvas_;
     FollowControls follow_;
     std::string configFile_;
+    ChoiceKeeper& choices_;
     MovingMapShell shell_;
     MapMouse* mouse_;  // on the canvas, for as long as this lives
 };

@@ -19,6 +19,7 @@ using simlink::LinkStatus;
 constexpr double kRowLeft = 120;        // twips, as far in as the design's labels go
 constexpr double kGap = 240;            // twips between two readouts of a row
 constexpr double kPointerRight = 2640;  // the room left of Label3, less a gap
+constexpr double kBarWidth = 27000;     // MenuLeiste's, the bottom bar's
 // The upper row's designed top: as far above the design's row (9000) as the
 // layout puts it.
 constexpr double kUpperRowTop = 8800;
@@ -87,7 +88,10 @@ StatusLine::StatusLine(QWidget* client)
       lblAltitude_(StatusLabel(client, "lblAltitude", 0, 0, "", false)),
       lblGroundSpeed_(StatusLabel(client, "lblGroundSpeed", 0, 0, "", false)),
       lblToPointer_(
-          StatusLabel(client, "lblToPointer", kRowLeft, kPointerRight - kRowLeft, "", false)) {
+          StatusLabel(client, "lblToPointer", kRowLeft, kPointerRight - kRowLeft, "", false)),
+      // As wide as the bar: the window's edge clips it.
+      lblNotSaved_(StatusLabel(client, "lblNotSaved", kRowLeft, kBarWidth - kRowLeft, "", false)),
+      notSavedShown_(new QTimer(client)) {
     // The upper row left to right, each label as wide as its longest text
     // in either language, so that nothing moves when a value or the
     // language changes.
@@ -107,6 +111,15 @@ StatusLine::StatusLine(QWidget* client)
         label->setGeometry(PxRect(left, kUpperRowTop, widest, 255));
         left += widest + kGap;
     }
+    lblNotSaved_->move(lblNotSaved_->x(), Px(kUpperRowTop));
+    QPalette palette = lblNotSaved_->palette();
+    palette.setColor(QPalette::WindowText, QColor(160, 20, 20));
+    lblNotSaved_->setPalette(palette);
+    lblNotSaved_->hide();
+    notSavedShown_->setObjectName("tmrNotSaved");
+    notSavedShown_->setSingleShot(true);
+    notSavedShown_->setInterval(kNotSavedShownMs);
+    QObject::connect(notSavedShown_, &QTimer::timeout, client, [this] { ShowUpperRow(true); });
     ShowAll();
 }
 
@@ -116,17 +129,32 @@ void StatusLine::PlaceRows(std::optional<double> upperTop, std::optional<double>
             label->move(label->x(), Px(*top));
         }
     };
-    for (QLabel* label : {lblLinkStatus_, lblHeading_, lblAltitude_, lblGroundSpeed_}) {
+    for (QLabel* label :
+         {lblLinkStatus_, lblHeading_, lblAltitude_, lblGroundSpeed_, lblNotSaved_}) {
         place(label, upperTop);
     }
     place(lblToPointer_, designedTop);
 }
 
 void StatusLine::Raise() {
-    for (QLabel* label :
-         {lblLinkStatus_, lblHeading_, lblAltitude_, lblGroundSpeed_, lblToPointer_}) {
+    for (QLabel* label : {lblLinkStatus_, lblHeading_, lblAltitude_, lblGroundSpeed_, lblToPointer_,
+                          lblNotSaved_}) {
         label->raise();
     }
+}
+
+void StatusLine::ShowNotSaved(const std::string& line, const std::string& detail) {
+    lblNotSaved_->setText(ToQString(line));
+    lblNotSaved_->setToolTip(ToQString(detail));
+    ShowUpperRow(false);
+    notSavedShown_->start();
+}
+
+void StatusLine::ShowUpperRow(bool shown) {
+    for (QLabel* label : {lblLinkStatus_, lblHeading_, lblAltitude_, lblGroundSpeed_}) {
+        label->setVisible(shown);
+    }
+    lblNotSaved_->setVisible(!shown);
 }
 
 void StatusLine::ShowLanguage(Language language) {

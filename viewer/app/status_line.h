@@ -7,11 +7,15 @@
 //   (lblHeading, lblAltitude, lblGroundSpeed);
 // - on the design's row, left of "Latitude:", the distance and bearing from
 //   the aircraft to the pointer (lblToPointer).
-// Each in the window's language; "---" for what the link did not give.
+// Each in the window's language; "---" for what the link did not give. For a
+// while the upper row gives way to a line that a choice was not saved
+// (lblNotSaved), the way a status bar shows a message.
 
 #include <QLabel>
+#include <QTimer>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "simlink/core/aircraft.h"
 #include "simlink/core/link_keeper.h"
@@ -37,15 +41,23 @@ class StatusLine final {
     void ShowAircraft(const simlink::AircraftReading& reading);
     // aircraft: its position while it is read; nothing while stale.
     void ShowPointer(std::optional<GeoPoint> aircraft, GeoPoint pointer);
+    // line in place of the upper row for kNotSavedShownMs (tmrNotSaved),
+    // detail as its tooltip; a later one takes its place and its time.
+    void ShowNotSaved(const std::string& line, const std::string& detail);
+
+    static constexpr int kNotSavedShownMs = 15000;
 
   private:
     void ShowAll();
+    void ShowUpperRow(bool shown);
 
     QLabel* lblLinkStatus_;
     QLabel* lblHeading_;
     QLabel* lblAltitude_;
     QLabel* lblGroundSpeed_;
     QLabel* lblToPointer_;
+    QLabel* lblNotSaved_;
+    QTimer* notSavedShown_;
 
     Language language_ = Language::English;
     simlink::LinkStatus status_ = simlink::LinkStatus::NotRunning;

@@ -1,9 +1,13 @@
 // Draws the viewer's built-in pictures (window icon, tool buttons,
-// bottom bar, legend strip, info picture) into the folder given as argument.
+// bottom bar, legend strip, info picture) and the program's icon for Windows
+// into the folder given as argument.
 // The PNG files are committed; run the target quorvel_viewer_pictures to draw
 // them again after a change here.
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -301,6 +305,42 @@ void InfoPicture(QPainter& p, const QRectF& r) {
     p.drawText(QRectF(10, 8, r.width() * 0.6, 34), Qt::AlignLeft | Qt::AlignVCenter, "Quorvel");
 }
 
+// The program's icon for Windows (the .exe's): drawn as designed on 32 x 32
+// and scaled, at every size Windows asks for. Each entry is a PNG, which
+// every Windows that Qt 6 runs on reads.
+bool SaveIcon(const QString& folder, const QString& name, const Drawer& draw) {
+    const int sizes[] = {16, 24, 32, 48, 64, 128, 256};
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(std::size(sizes));
+    QList<QByteArray> pngs;
+    for (const int size : sizes) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 32.0, size / 32.0);
+        draw(painter, QRectF(0, 0, 32, 32));
+        painter.end();
+        QBuffer png(&pngs.emplace_back());
+        png.open(QIODevice::WriteOnly);
+        image.save(&png, "PNG");
+    }
+    quint32 offset = 6 + 16 * quint32(std::size(sizes));
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        const quint8 side = sizes[i] == 256 ? 0 : quint8(sizes[i]);  // 0 stands for 256
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(pngs[i].size()) << offset;
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs) {
+        out.writeRawData(png.constData(), int(png.size()));
+    }
+    QFile ico(folder + "/" + name + ".ico");
+    return ico.open(QIODevice::WriteOnly) && ico.write(file) == file.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -341,6 +381,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "could not write %s\n", picture.name);
             return 1;
         }
+    }
+    if (!SaveIcon(folder, "QuorvelMapViewer", WindowIcon)) {
+        std::fprintf(stderr, "could not write QuorvelMapViewer.ico\n");
+        return 1;
     }
     return 0;
 }

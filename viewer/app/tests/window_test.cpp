@@ -19,8 +19,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <filesystem>
 
+#include "base/utf8_path.h"
 #include "qtshared/twips.h"
+#include "settings/settings.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/program_folder.h"
@@ -441,6 +444,75 @@ TEST_F(WindowTest, LanguageOtherThanExactlyDeutschGivesEnglish) {
         EXPECT_TRUE(Child<QAction>("mnu_en")->isChecked()) << value;
         EXPECT_EQ(NameColumn(window->State().Language), "Name_e") << value;
     }
+}
+
+// A config.ini the viewer may not write: each kept choice still holds for the
+// run, and the status line's upper row gives way for a while to one line that
+// names the choice and why, in the window's language, with the file and the
+// way out behind it. The line fits the window as it starts.
+TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusLine) {
+    SetUpRows();  // the language menu's caption is the database's place 5
+    Start();
+    auto* line = Child<QLabel>("lblNotSaved");
+    auto* link = Child<QLabel>("lblLinkStatus");
+    EXPECT_FALSE(line->isVisible());
+    const std::string config = folder.ConfigFile();
+    const std::string before = folder.ReadConfig();
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    std::filesystem::permissions(base::Utf8ToPath(config), readOnly);
+    if (settings::MayWriteSettings(config)) {
+        std::filesystem::permissions(base::Utf8ToPath(config), std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "this system writes through the read-only attribute";
+    }
+    struct Case {
+        const char* item;
+        const char* line;
+        const char* wayOut;
+    };
+    const Case cases[] = {
+        {"mnu_FollowAircraft", "Follow Aircraft: not saved, no right to write config.ini",
+         "Start it with administrator rights"},
+        {"mnu_RangeRings", "Range Rings: not saved, no right to write config.ini",
+         "Start it with administrator rights"},
+        {"mnu_de", "de5: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Starten Sie ihn mit Administratorrechten"},
+        {"mnu_ScaleBar", "Ma\u00dfstab: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Starten Sie ihn"},
+        {"mnu_FollowAircraft",
+         "Flugzeug folgen: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Starten Sie ihn"},
+        {"mnu_RangeRings",
+         "Entfernungsringe: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Starten Sie ihn"},
+    };
+    const int clientWidth = window->centralWidget()->width();
+    for (const Case& c : cases) {
+        Trigger(c.item);
+        EXPECT_TRUE(line->isVisible()) << c.item;
+        EXPECT_FALSE(link->isVisible()) << c.item;
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
+        EXPECT_TRUE(line->toolTip().startsWith(QString::fromStdString(config)))
+            << line->toolTip().toStdString();
+        EXPECT_TRUE(line->toolTip().contains(QString::fromUtf8(c.wayOut)));
+        EXPECT_LE(line->x() + line->fontMetrics().horizontalAdvance(line->text()), clientWidth)
+            << c.line;
+    }
+    EXPECT_EQ(folder.ReadConfig(), before);
+    EXPECT_TRUE(Child<QAction>("mnu_de")->isChecked());
+    EXPECT_TRUE(Child<QAction>("mnu_ScaleBar")->isChecked());
+    EXPECT_FALSE(Child<QAction>("mnu_RangeRings")->isChecked()) << "switched on, then off";
+
+    // Its time over, the upper row is back; a choice saved says nothing.
+    auto* shown = Child<QTimer>("tmrNotSaved");
+    ASSERT_TRUE(shown->isActive());
+    shown->setInterval(1);
+    QTRY_VERIFY(!line->isVisible());
+    EXPECT_TRUE(link->isVisible());
+    std::filesystem::permissions(base::Utf8ToPath(config), std::filesystem::perms::owner_all);
+    Trigger("mnu_RangeRings");
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_NE(folder.ReadConfig().find("RangeRings=1"), std::string::npos);
 }
 
 TEST_F(WindowTest, LegendShowsTheLanguagesPicturesAndTheStrip) {

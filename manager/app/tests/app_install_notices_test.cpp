@@ -1,0 +1,143 @@
+// The install as the window tells of it before any click: the package's
+// scenery folder not set or missing (with the way to set it, and its row on
+// the folder page), and a config.ini the manager may not write.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <filesystem>
+
+#include "app_window_fixture.h"
+#include "manager/app/notice_area.h"
+#include "manager/core/catalogue.h"
+#include "settings/settings.h"
+#include "testkit/file_bytes.h"
+
+namespace quorvel::manager::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InstallNoticesTest : public ManagerWindowTest {
+  protected:
+    QString NoticeText(const char* id) const {
+        return Control(id).findChild<QLabel*>(QStringLiteral("text"))->text();
+    }
+    QPushButton* NoticeAction(const char* id) const {
+        return Control(id).findChild<QPushButton*>(QStringLiteral("action"));
+    }
+    void StoreProductFolder(const std::string& folder) {
+        ASSERT_TRUE(settings::WriteSetting("PATH", "Quorvel", folder, config_.string()).ok());
+    }
+};
+
+TEST_F(InstallNoticesTest, AProductFolderNotSetOrMissingIsToldAtStartWithTheWayToSetIt) {
+    struct Case {
+        const char* what;
+        std::string stored;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"not set", "", "The package's scenery folder is not set"},
+        {"missing", (root_ / "gone").string(), "does not exist"},
+    };
+    for (const Case& c : cases) {
+        WriteConfig({});
+        StoreProductFolder(c.stored);
+        Open();
+        ASSERT_TRUE(window_->Notices().Shows("noticeProductFolder")) << c.what;
+        EXPECT_TRUE(NoticeText("noticeProductFolder").contains(QString::fromLatin1(c.english)))
+            << NoticeText("noticeProductFolder").toStdString();
+        EXPECT_TRUE(NoticeText("noticeProductFolder").contains(QStringLiteral("\"Quorvel\"")));
+
+        // The notice's command is the folder row's chooser: the chosen
+        // folder is stored as it is, and the notice goes.
+        folderAnswer_ = QString::fromStdString(product_.string());
+        ASSERT_NE(NoticeAction("noticeProductFolder"), nullptr);
+        NoticeAction("noticeProductFolder")->click();
+        EXPECT_EQ(Stored("PATH", "Quorvel"), product_.string()) << c.what;
+        EXPECT_EQ(TextBox("txtQuorvel").text().toStdString(), StoredFolder(product_));
+        EXPECT_FALSE(window_->Notices().Shows("noticeProductFolder")) << c.what;
+    }
+}
+
+TEST_F(InstallNoticesTest, AFolderThatIsThereGivesNoNotice) {
+    WriteConfig({});
+    Open();
+    EXPECT_FALSE(window_->Notices().Shows("noticeProductFolder"));
+    EXPECT_FALSE(window_->Notices().Shows("noticeWriteRights"));
+    EXPECT_EQ(TextBox("txtQuorvel").text().toStdString(), StoredFolder(product_));
+}
+
+TEST_F(InstallNoticesTest, TheFolderRowStoresTheChosenFolderWithoutAddingScenery) {
+    WriteConfig({{"BY", "1"}});
+    Open();
+    Trigger("mnu_OtherAddons");
+    const fs::path chosen = root_ / "Quorvel";  // holds Scenery, but is taken as it is
+    folderAnswer_ = QString::fromStdString(chosen.string());
+    ClickCentreOf("cmdQuorvel");
+    EXPECT_EQ(Stored("PATH", "Quorvel"), chosen.string());
+    EXPECT_EQ(window_->State().ProductFolder, StoredFolder(chosen));
+    EXPECT_EQ(dialogStarts_.at(0).toStdString(), StoredFolder(product_))
+        << "the chooser opens at the current folder";
+    // Bayern's files aren't in the new folder: the notice stays away (the
+    // folder is there), and the state's mark tells of the missing files.
+    EXPECT_FALSE(window_->Notices().Shows("noticeProductFolder"));
+}
+
+TEST_F(InstallNoticesTest, ARelativeFolderShowsWhereItLiesBesideTheProgram) {
+    WriteConfig({});
+    StoreProductFolder(Native("Scenery/"));
+    fs::create_directories(program_ / "Scenery");
+    Open();
+    EXPECT_EQ(TextBox("txtQuorvel").text().toStdString(), StoredFolder(program_ / "Scenery"));
+    EXPECT_FALSE(window_->Notices().Shows("noticeProductFolder"));
+}
+
+// The config.ini the zip and the installer ship, beside the programs with the
+// package's states in the Scenery folder it names: the first start has
+// nothing to tell. A template without the areas' switches would raise the
+// notice of a config.ini without them; one with an add-on switched on but no
+// folder would mark it.
+TEST_F(InstallNoticesTest, TheShippedConfigStartsWithoutNoticeOrMark) {
+    std::string shipped = testkit::ReadBytes(fs::path(QUORVEL_PACKAGE_CONFIG)).value();
+    std::replace(shipped.begin(), shipped.end(), '\\', Native("/").front());
+    testkit::WriteBytes(config_, shipped);
+    fs::rename(product_, program_ / "Scenery");
+    Open();
+    std::vector<std::string> shown;
+    for (const QFrame* row :
+         window_->Notices().findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+        shown.push_back(row->objectName().toStdString());
+    }
+    EXPECT_TRUE(shown.empty()) << "first notice: " << shown.front();
+    for (const AreaRow& area : AreaCatalogue) {
+        EXPECT_TRUE(Picture(("DiskMark" + std::string(area.key)).c_str()).isHidden())
+            << area.key << " is marked";
+    }
+}
+
+// A config.ini without write permission: the POSIX store refuses it even
+// for the superuser, as Windows refuses a read-only file; Wine run by the
+// superuser writes it all the same.
+TEST_F(InstallNoticesTest, AConfigThatMayNotBeWrittenIsToldAtStartAndNothingIsLost) {
+    WriteConfig({{"BY", "1"}});
+    const auto before = testkit::ReadBytes(config_);
+    fs::permissions(config_,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (settings::MayWriteSettings(config_.string())) {
+        fs::permissions(config_, fs::perms::owner_all);
+        GTEST_SKIP() << "this system writes through the read-only attribute";
+    }
+    Open();
+    ASSERT_TRUE(window_->Notices().Shows("noticeWriteRights"));
+    EXPECT_TRUE(NoticeText("noticeWriteRights").contains(QString::fromStdString(config_.string())));
+    Trigger("mnu_Lang_de");
+    EXPECT_TRUE(NoticeText("noticeWriteRights").startsWith(QStringLiteral("Keine Schreibrechte")));
+    EXPECT_EQ(testkit::ReadBytes(config_), before);
+    fs::permissions(config_, fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace quorvel::manager::app::testing

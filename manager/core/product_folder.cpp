@@ -1,0 +1,39 @@
+#include "manager/core/product_folder.h"
+
+#include "settings/config_path.h"
+
+namespace quorvel::manager {
+
+namespace {
+
+bool IsSeparator(char c, char separator) {
+    return c == separator || (separator == '\\' && c == '/');
+}
+
+}  // namespace
+
+bool IsAbsoluteFolder(std::string_view folder, char separator) {
+    if (folder.empty()) {
+        return false;
+    }
+    if (separator != '\\') {
+        return folder.front() == separator;
+    }
+    return IsSeparator(folder.front(), separator) || (folder.size() >= 2 && folder[1] == ':');
+}
+
+std::string ResolveProductFolder(std::string_view stored, std::string_view programFolder,
+                                 char separator) {
+    if (stored.empty() || IsAbsoluteFolder(stored, separator)) {
+        return std::string(stored);
+    }
+    while (stored.size() >= 2 && stored[0] == '.' && IsSeparator(stored[1], separator)) {
+        stored.remove_prefix(2);
+    }
+    if (stored == ".") {
+        stored = {};
+    }
+    return settings::WithFinalSeparator(programFolder, separator) + std::string(stored);
+}
+
+}  // namespace quorvel::manager

@@ -1,0 +1,33 @@
+#include "viewer/app/choice_keeper.h"
+
+#include <QAction>
+
+#include "qtshared/qt_text.h"
+#include "viewer/app/status_line.h"
+#include "viewer/core/config_keys.h"
+#include "viewer/core/refused_choice.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::app {
+
+ChoiceKeeper::ChoiceKeeper(std::string configFile, StatusLine& statusLine, const ViewerState& state)
+    : configFile_(std::move(configFile)), statusLine_(statusLine), state_(state) {}
+
+void ChoiceKeeper::Keep(const QAction& item, std::string_view key, std::string_view value) {
+    Report(item, settings::WriteSetting(kLanguageSection, key, value, configFile_));
+}
+
+void ChoiceKeeper::Report(const QAction& item, const settings::WriteResult& result) {
+    if (result.ok()) {
+        return;
+    }
+    // The item's text without its mnemonic marks.
+    QString choice = item.text();
+    choice.remove(QLatin1Char('&'));
+    const std::string file = configFile_.empty() ? settings::ConfigFilePath() : configFile_;
+    statusLine_.ShowNotSaved(
+        RefusedChoiceLine(ToUtf8(choice), result.accessDenied(), state_.Language),
+        RefusedChoiceDetail(result.accessDenied(), file, state_.Language));
+}
+
+}  // namespace quorvel::viewer::app
