@@ -201,7 +201,7 @@ void MainWindow::Load() {
     FindDecimalSeparator(state_, LocaleNumberFormat);
     // Start-up shows the separator found and waits for OK: part of the program's design.
     environment_.MessageBox(this, ToQString(state_.DecimalSeparator));
-    const TwipSize opening = OpeningSize(state_, ScreenArea(*this));
+    const TwipSize opening = OpeningSize(state_, ScreenArea(environment_.DesktopArea(*this)));
     SetOuterSize(PxRect(0, 0, opening.Width, opening.Height).size());
     state_.ZoomLevel = 1;
     state_.LayerFlags = LayerSwitches{};
@@ -252,7 +252,8 @@ void MainWindow::ShowCentred() {
 // Each part only where config.ini remembers it; the layers and the zoom
 // step as their commands set them.
 void MainWindow::RestoreView() {
-    const ViewMemory view = ReadViewMemory(ScreenArea(*this), environment_.ConfigFile);
+    const ViewMemory view =
+        ReadViewMemory(ScreenArea(environment_.DesktopArea(*this)), environment_.ConfigFile);
     if (view.Window) {
         rememberedPlace_ = view.Window;
         SetOuterSize(FramePixels(*view.Window).size());

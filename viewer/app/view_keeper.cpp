@@ -1,6 +1,5 @@
 #include "viewer/app/view_keeper.h"
 
-#include <QScreen>
 #include <algorithm>
 
 #include "qtshared/twips.h"
@@ -9,10 +8,9 @@
 
 namespace quorvel::viewer::app {
 
-TwipRect ScreenArea(const QWidget& window) {
-    const QRect area = window.screen()->availableGeometry();
-    return TwipRect{Twips(area.left()), Twips(area.top()), Twips(area.width()),
-                    Twips(area.height())};
+TwipRect ScreenArea(const QRect& desktop) {
+    return TwipRect{Twips(desktop.left()), Twips(desktop.top()), Twips(desktop.width()),
+                    Twips(desktop.height())};
 }
 
 TwipSize OpeningSize(const ViewerState& state, const TwipRect& screen) {

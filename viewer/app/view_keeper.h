@@ -13,8 +13,8 @@
 
 namespace quorvel::viewer::app {
 
-// The desktop area the window may take on its screen, in twips.
-TwipRect ScreenArea(const QWidget& window);
+// A desktop area (pixels) in twips.
+TwipRect ScreenArea(const QRect& desktop);
 
 // The window's first outer size (twips) without a remembered one: the
 // designed 9000 x 12000, grown to show the whole map of the zoom step shown

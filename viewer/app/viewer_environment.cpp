@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
 
 #include "settings/program_folder.h"
 
@@ -15,9 +17,14 @@ ViewerEnvironment ProgramEnvironment() {
         box.exec();
     };
     environment.MakeTransport = [] { return simlink::MakePlatformTransport(); };
+    environment.DesktopArea = ScreenDesktopArea;
     // Nothing is saved and nothing is closed: the process ends.
     environment.EndProgram = [] { QCoreApplication::exit(0); };
     return environment;
+}
+
+QRect ScreenDesktopArea(const QWidget& window) {
+    return window.screen()->availableGeometry();
 }
 
 }  // namespace quorvel::viewer::app

@@ -1,9 +1,10 @@
 #pragma once
 // What the window takes from its surroundings: the program's folder, the
-// settings file, the modal message box, the simulator link's transport and the
-// end of the program. The program uses the real ones; tests put in their own
-// so that nothing blocks and nothing outside their temporary folder is used.
+// settings file, the modal message box, the simulator link's transport, the
+// desktop area it may take and the end of the program. The program uses the real ones; tests put in
+// their own so that nothing blocks and nothing outside their temporary folder is used.
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -23,11 +24,19 @@ struct ViewerEnvironment {
     // Shows text with an OK button and the program's title; returns when closed.
     std::function<void(QWidget* parent, const QString& text)> MessageBox;
     std::function<std::unique_ptr<simlink::Transport>()> MakeTransport;
+    // The desktop area (pixels) the window may take on its screen: what the
+    // window opens to fit and a remembered frame is kept within.
+    std::function<QRect(const QWidget& window)> DesktopArea;
     std::function<void()> EndProgram;
 };
 
 // The running program's: its own folder, config.ini beside it, a real modal
-// message box, the platform's transport, and the end of the process.
+// message box, the platform's transport, its screen's available area, and
+// the end of the process.
 ViewerEnvironment ProgramEnvironment();
+
+// The available area of the window's screen (pixels): the running program's
+// DesktopArea.
+QRect ScreenDesktopArea(const QWidget& window);
 
 }  // namespace quorvel::viewer::app

@@ -65,6 +65,7 @@ std::unique_ptr<MainWindow> OpenWindow(const fs::path& folder) {
         return simlink::MakePlatformTransport((folder / "session").string());
     };
     environment.EndProgram = [] {};
+    environment.DesktopArea = ScreenDesktopArea;
     auto window = std::make_unique<MainWindow>(std::move(environment));
     window->Load();
     window->LayoutFor(9000, 12000);
@@ -126,9 +127,8 @@ Sprites::Sprites(MainWindow& window) {
                 {QRect(QPoint(Px(marker.Left), Px(marker.Top)), picture.size()), &picture});
         }
         if (const MarkerLabel& label = state.MarkerPool.LabelOf(marker); label.Visible) {
-            labels_.push_back(
-                {PxRect(label.Left, label.Top, label.Width, label.Height),
-                 QString::fromStdString(label.Caption)});
+            labels_.push_back({PxRect(label.Left, label.Top, label.Width, label.Height),
+                               QString::fromStdString(label.Caption)});
         }
     }
 }

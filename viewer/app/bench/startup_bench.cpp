@@ -47,6 +47,7 @@ void ViewerChild(int argc, char** argv, const QElapsedTimer& sinceMain, bool sta
             (fs::temp_directory_path() / "quorvel_bench_startup_session").string());
     };
     environment.EndProgram = [] {};
+    environment.DesktopArea = ScreenDesktopArea;
     MainWindow window(std::move(environment));
     const qint64 built = sinceMain.nsecsElapsed();
     if (startUp) {

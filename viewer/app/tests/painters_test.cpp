@@ -158,7 +158,8 @@ TEST_F(PaintersTest, ANameStandsOnOneLineInTheBoxItWasMeasuredFor) {
         int dark = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                dark += QColor(shown.pixel(x, y)).lightness() < 60 ? 1 : 0;
+                // Half-dark: Windows' font smoothing greys thin strokes.
+                dark += QColor(shown.pixel(x, y)).lightness() < 128 ? 1 : 0;
             }
         }
         return dark;

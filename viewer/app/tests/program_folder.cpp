@@ -61,6 +61,9 @@ std::unique_ptr<MainWindow> ProgramFolder::Window(const std::string& sessionDir)
         sessionDir.empty() ? base::PathToUtf8(root_ / "session") : sessionDir;
     environment.MakeTransport = [session] { return simlink::MakePlatformTransport(session); };
     environment.EndProgram = [this] { ++endings; };
+    // The offscreen platform's screen, wherever the tests run: a larger one
+    // (an X server under Wine) would open the window larger than designed.
+    environment.DesktopArea = [](const QWidget&) { return QRect(0, 0, 800, 600); };
     return std::make_unique<MainWindow>(std::move(environment));
 }
 
