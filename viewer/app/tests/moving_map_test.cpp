@@ -322,10 +322,15 @@ TEST_F(MovingMapTest, TrailFollowsTheFlightAcrossZoomStepsAndIsCleared) {
         }
         return count;
     };
-    EXPECT_GT(trailPixels(), 10);
+    // Its first stretch lies under the aircraft's symbol.
+    QTRY_VERIFY_WITH_TIMEOUT(trailPixels() > 10, 5000);
     Child<QToolButton>("cmd_ZoomIn")->click();
     EXPECT_GE(window->Moving().Track.Line().size(), 3u);
-    EXPECT_GT(trailPixels(), 10);  // drawn again on the next zoom step's map
+    // Drawn again on the next zoom step's map, where the view, following the
+    // aircraft, shows it: zooming keeps the view's centre, which the flight
+    // may have left.
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QTRY_VERIFY_WITH_TIMEOUT(trailPixels() > 10, 3000);
     Child<QAction>("mnu_ClearTrail")->trigger();
     EXPECT_TRUE(window->Moving().Track.Line().empty());
     EXPECT_EQ(trailPixels(), 0);

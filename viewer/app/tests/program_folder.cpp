@@ -36,7 +36,7 @@ std::string ProgramFolder::ConfigFile() const {
 }
 
 void ProgramFolder::WriteConfig(const std::string& text) const {
-    std::ofstream(root_ / "config.ini") << text;
+    std::ofstream(root_ / "config.ini", std::ios::binary) << text;
 }
 
 std::string ProgramFolder::ReadConfig() const {
