@@ -38,15 +38,6 @@ lay_out_scenery() {
     done
 }
 
-wait_for() {
-    local _
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 bayern_stored_off() {
     [ "$(ini_value "$ini" CONFIG BY)" = 0 ]
 }

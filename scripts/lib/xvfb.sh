@@ -65,3 +65,14 @@ display_state() {
         echo "the display $DISPLAY does not answer"
     fi
 }
+
+# Waits up to five seconds for a command to succeed: a window answers
+# events in its own time.
+wait_for() {
+    local _
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}

@@ -211,7 +211,6 @@ void MainWindow::Load() {
     state_.Picture2.Top = 0;
     LoadStateList(state_);
     FillStateChooser();
-    movingMap_->RestoreFollow();
     ShowState(true);
     RestoreView();
     // Said once, over the map, for a cycle of Timer3 like the key's notice;
@@ -254,6 +253,7 @@ void MainWindow::ShowCentred() {
 void MainWindow::RestoreView() {
     const ViewMemory view =
         ReadViewMemory(ScreenArea(environment_.DesktopArea(*this)), environment_.ConfigFile);
+    movingMap_->RestoreFollow(view.FollowAircraft.value_or(false));
     if (view.Window) {
         rememberedPlace_ = view.Window;
         SetOuterSize(FramePixels(*view.Window).size());

@@ -5,12 +5,12 @@
 
 #include "qtshared/twips.h"
 #include "viewer/app/choice_keeper.h"
-#include "viewer/app/follow_setting.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/map_mouse.h"
 #include "viewer/core/follow.h"
 #include "viewer/core/projection.h"
 #include "viewer/core/scroll_to.h"
+#include "viewer/core/view_memory.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
@@ -70,8 +70,8 @@ void MovingMap::Pan(QPoint delta) {
     }
 }
 
-void MovingMap::RestoreFollow() {
-    SetFollow(ReadFollowAircraft(configFile_));
+void MovingMap::RestoreFollow(bool follow) {
+    SetFollow(follow);
 }
 
 void MovingMap::ToggleFollow() {
@@ -86,7 +86,7 @@ void MovingMap::ChooseFollow(bool follow) {
     const bool changed = follow != moving_.Follow;
     SetFollow(follow);
     if (changed) {
-        choices_.Report(follow_.Item, WriteFollowAircraft(configFile_, follow));
+        choices_.Report(follow_.Item, WriteFollowAircraft(follow, configFile_));
     }
 }
 

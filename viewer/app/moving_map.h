@@ -62,8 +62,8 @@ class MovingMap final {
     // The zoom commands keep the place at the view's centre.
     void Zoom(ZoomDirection direction);
 
-    // Follow as kept in config.ini (start-up: shown, never written back).
-    void RestoreFollow();
+    // Follow as config.ini keeps it (start-up: shown, never written back).
+    void RestoreFollow(bool follow);
     // The menu item and the button switch it; the key F turns it on and
     // brings the aircraft into the view's middle. Each choice is kept.
     void ToggleFollow();

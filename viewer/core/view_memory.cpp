@@ -160,15 +160,32 @@ ViewMemory ReadViewMemory(const TwipRect& screen, std::string_view configFile) {
         screen);
 }
 
+namespace {
+
+// FollowAircraft has moved: once it stands in the view's section, its old
+// place goes.
+settings::WriteResult ForgetOldFollowPlace(std::string_view configFile) {
+    return settings::DeleteSetting(kLanguageSection, kFollowAircraftKey, configFile);
+}
+
+}  // namespace
+
 bool WriteViewMemory(const ViewMemory& view, std::string_view configFile) {
     bool written = true;
     for (const auto& [key, text] : ViewMemoryTexts(view)) {
         written = settings::WriteSetting(kViewSection, key, text, configFile).ok() && written;
     }
-    // FollowAircraft has moved: once it stands in the view's section, its
-    // old place goes.
     if (written && view.FollowAircraft) {
-        written = settings::DeleteSetting(kLanguageSection, kFollowAircraftKey, configFile).ok();
+        written = ForgetOldFollowPlace(configFile).ok();
+    }
+    return written;
+}
+
+settings::WriteResult WriteFollowAircraft(bool follow, std::string_view configFile) {
+    const settings::WriteResult written =
+        settings::WriteSetting(kViewSection, kFollowAircraftKey, follow ? "1" : "0", configFile);
+    if (written.ok()) {
+        (void)ForgetOldFollowPlace(configFile);
     }
     return written;
 }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "settings/settings.h"
 #include "viewer/core/map_point.h"
 #include "viewer/core/marker_pool.h"
 #include "viewer/core/viewer_state.h"
@@ -54,5 +55,8 @@ ViewMemory ReadViewMemory(const TwipRect& screen, std::string_view configFile = 
 // False when a write was refused; every value is tried. FollowAircraft,
 // once written, is removed from its old place in the language's section.
 bool WriteViewMemory(const ViewMemory& view, std::string_view configFile = {});
+// FollowAircraft alone, as a choice of the user's: written to the view's
+// section and, once there, removed from its old place.
+settings::WriteResult WriteFollowAircraft(bool follow, std::string_view configFile = {});
 
 }  // namespace quorvel::viewer

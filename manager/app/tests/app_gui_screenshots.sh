@@ -118,16 +118,6 @@ config_value() {
     tr -d '\r' <"$ini" | awk -v key="$1" '/^\[/ { in_config = ($0 == "[CONFIG]") }
         in_config && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }'
 }
-# Waits up to five seconds for a command to succeed: the window answers
-# events in its own time.
-wait_for() {
-    local _
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 stored() { [ "$(config_value "$1")" = "$2" ]; }
 switched_off() {
     local name
