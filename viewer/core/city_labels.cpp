@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "viewer/core/label_placement.h"
+#include "viewer/core/symbol_cover.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -47,7 +48,8 @@ void ArrangeCityLabels(ViewerState& state, const PictureSizeOf& pictureSize,
     PictureBoxes boxes(pool, pictureSize);
     std::vector<int> cities;
     std::vector<LabelRequest> requests;
-    std::vector<TwipRect> symbols;
+    const TwipSize canvas{state.Picture2.Width, state.Picture2.Height};
+    SymbolCover symbols(canvas);
     for (int n = 1; n <= pool.Count(); ++n) {
         const Marker& marker = pool.At(n);
         if (marker.Label != 0) {  // the cities layer gives a label to the cities it shows
@@ -55,11 +57,10 @@ void ArrangeCityLabels(ViewerState& state, const PictureSizeOf& pictureSize,
             cities.push_back(n);
             requests.push_back({label.Priority, boxes.Of(marker), textSize(label.Caption)});
         } else if (IsSymbol(marker)) {
-            symbols.push_back(boxes.Of(marker));
+            symbols.Take(boxes.Of(marker));
         }
     }
-    const auto places =
-        PlaceLabels(requests, symbols, TwipSize{state.Picture2.Width, state.Picture2.Height});
+    const auto places = PlaceLabels(requests, symbols, canvas);
     for (std::size_t i = 0; i < cities.size(); ++i) {
         MarkerLabel& label = pool.GiveLabel(cities[i]);
         label.Visible = places[i].has_value();

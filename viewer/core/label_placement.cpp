@@ -59,15 +59,13 @@ class Movers {
 
 class Placement {
   public:
-    Placement(std::span<const LabelRequest> requests, std::span<const TwipRect> symbols,
-              TwipSize canvas)
+    Placement(std::span<const LabelRequest> requests, const SymbolCover& symbols, TwipSize canvas)
         : requests_(requests),
           canvas_(canvas),
-          symbols_(symbols, canvas),
+          symbols_(symbols),
           labels_(canvas, kCell),
           markers_(canvas, kCell),
-          places_(requests.size()),
-          candidates_(requests.size()) {}
+          places_(requests.size()) {}
 
     std::vector<std::optional<TwipRect>> Run() {
         std::vector<int> order(requests_.size());
@@ -92,23 +90,24 @@ class Placement {
     const LabelRequest& Request(int i) const { return requests_[Index(i)]; }
 
     // The city's places on the canvas, those over the fewest symbols first.
-    const std::vector<TwipRect>& Candidates(int i) {
-        auto& cached = candidates_[Index(i)];
-        if (!cached) {
-            std::vector<std::pair<std::uint32_t, TwipRect>> counted;
-            for (const TwipRect& place : LabelPlaces(Request(i).Marker, Request(i).Size)) {
-                if (Inside(place, canvas_)) {
-                    counted.emplace_back(symbols_.Under(place), place);
-                }
-            }
-            std::stable_sort(counted.begin(), counted.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            cached.emplace();
-            for (const auto& [count, place] : counted) {
-                cached->push_back(place);
+    // Made anew at each ask rather than kept: the cover answers in a few
+    // words per place, while keeping every city's places would cost
+    // megabytes over a thousand cities.
+    std::vector<TwipRect> Candidates(int i) const {
+        std::vector<std::pair<std::uint32_t, TwipRect>> counted;
+        for (const TwipRect& place : LabelPlaces(Request(i).Marker, Request(i).Size)) {
+            if (Inside(place, canvas_)) {
+                counted.emplace_back(symbols_.Under(place), place);
             }
         }
-        return *cached;
+        std::stable_sort(counted.begin(), counted.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<TwipRect> places;
+        places.reserve(counted.size());
+        for (const auto& [count, place] : counted) {
+            places.push_back(place);
+        }
+        return places;
     }
 
     // No marker of another city that keeps its name lies under place.
@@ -204,11 +203,10 @@ class Placement {
 
     std::span<const LabelRequest> requests_;
     TwipSize canvas_;
-    SymbolCover symbols_;
+    const SymbolCover& symbols_;
     RectGrid labels_;   // the names placed, by request
     RectGrid markers_;  // the markers of the cities that keep their names
     std::vector<std::optional<TwipRect>> places_;
-    std::vector<std::optional<std::vector<TwipRect>>> candidates_;
     std::vector<std::pair<int, std::optional<TwipRect>>> journal_;  // undo: name, place before
     int tries_ = 0;
 };
@@ -241,9 +239,14 @@ std::vector<TwipRect> LabelPlaces(const TwipRect& m, TwipSize s) {
 }
 
 std::vector<std::optional<TwipRect>> PlaceLabels(std::span<const LabelRequest> requests,
+                                                 const SymbolCover& symbols, TwipSize canvas) {
+    return Placement(requests, symbols, canvas).Run();
+}
+
+std::vector<std::optional<TwipRect>> PlaceLabels(std::span<const LabelRequest> requests,
                                                  std::span<const TwipRect> symbols,
                                                  TwipSize canvas) {
-    return Placement(requests, symbols, canvas).Run();
+    return PlaceLabels(requests, SymbolCover(symbols, canvas), canvas);
 }
 
 }  // namespace quorvel::viewer

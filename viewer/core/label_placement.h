@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "viewer/core/marker_pool.h"
+#include "viewer/core/symbol_cover.h"
 
 namespace quorvel::viewer {
 
@@ -47,7 +48,11 @@ std::vector<TwipRect> LabelPlaces(const TwipRect& marker, TwipSize size);
 
 // The place of each request's name, in the requests' order; nothing where
 // the city gives way (its marker is to be hidden too). symbols are the
-// pictures of other markers that names avoid where they can.
+// pictures of other markers that names avoid where they can, taken on a
+// cover of the canvas.
+std::vector<std::optional<TwipRect>> PlaceLabels(std::span<const LabelRequest> requests,
+                                                 const SymbolCover& symbols, TwipSize canvas);
+// The same with the symbols' boxes.
 std::vector<std::optional<TwipRect>> PlaceLabels(std::span<const LabelRequest> requests,
                                                  std::span<const TwipRect> symbols,
                                                  TwipSize canvas);

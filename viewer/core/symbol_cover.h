@@ -6,12 +6,10 @@
 // the number of taken squares it touches. A place of cover 0 keeps clear of
 // every symbol.
 //
-// Each symbol is kept once, in the bucket of its top-left corner, in one
-// array; a place looks only at the buckets from which a symbol can reach its
-// squares, so that building the cover costs little more than the symbols,
-// whatever the size of the canvas at the closest zoom step.
+// A square is one bit: the closest zoom step's canvas takes some 64 KB
+// however many symbols lie on it, and no symbol is kept once it has taken
+// its squares, so that the names cost next to no memory beside the markers.
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,23 +22,24 @@ inline constexpr double kSymbolSquare = 60;  // four pixels
 
 class SymbolCover {
   public:
+    // A canvas with no square taken.
+    explicit SymbolCover(TwipSize canvas);
+    // A canvas with the squares of each of symbols taken.
     SymbolCover(std::span<const TwipRect> symbols, TwipSize canvas);
+
+    // Takes the squares on the canvas that symbol touches.
+    void Take(const TwipRect& symbol);
 
     // The taken squares that place touches.
     std::uint32_t Under(const TwipRect& place) const;
 
   private:
-    int Column(double x) const;
-    int Row(double y) const;
-    std::size_t Index(int row, int column) const;
+    std::size_t RowStart(int row) const;
 
-    int squareColumns_;
-    int squareRows_;
-    int columns_;  // of buckets
+    int columns_;  // of squares
     int rows_;
-    TwipSize reach_;                   // the largest symbol
-    std::vector<std::size_t> starts_;  // by bucket, where its symbols start in rects_; then the end
-    std::vector<TwipRect> rects_;
+    std::size_t wordsPerRow_;
+    std::vector<std::uint64_t> taken_;  // a bit per square, row by row
 };
 
 }  // namespace quorvel::viewer

@@ -49,6 +49,25 @@ TEST(SymbolCover, CountsTheTakenSquaresAPlaceTouches) {
     }
 }
 
+// A row of squares is kept in 64-square words: squares either side of a
+// word's end are counted apart, and a place across several words counts
+// every one of them.
+TEST(SymbolCover, CountsSquaresOnEitherSideOfAWordsEnd) {
+    SymbolCover cover(TwipSize{200 * kSymbolSquare, 3 * kSymbolSquare});
+    cover.Take({63 * kSymbolSquare, 0, 2 * kSymbolSquare, 1});       // squares 63 and 64
+    cover.Take({127 * kSymbolSquare + 1, 0, kSymbolSquare - 2, 1});  // square 127 alone
+    const auto squares = [](int first, int count) {
+        return TwipRect{first * kSymbolSquare, 0, count * kSymbolSquare, 1};
+    };
+    EXPECT_EQ(cover.Under(squares(0, 63)), 0u);
+    EXPECT_EQ(cover.Under(squares(0, 64)), 1u);
+    EXPECT_EQ(cover.Under(squares(64, 1)), 1u);
+    EXPECT_EQ(cover.Under(squares(65, 62)), 0u);
+    EXPECT_EQ(cover.Under(squares(60, 140)), 3u);
+    EXPECT_EQ(cover.Under(squares(128, 72)), 0u);
+    EXPECT_EQ(cover.Under({0, kSymbolSquare, 200 * kSymbolSquare, 1}), 0u);  // the next row
+}
+
 TEST(SymbolCover, APlaceClearOfEverySymbolCoversNothing) {
     const std::vector<TwipRect> symbols{{1000, 1000, 165, 165}};
     const SymbolCover cover(symbols, TwipSize{6000, 4000});
