@@ -22,6 +22,11 @@ void Bind(SQLite::Statement& statement, const std::vector<FieldValue>& parameter
     }
 }
 
+// The objects are read in whole scans, each page once per redraw: no page
+// cache can hold them, and a large one only keeps what the next scan throws
+// out. The small tables and the B-trees' upper pages fit in a quarter MiB.
+constexpr const char* kPageCache = "PRAGMA cache_size = -256";
+
 constexpr const char* kWriteLatitude = "UPDATE Objects SET Koord1_new = ? WHERE rowid = ?";
 constexpr const char* kWriteLongitude = "UPDATE Objects SET Koord2_new = ? WHERE rowid = ?";
 
@@ -41,6 +46,14 @@ bool WriteHidden(SQLite::Statement& write, const std::optional<std::string>& tex
     }
 }
 
+void LimitPageCache(SQLite::Database& db) {
+    try {
+        db.exec(kPageCache);
+    } catch (const std::exception&) {
+        // A file that is no database keeps its error for the first query.
+    }
+}
+
 }  // namespace
 
 Connection::Connection() = default;
@@ -52,7 +65,10 @@ bool Connection::Open(const std::string& file) {
     db_.reset();
     for (const int flags : {SQLite::OPEN_READWRITE, SQLite::OPEN_READONLY}) {
         try {
-            db_ = std::make_unique<SQLite::Database>(file, flags);
+            // Only the window's thread reads the connection: SQLite's lock
+            // around every column read would buy nothing.
+            db_ = std::make_unique<SQLite::Database>(file, flags | SQLite::OPEN_NOMUTEX);
+            LimitPageCache(*db_);
             return true;
         } catch (const std::exception&) {
             // Tried read-write first; a file that can't even be read stays closed.
