@@ -72,10 +72,12 @@ macro(quorvel_find_library package name)
     endif()
 endmacro()
 
-# One test executable per subsystem, each case its own CTest entry.
-# Windows builds run under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
-# OWN_MAIN: the sources bring their own main(), which sets up what every case
-# needs before the cases run.
+# One test executable per subsystem. On the host each case is its own CTest
+# entry. In the Windows build the executable is one entry that runs all its
+# cases in one process under Wine (CMAKE_CROSSCOMPILING_EMULATOR): a Wine
+# start costs more than most cases, and GoogleTest's output names every case
+# that failed. OWN_MAIN: the sources bring their own main(), which sets up
+# what every case needs before the cases run.
 function(quorvel_add_test_executable name)
     cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -91,6 +93,27 @@ function(quorvel_add_test_executable name)
     if(CMAKE_CROSSCOMPILING)
         target_link_options(${name} PRIVATE -static)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ${ARG_PROPERTIES})
+    if(CMAKE_CROSSCOMPILING)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        # A whole executable's cases under Wine: the per-case limit of the
+        # test preset would not hold them all.
+        set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${ARG_PROPERTIES})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES ${ARG_PROPERTIES})
+    endif()
+endfunction()
+
+# Compiles through ccache where it is installed: a warm build, in this clone or
+# a fresh one, compiles again only what changed. The base folder makes the
+# cache's keys relative to the checkout, so that clones in other folders hit.
+function(quorvel_use_ccache)
+    find_program(QUORVEL_CCACHE ccache)
+    if(NOT QUORVEL_CCACHE OR CMAKE_C_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_LAUNCHER)
+        return()
+    endif()
+    set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true
+                 ${QUORVEL_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
 endfunction()

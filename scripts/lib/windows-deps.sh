@@ -207,6 +207,40 @@ mark_complete() {
     date -u +%FT%TZ >"$dir/.complete.tmp" && sync "$dir/.complete.tmp" && mv "$dir/.complete.tmp" "$dir/.complete"
 }
 
+# unpack_qt_archive PREFIX
+# A prebuilt copy of the cache folder PREFIX, named by the environment
+# variable QUORVEL_QT_WINDOWS_ARCHIVE (a .tar.zst of the folder, its
+# "sha256sum -c" line beside it as <archive>.sha256). Taken only when its
+# name is that of PREFIX (the same Qt version and options), its sum matches
+# and it unpacks to a finished folder; anything else returns 1 with a word
+# why, and Qt is built from source as without it.
+unpack_qt_archive() {
+    local prefix=$1 archive=${QUORVEL_QT_WINDOWS_ARCHIVE:-}
+    [ -n "$archive" ] || return 1
+    local name
+    name=$(basename "$prefix")
+    if [ "$(basename "$archive")" != "$name.tar.zst" ]; then
+        echo "windows-deps: $archive is not $name.tar.zst (other Qt options); building Qt" >&2
+        return 1
+    fi
+    if ! (cd "$(dirname "$archive")" && sha256sum --quiet -c "$(basename "$archive").sha256") >/dev/null 2>&1; then
+        echo "windows-deps: $archive does not match its .sha256; building Qt" >&2
+        return 1
+    fi
+    mkdir -p "$prefix.build"
+    if ! tar --zstd -xf "$archive" -C "$prefix.build" 2>/dev/null ||
+        [ ! -f "$prefix.build/$name/.complete" ] ||
+        [ ! -f "$prefix.build/$name/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
+        rm -rf "$prefix.build"
+        echo "windows-deps: $archive does not hold a finished $name; building Qt" >&2
+        return 1
+    fi
+    # The marker came with the folder: the rename is what makes it count.
+    mv "$prefix.build/$name" "$prefix"
+    rm -rf "$prefix.build"
+    echo "windows-deps: Qt for Windows unpacked from $archive" >&2
+}
+
 # build_qt_windows TOOLCHAIN
 # Makes sure Qt for Windows is in the cache and prints its prefix. A folder
 # without its marker is the remains of a killed build: removed, built again.
@@ -217,6 +251,10 @@ build_qt_windows() {
     if cache_ready "$prefix"; then
         [ -x "$prefix/bin/qt-cmake" ] && [ -f "$prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] ||
             windows_deps_fail "the Qt cache $prefix is marked complete but lacks its files; remove it and run again" || return 1
+        echo "$prefix"
+        return 0
+    fi
+    if unpack_qt_archive "$prefix"; then
         echo "$prefix"
         return 0
     fi
@@ -246,6 +284,7 @@ build_qt_windows() {
 #   scripts/lib/windows-deps.sh sqlitecpp   the same for SQLiteCpp's source
 #   scripts/lib/windows-deps.sh giflib      the same for giflib's source
 #   scripts/lib/windows-deps.sh cmake-args  all four, as cache variables of the windows preset
+#   scripts/lib/windows-deps.sh qt-prefix   where Qt for Windows of these options lies (or would)
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
     set -euo pipefail
     repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -256,6 +295,7 @@ if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
         sqlitecpp) prepare_sqlitecpp ;;
         giflib) prepare_giflib ;;
         cmake-args) windows_cmake_args "$toolchain" ;;
-        *) echo "usage: $0 qt|sqlite|sqlitecpp|giflib|cmake-args" >&2; exit 2 ;;
+        qt-prefix) qt_windows_prefix "$toolchain" ;;
+        *) echo "usage: $0 qt|sqlite|sqlitecpp|giflib|cmake-args|qt-prefix" >&2; exit 2 ;;
     esac
 fi

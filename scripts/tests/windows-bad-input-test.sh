@@ -110,6 +110,45 @@ mkdir -p "$QUORVEL_CACHE/sqlitecpp-$SQLITECPP_VERSION"
 mark_complete "$QUORVEL_CACHE/sqlitecpp-$SQLITECPP_VERSION"
 expect_true "a finished cache entry is used without the archive" prepare_sqlitecpp
 
+# A prebuilt Qt archive seeds the cache only when its name, sum and content
+# are those of this build's Qt; anything else falls back to a build from
+# source (here: the unreachable archive's message).
+qt_archive() {  # qt_archive DIR NAME [CONTENT]: an archive of a folder NAME holding CONTENT
+    local dir=$1 name=$2 content=${3:-finished}
+    mkdir -p "$dir/tree/$name/lib/cmake/Qt6Widgets" "$dir/tree/$name/bin"
+    touch "$dir/tree/$name/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
+    printf '#!/bin/sh\n' >"$dir/tree/$name/bin/qt-cmake"
+    chmod +x "$dir/tree/$name/bin/qt-cmake"
+    [ "$content" = finished ] && touch "$dir/tree/$name/.complete"
+    tar --zstd -cf "$dir/$name.tar.zst" -C "$dir/tree" "$name"
+    (cd "$dir" && sha256sum "$name.tar.zst" >"$name.tar.zst.sha256")
+    echo "$dir/$name.tar.zst"
+}
+ARCHIVE=unreachable
+fresh_cache seed-ok
+prefix=$(qt_windows_prefix "$toolchain")
+archive=$(qt_archive "$work/seed-ok" "$(basename "$prefix")")
+QUORVEL_QT_WINDOWS_ARCHIVE=$archive expect_true "a matching Qt archive is unpacked instead of a build" \
+    build_qt_windows "$toolchain"
+expect_true "the unpacked Qt counts as finished" test -f "$prefix/.complete"
+
+fresh_cache seed-sum
+archive=$(qt_archive "$work/seed-sum" "$(basename "$(qt_windows_prefix "$toolchain")")")
+echo "changed on the way" >>"$archive"
+QUORVEL_QT_WINDOWS_ARCHIVE=$archive expect_failure "a Qt archive that doesn't match its sum" \
+    "does not match its .sha256" build_qt_windows "$toolchain"
+
+fresh_cache seed-options
+archive=$(qt_archive "$work/seed-options" "qt-$QT_WINDOWS_VERSION-000000000000")
+QUORVEL_QT_WINDOWS_ARCHIVE=$archive expect_failure "a Qt archive of other options" \
+    "other Qt options" build_qt_windows "$toolchain"
+
+fresh_cache seed-half
+archive=$(qt_archive "$work/seed-half" "$(basename "$(qt_windows_prefix "$toolchain")")" half)
+QUORVEL_QT_WINDOWS_ARCHIVE=$archive expect_failure "a Qt archive of a killed build" \
+    "does not hold a finished" build_qt_windows "$toolchain"
+expect_true "nothing of the unfinished archive is left" test ! -e "$(qt_windows_prefix "$toolchain")"
+
 # Wine that can't start a Windows process: no wineserver, a loader that dies.
 fake_wine="$work/fake-wine"
 mkdir -p "$fake_wine"
