@@ -103,9 +103,12 @@ config() {
 
 # Starts the viewer, closes the message box of its start-up with Return and
 # leaves the window's id in $win and its place in $X, $Y; it waits for the
-# window's size (600 x 800 unless given).
+# window's size (600 x 800 unless given). Under Wine, on a display without a
+# window manager, the X window is the client area: the frame Wine draws
+# itself takes some of the height.
 start_viewer() {
-    local want_width=${1:-600} want_height=${2:-800}
+    local want_width=${1:-600} want_height=${2:-800} frame=0
+    [ -z "${QUORVEL_WINE:-}" ] || frame=40
     (cd "$work" && exec "${viewer[@]}") &
     viewer_pid=$!
     local box
@@ -118,7 +121,7 @@ start_viewer() {
         win=$(xdotool search --onlyvisible --name '^Quorvel MapViewer$' 2>/dev/null | head -1) || continue
         [ -n "$win" ] || continue
         eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)"
-        [ "$WIDTH" = "$want_width" ] && [ "$HEIGHT" = "$want_height" ] && break
+        [ "$WIDTH" = "$want_width" ] && ((HEIGHT <= want_height && HEIGHT >= want_height - frame)) && break
     done
     [ "$WIDTH" = "$want_width" ] || { echo "the main window did not appear (${WIDTH}x$HEIGHT)"; exit 1; }
     sleep 0.5
