@@ -224,7 +224,7 @@ void MainWindow::ToggleArea(std::size_t area) {
     // the flag switched in memory; the next save follows it. A refusal for
     // want of rights is told.
     installNotices_->AfterSettingsWrite(state_, SwitchArea(state_, area));
-    TellUnreadPictures(ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 0));
+    TellUnreadPictures(ShowAreaPictures(*this, imagesFolder_, area, IsOn(state_.AreaFlag[area])));
 }
 
 // Said once, in one notice that grows with every picture found unreadable.
