@@ -156,7 +156,7 @@ void MainWindow::BuildMenus() {
     connect(NewItem(*info, "mnu_about"), &QAction::triggered, this, &MainWindow::ShowAbout);
 
     menuBar()->addMenu(program);
-    sets_ = new SetsMenu(*menuBar(), state_, *this);
+    sets_ = new SetsMenu(*menuBar(), state_, *this, [this] { return !stateMapPage_->isHidden(); });
     connect(sets_, &SetsMenu::applyRequested, this, &MainWindow::ApplySet);
     menuBar()->addMenu(config);
     menuBar()->addMenu(info);
@@ -327,7 +327,7 @@ void MainWindow::ChooseLanguage(const char* code) {
 // would; Save then switches the files. Folders that are missing are told,
 // since the save can't switch their files.
 void MainWindow::ApplySet(const SetToApply& set) {
-    (void)ApplyScenerySet(state_, set.on);
+    (void)ApplyScenerySet(state_, set.on, set.held);
     TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     setApplied_ = set;
     ShowSetApplied();
