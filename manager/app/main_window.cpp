@@ -21,6 +21,7 @@
 #include "manager/app/mark_legend.h"
 #include "manager/app/module.h"
 #include "manager/app/notice_area.h"
+#include "manager/app/pending_line.h"
 #include "manager/app/picture.h"
 #include "manager/app/product_folder_row.h"
 #include "manager/app/save_status.h"
@@ -37,6 +38,7 @@
 #include "qtshared/qt_text.h"
 #include "settings/program_folder.h"
 #include "settings/settings.h"
+#include "settings/settings_backup.h"
 
 // The built-in pictures live in a static library, whose resources are
 // registered only on request.
@@ -95,7 +97,9 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(ToPixels(kClientArea).size());
     notices_ = new NoticeArea(client->width(), frame);
+    pending_ = NewPendingLine(*frame, client->width());
     stack->addWidget(notices_);
+    stack->addWidget(pending_);
     stack->addWidget(client);
     setCentralWidget(frame);
 
@@ -202,6 +206,7 @@ void MainWindow::BuildBottomBar(QWidget& client) {
 void MainWindow::Load() {
     imagesFolder_ = ImagesFolderFor(environment_.ProgramFolder, settings::PathSeparator());
     LoadSettings(state_);
+    savedFlags_ = state_.AreaFlag;
     ShowLoadedSettings(state_, *this);
     TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     CheckDisk();
@@ -225,6 +230,7 @@ void MainWindow::ToggleArea(std::size_t area) {
     // want of rights is told.
     installNotices_->AfterSettingsWrite(state_, SwitchArea(state_, area));
     TellUnreadPictures(ShowAreaPictures(*this, imagesFolder_, area, IsOn(state_.AreaFlag[area])));
+    ShowPending();
 }
 
 // Said once, in one notice that grows with every picture found unreadable.
@@ -316,6 +322,7 @@ void MainWindow::ChooseLanguage(const char* code) {
     ApplyCaptions(state_, *this);
     notices_->SetGerman(IsGerman(state_));
     ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
+    ShowPending();
     if (setApplied_) {
         ShowSetApplied();
     } else if (lastSave_) {
@@ -331,6 +338,7 @@ void MainWindow::ApplySet(const SetToApply& set) {
     TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     setApplied_ = set;
     ShowSetApplied();
+    ShowPending();
     const std::vector<std::size_t> missing = AreasWithoutFolder(set.on, CheckSceneryOnDisk(state_));
     if (missing.empty()) {
         notices_->Withdraw("noticeSetFolders");
@@ -359,13 +367,17 @@ void MainWindow::ShowSetApplied() {
 
 void MainWindow::Save() {
     setApplied_.reset();
+    // The file as it was, had back by hand; a save goes on without it.
+    (void)settings::BackUpSettings(state_.settingsFile);
     lastSave_ = SwitchSceneryFiles(state_);
+    savedFlags_ = state_.AreaFlag;
     ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     installNotices_->AfterSave(state_, *lastSave_);
     CheckDisk();
 }
 
 void MainWindow::SaveAndClose() {
+    (void)settings::BackUpSettings(state_.settingsFile);
     (void)SwitchSceneryFiles(state_);
     close();
 }
@@ -375,6 +387,17 @@ void MainWindow::CheckDisk() {
     onDisk_ = CheckSceneryOnDisk(state_);
     checkedFlags_ = state_.AreaFlag;
     ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
+    ShowPending();
+}
+
+void MainWindow::ShowPending() {
+    const bool shown = pending_->isVisibleTo(this);
+    ShowPendingLine(*pending_, PendingChanges(savedFlags_, state_, onDisk_), IsGerman(state_));
+    if (pending_->isVisibleTo(this) != shown) {
+        // The window takes the line's height at once, as for the notices.
+        centralWidget()->layout()->activate();
+        layout()->activate();
+    }
 }
 
 void MainWindow::ShowSwitchList() {

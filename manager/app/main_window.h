@@ -14,6 +14,7 @@
 #include "manager/app/sets_menu.h"
 #include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
+#include "manager/core/pending_changes.h"
 #include "manager/core/switch_report.h"
 
 class QAction;
@@ -61,6 +62,8 @@ class MainWindow : public QMainWindow {
     void Save();
     void SaveAndClose();
     void CheckDisk();
+    // The line of the changes a save will make, while there are any.
+    void ShowPending();
     void ApplySet(const SetToApply& set);
     void ShowSetApplied();
     void TellUnreadPictures(const std::vector<std::string>& files);
@@ -79,6 +82,8 @@ class MainWindow : public QMainWindow {
     AddonPage* addonPage_;
     AboutPage* aboutPage_;
     NoticeArea* notices_;
+    // The line of the changes a save will make (lblPending), between the notices and the pages.
+    QLabel* pending_ = nullptr;
     std::unique_ptr<InstallNotices> installNotices_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
@@ -89,6 +94,8 @@ class MainWindow : public QMainWindow {
     std::optional<SetToApply> setApplied_;
     SetsMenu* sets_ = nullptr;
     SceneryOnDisk onDisk_{};
+    // The flags as of the last save or the start: what has changed since waits for a save.
+    AreaFlags savedFlags_{};
     CheckedFlags checkedFlags_{};
     // The picture files found unreadable so far, for the notice that tells of them.
     std::vector<std::string> unreadPictures_;

@@ -2,12 +2,14 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "manager/app/click_label.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/disk_texts.h"
+#include "manager/core/pending_changes.h"
 #include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
@@ -18,11 +20,16 @@ QDialog* NewSwitchList(QWidget& owner) {
     auto* list = new QDialog(&owner);
     list->setObjectName(QStringLiteral("SwitchList"));
     list->resize(640, 360);
+    // The areas the save switched, as the line before it named them.
+    auto* saved = new QLabel(list);
+    saved->setObjectName(QStringLiteral("lblSwitchSaved"));
+    saved->setWordWrap(true);
     auto* text = new QPlainTextEdit(list);
     text->setObjectName(QStringLiteral("txtSwitchList"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* layout = new QVBoxLayout(list);
+    layout->addWidget(saved);
     layout->addWidget(text);
     return list;
 }
@@ -45,7 +52,8 @@ ClickLabel* PlaceSaveStatus(QWidget& client) {
 void ShowSaveStatus(ClickLabel& status, const SwitchReport& report, bool german) {
     const QString text = ToQString(SaveStatusText(report, german));
     status.setText(text);
-    status.setToolTip(text + QStringLiteral("\n") +
+    status.setToolTip(ToQString(SavedText(SavedChanges(report), german)) + QStringLiteral("\n") +
+                      text + QStringLiteral("\n") +
                       (german ? QStringLiteral("Klicken: Liste der Dateien")
                               : QStringLiteral("Click for the list of files")));
 }
@@ -57,6 +65,7 @@ void ShowSwitchList(QWidget& owner, const SwitchReport& report, bool german) {
     }
     list->setWindowTitle(german ? QStringLiteral("Quorvel Manager: Dateien der letzten Speicherung")
                                 : QStringLiteral("Quorvel Manager: files of the last save"));
+    list->findChild<QLabel*>()->setText(ToQString(SavedText(SavedChanges(report), german)));
     list->findChild<QPlainTextEdit*>()->setPlainText(ToQString(SwitchListText(report, german)));
     list->show();
     list->raise();
