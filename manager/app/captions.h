@@ -13,11 +13,12 @@ struct Caption {
     std::string_view english;
 };
 
-inline constexpr std::array<Caption, 30> kCaptions{{
+inline constexpr std::array<Caption, 31> kCaptions{{
     {"mnu_program", "Programm", "Program"},
     {"mnu_deQuorvel", "Scenerybereiche deaktivieren", "Deactivate scenery areas"},
     {"mnu_OtherAddons", "Andere Addons bearbeiten", "Edit other Addons"},
     {"mnu_end", "Beenden", "End"},
+    {"mnu_UndoSave", "Letztes Speichern rückgängig machen", "Undo the last Save"},
     {"mnu_Config", "Einstellungen", "Configuration"},
     {"mnu_Language", "Sprache", "Language"},
     {"mnu_Lang_de", "Deutsch", "German"},

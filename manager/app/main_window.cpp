@@ -141,6 +141,9 @@ void MainWindow::BuildMenus() {
             &MainWindow::ShowStateMap);
     connect(NewItem(*program, "mnu_OtherAddons"), &QAction::triggered, this,
             &MainWindow::ShowAddons);
+    undoSave_ = NewItem(*program, "mnu_UndoSave");
+    undoSave_->setEnabled(false);
+    connect(undoSave_, &QAction::triggered, this, &MainWindow::UndoLastSave);
     program->addSeparator()->setObjectName(QStringLiteral("mnu_sep1"));
     connect(NewItem(*program, "mnu_end"), &QAction::triggered, this, &MainWindow::SaveAndClose);
 
@@ -370,10 +373,29 @@ void MainWindow::Save() {
     // The file as it was, had back by hand; a save goes on without it.
     (void)settings::BackUpSettings(state_.settingsFile);
     lastSave_ = SwitchSceneryFiles(state_);
+    beforeLastSave_ = savedFlags_;
     savedFlags_ = state_.AreaFlag;
+    undoSave_->setEnabled(true);
     ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     installNotices_->AfterSave(state_, *lastSave_);
     CheckDisk();
+}
+
+// The flags as they were before the last save, in memory and config.ini as
+// clicks would set them, then a save that switches the files back and
+// reports as any save. Undone again, it redoes that save.
+void MainWindow::UndoLastSave() {
+    if (!beforeLastSave_) {
+        return;
+    }
+    SetSwitches on{};
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        on[area] = IsOn((*beforeLastSave_)[area]);
+    }
+    // A refused write leaves the flag switched in memory, as after a click.
+    (void)ApplyScenerySet(state_, on);
+    TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
+    Save();
 }
 
 void MainWindow::SaveAndClose() {

@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
     void ChooseLanguage(const char* code);
     void Save();
     void SaveAndClose();
+    void UndoLastSave();
     void CheckDisk();
     // The line of the changes a save will make, while there are any.
     void ShowPending();
@@ -96,6 +97,9 @@ class MainWindow : public QMainWindow {
     SceneryOnDisk onDisk_{};
     // The flags as of the last save or the start: what has changed since waits for a save.
     AreaFlags savedFlags_{};
+    // The flags as of the save before the last one, which Undo brings back.
+    std::optional<AreaFlags> beforeLastSave_;
+    QAction* undoSave_ = nullptr;
     CheckedFlags checkedFlags_{};
     // The picture files found unreadable so far, for the notice that tells of them.
     std::vector<std::string> unreadPictures_;

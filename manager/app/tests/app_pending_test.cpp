@@ -1,7 +1,8 @@
 // Save says what it will do: while clicks wait for a save, a line above the
 // pages names each area switched and how many of its files the save renames;
 // after the save its list names the same, and config.ini's content before
-// the save lies beside it as config.ini.bak.
+// the save lies beside it as config.ini.bak. The last save can be undone.
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <filesystem>
@@ -120,6 +121,38 @@ TEST_F(PendingTest, EachSaveKeepsConfigIniAsItWasBesideIt) {
     const auto second = testkit::ReadBytes(config_);
     ClickCentreOf("ImgClose");
     EXPECT_EQ(testkit::ReadBytes(backup), second) << "close saves, and keeps it too";
+}
+
+// Undo brings the flags before the last save back and switches the files
+// back, reported as any save; undone again, it redoes the save.
+TEST_F(PendingTest, UndoTheLastSaveSwitchesItsFilesBackAndSaysSo) {
+    WriteConfig(EveryAreaOnBut("VD1", {}));
+    SwitchValdora1OffOnDisk();
+    Open();
+    QAction* undo = window_->findChild<QAction*>("mnu_UndoSave");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), "Undo the last Save");
+    EXPECT_FALSE(undo->isEnabled()) << "nothing saved yet";
+
+    ClickCentreOf("ImgBY");
+    ClickCentreOf("ImgSave");
+    ASSERT_TRUE(Exists(StateFile("Bayern_01.zq")));
+    EXPECT_TRUE(undo->isEnabled());
+
+    Trigger("mnu_UndoSave");
+    EXPECT_EQ(Stored("CONFIG", "BY"), "1");
+    EXPECT_EQ(window_->State().AreaFlag[*AreaIndex("BY")], 1);
+    EXPECT_TRUE(ShowsImage("ImgBY", "Bayern.gif"));
+    EXPECT_TRUE(Exists(StateFile("Bayern_01.bgl")));
+    EXPECT_TRUE(Exists(addonFolders_[0] / "vfr-0001.zq")) << "Valdora 1 was not in that save";
+    EXPECT_EQ(Picture("lblStatus").text(), "3 files switched");
+    EXPECT_TRUE(Picture("lblStatus").toolTip().startsWith("Saved: Bayern on (3 files)\n"));
+    EXPECT_FALSE(LineShown());
+    EXPECT_TRUE(Exists(config_.string() + ".bak"));
+
+    Trigger("mnu_UndoSave");
+    EXPECT_EQ(Stored("CONFIG", "BY"), "0") << "undone again: the save again";
+    EXPECT_TRUE(Exists(StateFile("Bayern_effects.zq")));
 }
 
 }  // namespace
