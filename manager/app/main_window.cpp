@@ -97,9 +97,7 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(ToPixels(kClientArea).size());
     notices_ = new NoticeArea(client->width(), frame);
-    pending_ = NewPendingLine(*frame, client->width());
     stack->addWidget(notices_);
-    stack->addWidget(pending_);
     stack->addWidget(client);
     setCentralWidget(frame);
 
@@ -110,6 +108,7 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     addonPage_->hide();
     aboutPage_->hide();
     lblStatus_ = PlaceSaveStatus(*client);
+    pending_ = PlacePendingLine(*client);
     PlaceDiskMarks(*stateMapPage_, *addonPage_);
     PlaceMarkLegends(*stateMapPage_, *addonPage_);
     BuildMenus();
@@ -413,18 +412,12 @@ void MainWindow::CheckDisk() {
 }
 
 void MainWindow::ShowPending() {
-    const bool shown = pending_->isVisibleTo(this);
     ShowPendingLine(*pending_, PendingChanges(savedFlags_, state_, onDisk_), IsGerman(state_));
-    if (pending_->isVisibleTo(this) != shown) {
-        // The window takes the line's height at once, as for the notices.
-        centralWidget()->layout()->activate();
-        layout()->activate();
-    }
 }
 
 void MainWindow::ShowSwitchList() {
     if (lastSave_) {
-        app::ShowSwitchList(*this, *lastSave_, IsGerman(state_));
+        app::ShowSwitchList(*this, switchList_, *lastSave_, IsGerman(state_));
     }
 }
 

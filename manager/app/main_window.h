@@ -11,6 +11,7 @@
 
 #include "manager/app/disk_marks.h"
 #include "manager/app/manager_environment.h"
+#include "manager/app/save_status.h"
 #include "manager/app/sets_menu.h"
 #include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
@@ -83,7 +84,7 @@ class MainWindow : public QMainWindow {
     AddonPage* addonPage_;
     AboutPage* aboutPage_;
     NoticeArea* notices_;
-    // The line of the changes a save will make (lblPending), between the notices and the pages.
+    // The line of the changes a save will make (lblPending), over the status line.
     QLabel* pending_ = nullptr;
     std::unique_ptr<InstallNotices> installNotices_;
     ClickLabel* lblSave_ = nullptr;
@@ -91,6 +92,7 @@ class MainWindow : public QMainWindow {
     ClickLabel* lblStatus_ = nullptr;
     // What the last save did, for the status line and its list of files.
     std::optional<SwitchReport> lastSave_;
+    SwitchListControls switchList_;
     // The set applied since the last save, which the status line tells of.
     std::optional<SetToApply> setApplied_;
     SetsMenu* sets_ = nullptr;

@@ -1,20 +1,37 @@
 #include "manager/app/pending_line.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 
+#include "manager/app/window_layout.h"
 #include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 
-QLabel* NewPendingLine(QWidget& parent, int width) {
-    auto* line = new QLabel(&parent);
+namespace {
+
+bool Fits(const QLabel& line, const QString& text) {
+    const QRect room = line.contentsRect();
+    return QFontMetrics(line.font())
+               .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, text)
+               .height() <= room.height();
+}
+
+}  // namespace
+
+QLabel* PlacePendingLine(QWidget& client) {
+    auto* line = new QLabel(&client);
     line->setObjectName(QStringLiteral("lblPending"));
-    line->setFixedWidth(width);
+    line->setGeometry(ToPixels(kLblStatus));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     line->setWordWrap(true);
-    line->setMargin(4);
-    // Light, as the notices' ground, so the black text reads well.
-    line->setStyleSheet(
-        QStringLiteral("QLabel#lblPending { background: #EEF6E8; border: 1px solid #8DB877; }"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    line->setFont(font);
+    // The bar's own grey, so the status line beneath doesn't show through.
+    line->setAutoFillBackground(true);
     line->hide();
     return line;
 }
@@ -23,10 +40,20 @@ void ShowPendingLine(QLabel& line, const std::vector<AreaChange>& changes, bool 
     if (changes.empty()) {
         line.hide();
         line.clear();
+        line.setToolTip(QString());
         return;
     }
-    line.setText(ToQString(PendingText(changes, german)));
+    const QString whole = ToQString(PendingText(changes, german));
+    std::size_t named = changes.size();
+    QString text = whole;
+    while (named > 0 && !Fits(line, text)) {
+        --named;
+        text = ToQString(PendingText(changes, german, named));
+    }
+    line.setText(text);
+    line.setToolTip(whole);
     line.show();
+    line.raise();
 }
 
 }  // namespace quorvel::manager::app

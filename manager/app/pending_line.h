@@ -1,8 +1,10 @@
 #pragma once
-// The line above the pages that says, while changes wait for a save, what
-// the save will do: "Beim Speichern: Bayern aus (3 Dateien), Valdora 1 an
-// (417 Dateien)". Hidden while nothing waits; the window grows by its height
-// while it shows, as for the notices, and keeps its client area's design.
+// The line that says, while changes wait for a save, what the save will do:
+// "Beim Speichern: Bayern aus (3 Dateien), Valdora 1 an (417 Dateien)". It
+// stands in the status line's place on the bottom bar, over it, so that
+// nothing in the window moves; the whole list is its tooltip where the line
+// can name only the first areas. Hidden while nothing waits, which shows the
+// status line again.
 
 #include <vector>
 
@@ -13,8 +15,8 @@ class QWidget;
 
 namespace quorvel::manager::app {
 
-// The hidden line (lblPending), width pixels wide, made in parent.
-QLabel* NewPendingLine(QWidget& parent, int width);
+// The hidden line (lblPending) on client, over the status line.
+QLabel* PlacePendingLine(QWidget& client);
 
 // Shows changes on the line in German when german, or hides it when there are none.
 void ShowPendingLine(QLabel& line, const std::vector<AreaChange>& changes, bool german);

@@ -1,6 +1,7 @@
 #include "manager/core/pending_changes.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace quorvel::manager {
@@ -70,8 +71,24 @@ std::string ChangesText(const std::vector<AreaChange>& changes, bool german) {
     return text;
 }
 
-std::string PendingText(const std::vector<AreaChange>& changes, bool german) {
-    return (german ? "Beim Speichern: " : "On Save: ") + ChangesText(changes, german);
+std::string PendingText(const std::vector<AreaChange>& changes, bool german, std::size_t named) {
+    const std::string start = german ? "Beim Speichern: " : "On Save: ";
+    if (named >= changes.size()) {
+        return start + ChangesText(changes, german);
+    }
+    const std::size_t rest = changes.size() - named;
+    const bool one = rest == 1;
+    const std::string counted =
+        std::to_string(rest) +
+        (german ? (named == 0 ? (one ? " Bereich" : " Bereiche")
+                              : (one ? " weiterer Bereich" : " weitere Bereiche"))
+                : (named == 0 ? (one ? " area" : " areas") : (one ? " more area" : " more areas")));
+    if (named == 0) {
+        return start + counted;
+    }
+    const std::vector<AreaChange> first(changes.begin(),
+                                        changes.begin() + static_cast<std::ptrdiff_t>(named));
+    return start + ChangesText(first, german) + (german ? " und " : " and ") + counted;
 }
 
 std::string SavedText(const std::vector<AreaChange>& changes, bool german) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,11 @@ std::vector<AreaChange> SavedChanges(const SwitchReport& report);
 std::string ChangesText(const std::vector<AreaChange>& changes, bool german);
 
 // The line shown while changes wait for a save: "Beim Speichern: " or
-// "On Save: " and the changes.
-std::string PendingText(const std::vector<AreaChange>& changes, bool german);
+// "On Save: " and the changes, the first named of them by name and the
+// others counted (" und 5 weitere", " and 5 more"), where the line's room
+// is short.
+std::string PendingText(const std::vector<AreaChange>& changes, bool german,
+                        std::size_t named = std::numeric_limits<std::size_t>::max());
 
 // The line after a save: "Gespeichert: " or "Saved: " and the changes, or
 // that no file changed its name.

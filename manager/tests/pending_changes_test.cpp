@@ -87,6 +87,11 @@ TEST(PendingText, SaysWhatTheSaveWillDoInBothLanguages) {
               "Beim Speichern: Bayern aus (3 Dateien), Valdora 1 an (417 Dateien)");
     EXPECT_EQ(PendingText(changes, false),
               "On Save: Bayern off (3 files), Valdora 1 on (417 files)");
+    EXPECT_EQ(PendingText(changes, true, 1),
+              "Beim Speichern: Bayern aus (3 Dateien) und 1 weiterer Bereich");
+    EXPECT_EQ(PendingText(changes, false, 0), "On Save: 2 areas");
+    EXPECT_EQ(PendingText(changes, false, 1), "On Save: Bayern off (3 files) and 1 more area");
+    EXPECT_EQ(PendingText(changes, false, 2), PendingText(changes, false));
     EXPECT_EQ(ChangesText({{Row("TH"), true, 1}}, true), "Thüringen an (1 Datei)");
     EXPECT_EQ(ChangesText({{Row("TH"), true, 1}}, false), "Thüringen on (1 file)");
 }

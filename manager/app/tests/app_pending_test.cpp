@@ -55,8 +55,9 @@ TEST_F(PendingTest, TheLineNamesWhatTheSaveWillDoUntilItRuns) {
     ClickCentreOf("LblVD1");
     ASSERT_TRUE(LineShown());
     EXPECT_EQ(Line().text(), "Beim Speichern: Bayern aus (3 Dateien), Valdora 1 an (417 Dateien)");
-    EXPECT_GT(window_->height(), height) << "the window grows by the line";
-    EXPECT_EQ(Client().size(), QSize(515, 415)) << "the pages keep their design";
+    EXPECT_EQ(window_->height(), height) << "nothing in the window moves";
+    EXPECT_EQ(Line().geometry(), Control("lblStatus").geometry()) << "in the status line's place";
+    EXPECT_EQ(Client().childAt(Line().geometry().center()), &Line()) << "over it";
 
     Trigger("mnu_deQuorvel");
     ClickCentreOf("lblNameBE");
@@ -85,7 +86,12 @@ TEST_F(PendingTest, ASetAppliedIsNamedAsItsClicksWouldBe) {
     WriteConfig(EveryAreaOnBut("", {}));
     Open();
     Trigger("mnu_SetAddonsOff");
-    EXPECT_EQ(Line().text(),
+    // Too long for the line: the first areas by name, the others counted,
+    // and every one in its tooltip.
+    EXPECT_TRUE(Line().text().startsWith("On Save: Valdora 1 off (417 files), "))
+        << Line().text().toStdString();
+    EXPECT_TRUE(Line().text().endsWith(" more areas")) << Line().text().toStdString();
+    EXPECT_EQ(Line().toolTip(),
               "On Save: Valdora 1 off (417 files), Valdora 2 off (154 files), Valdora 3 off (145 "
               "files), Valdora 4 off (86 files), Havelflug 2006 off (23 files), Valdora Bremen off "
               "(17 files)");
@@ -99,10 +105,10 @@ TEST_F(PendingTest, TheLineNamesEveryAreaTheSaveRenamesOnceAnAreaIsSwitched) {
     EXPECT_FALSE(LineShown());
     ClickCentreOf("ImgBE");
     EXPECT_TRUE(
-        Line().text().startsWith("On Save: Baden-Württemberg off (3 files), Berlin off "
-                                 "(3 files), Brandenburg off (3 files)"))
-        << Line().text().toStdString();
-    EXPECT_FALSE(Line().text().contains("Bayern")) << "its files are as its flag says";
+        Line().toolTip().startsWith("On Save: Baden-Württemberg off (3 files), Berlin off "
+                                    "(3 files), Brandenburg off (3 files)"))
+        << Line().toolTip().toStdString();
+    EXPECT_FALSE(Line().toolTip().contains("Bayern")) << "its files are as its flag says";
 }
 
 TEST_F(PendingTest, EachSaveKeepsConfigIniAsItWasBesideIt) {
