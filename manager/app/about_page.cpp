@@ -1,15 +1,23 @@
 #include "manager/app/about_page.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 
+#include "manager/app/captions.h"
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
 #include "manager/app/window_layout.h"
+#include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 
 namespace {
+
+// Room kept at a line's end, so that a text's last letter is never touched.
+constexpr int kTextMarginPixels = 2;
 
 QLabel* NewText(QWidget* parent, const char* name, const TwipsRect& place, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -17,6 +25,26 @@ QLabel* NewText(QWidget* parent, const char* name, const TwipsRect& place, const
     label->setGeometry(ToPixels(place));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// A line as wide as its text in either language, where the design's width
+// would cut it ("Keine Web- oder E-Mail-Adre"), up to the page's right edge.
+void FitToItsTexts(QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    int widest = metrics.horizontalAdvance(label.text());
+    for (const Caption& caption : kCaptions) {
+        if (ToQString(caption.control) == label.objectName()) {
+            for (const bool german : {false, true}) {
+                widest = std::max(
+                    widest, metrics.horizontalAdvance(ToQString(CaptionFor(caption, german))));
+            }
+        }
+    }
+    const int room = ToPixels(kPage).width() - label.x() - kTextMarginPixels;
+    const int needed = widest + 2 * label.margin() + kTextMarginPixels;
+    if (needed > label.width()) {
+        label.resize(std::min(needed, std::max(room, label.width())), label.height());
+    }
 }
 
 }  // namespace
@@ -40,6 +68,11 @@ AboutPage::AboutPage(QWidget* parent) : QFrame(parent), hideTimer_(new QTimer(th
     NewText(this, "Label6", kLabel6, QString());
     NewText(this, "lblLicences", kLblLicences, QString())->setWordWrap(true);
     NewText(this, "Label3", kLabel3, QString());
+    for (QLabel* line : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!line->wordWrap() && line->pixmap().isNull()) {
+            FitToItsTexts(*line);
+        }
+    }
 
     hideTimer_->setObjectName(QStringLiteral("Timer1"));
     hideTimer_->setInterval(kTimer1IntervalMs);

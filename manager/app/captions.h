@@ -13,11 +13,12 @@ struct Caption {
     std::string_view english;
 };
 
-inline constexpr std::array<Caption, 26> kCaptions{{
+inline constexpr std::array<Caption, 31> kCaptions{{
     {"mnu_program", "Programm", "Program"},
     {"mnu_deQuorvel", "Scenerybereiche deaktivieren", "Deactivate scenery areas"},
     {"mnu_OtherAddons", "Andere Addons bearbeiten", "Edit other Addons"},
     {"mnu_end", "Beenden", "End"},
+    {"mnu_UndoSave", "Letztes Speichern rückgängig machen", "Undo the last Save"},
     {"mnu_Config", "Einstellungen", "Configuration"},
     {"mnu_Language", "Sprache", "Language"},
     {"mnu_Lang_de", "Deutsch", "German"},
@@ -29,6 +30,10 @@ inline constexpr std::array<Caption, 26> kCaptions{{
     {"mnu_Sets", "&Sets", "&Sets"},
     {"mnu_SetAllOn", "Alle &ein", "All &on"},
     {"mnu_SetAllOff", "Alle &aus", "All o&ff"},
+    {"mnu_SetStatesOn", "Alle &Bundesländer ein", "All states o&n"},
+    {"mnu_SetStatesOff", "Alle Bundes&länder aus", "All s&tates off"},
+    {"mnu_SetAddonsOn", "Alle an&deren Addons ein", "All other a&dd-ons on"},
+    {"mnu_SetAddonsOff", "Alle anderen Add&ons aus", "All ot&her add-ons off"},
     {"mnu_SetSave", "Schalter als Set &speichern...", "&Save switches as set..."},
     {"mnu_SetManage", "Sets &umbenennen oder löschen...", "&Rename or delete sets..."},
     // The about page. The package has no public web or e-mail address; its

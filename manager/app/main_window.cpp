@@ -21,6 +21,7 @@
 #include "manager/app/mark_legend.h"
 #include "manager/app/module.h"
 #include "manager/app/notice_area.h"
+#include "manager/app/pending_line.h"
 #include "manager/app/picture.h"
 #include "manager/app/product_folder_row.h"
 #include "manager/app/save_status.h"
@@ -37,6 +38,7 @@
 #include "qtshared/qt_text.h"
 #include "settings/program_folder.h"
 #include "settings/settings.h"
+#include "settings/settings_backup.h"
 
 // The built-in pictures live in a static library, whose resources are
 // registered only on request.
@@ -106,6 +108,7 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     addonPage_->hide();
     aboutPage_->hide();
     lblStatus_ = PlaceSaveStatus(*client);
+    pending_ = PlacePendingLine(*client);
     PlaceDiskMarks(*stateMapPage_, *addonPage_);
     PlaceMarkLegends(*stateMapPage_, *addonPage_);
     BuildMenus();
@@ -137,6 +140,9 @@ void MainWindow::BuildMenus() {
             &MainWindow::ShowStateMap);
     connect(NewItem(*program, "mnu_OtherAddons"), &QAction::triggered, this,
             &MainWindow::ShowAddons);
+    undoSave_ = NewItem(*program, "mnu_UndoSave");
+    undoSave_->setEnabled(false);
+    connect(undoSave_, &QAction::triggered, this, &MainWindow::UndoLastSave);
     program->addSeparator()->setObjectName(QStringLiteral("mnu_sep1"));
     connect(NewItem(*program, "mnu_end"), &QAction::triggered, this, &MainWindow::SaveAndClose);
 
@@ -156,7 +162,7 @@ void MainWindow::BuildMenus() {
     connect(NewItem(*info, "mnu_about"), &QAction::triggered, this, &MainWindow::ShowAbout);
 
     menuBar()->addMenu(program);
-    sets_ = new SetsMenu(*menuBar(), state_, *this);
+    sets_ = new SetsMenu(*menuBar(), state_, *this, [this] { return !stateMapPage_->isHidden(); });
     connect(sets_, &SetsMenu::applyRequested, this, &MainWindow::ApplySet);
     menuBar()->addMenu(config);
     menuBar()->addMenu(info);
@@ -202,6 +208,7 @@ void MainWindow::BuildBottomBar(QWidget& client) {
 void MainWindow::Load() {
     imagesFolder_ = ImagesFolderFor(environment_.ProgramFolder, settings::PathSeparator());
     LoadSettings(state_);
+    savedFlags_ = state_.AreaFlag;
     ShowLoadedSettings(state_, *this);
     TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     CheckDisk();
@@ -224,7 +231,8 @@ void MainWindow::ToggleArea(std::size_t area) {
     // the flag switched in memory; the next save follows it. A refusal for
     // want of rights is told.
     installNotices_->AfterSettingsWrite(state_, SwitchArea(state_, area));
-    TellUnreadPictures(ShowAreaPictures(*this, imagesFolder_, area, state_.AreaFlag[area] != 0));
+    TellUnreadPictures(ShowAreaPictures(*this, imagesFolder_, area, IsOn(state_.AreaFlag[area])));
+    ShowPending();
 }
 
 // Said once, in one notice that grows with every picture found unreadable.
@@ -316,6 +324,7 @@ void MainWindow::ChooseLanguage(const char* code) {
     ApplyCaptions(state_, *this);
     notices_->SetGerman(IsGerman(state_));
     ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
+    ShowPending();
     if (setApplied_) {
         ShowSetApplied();
     } else if (lastSave_) {
@@ -327,10 +336,11 @@ void MainWindow::ChooseLanguage(const char* code) {
 // would; Save then switches the files. Folders that are missing are told,
 // since the save can't switch their files.
 void MainWindow::ApplySet(const SetToApply& set) {
-    (void)ApplyScenerySet(state_, set.on);
+    (void)ApplyScenerySet(state_, set.on, set.held);
     TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     setApplied_ = set;
     ShowSetApplied();
+    ShowPending();
     const std::vector<std::size_t> missing = AreasWithoutFolder(set.on, CheckSceneryOnDisk(state_));
     if (missing.empty()) {
         notices_->Withdraw("noticeSetFolders");
@@ -359,13 +369,36 @@ void MainWindow::ShowSetApplied() {
 
 void MainWindow::Save() {
     setApplied_.reset();
+    // The file as it was, had back by hand; a save goes on without it.
+    (void)settings::BackUpSettings(state_.settingsFile);
     lastSave_ = SwitchSceneryFiles(state_);
+    beforeLastSave_ = savedFlags_;
+    savedFlags_ = state_.AreaFlag;
+    undoSave_->setEnabled(true);
     ShowSaveStatus(*lblStatus_, *lastSave_, IsGerman(state_));
     installNotices_->AfterSave(state_, *lastSave_);
     CheckDisk();
 }
 
+// The flags as they were before the last save, in memory and config.ini as
+// clicks would set them, then a save that switches the files back and
+// reports as any save. Undone again, it redoes that save.
+void MainWindow::UndoLastSave() {
+    if (!beforeLastSave_) {
+        return;
+    }
+    SetSwitches on{};
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        on[area] = IsOn((*beforeLastSave_)[area]);
+    }
+    // A refused write leaves the flag switched in memory, as after a click.
+    (void)ApplyScenerySet(state_, on);
+    TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
+    Save();
+}
+
 void MainWindow::SaveAndClose() {
+    (void)settings::BackUpSettings(state_.settingsFile);
     (void)SwitchSceneryFiles(state_);
     close();
 }
@@ -375,11 +408,16 @@ void MainWindow::CheckDisk() {
     onDisk_ = CheckSceneryOnDisk(state_);
     checkedFlags_ = state_.AreaFlag;
     ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);
+    ShowPending();
+}
+
+void MainWindow::ShowPending() {
+    ShowPendingLine(*pending_, PendingChanges(savedFlags_, state_, onDisk_), IsGerman(state_));
 }
 
 void MainWindow::ShowSwitchList() {
     if (lastSave_) {
-        app::ShowSwitchList(*this, *lastSave_, IsGerman(state_));
+        app::ShowSwitchList(*this, switchList_, *lastSave_, IsGerman(state_));
     }
 }
 

@@ -11,9 +11,11 @@
 
 #include "manager/app/disk_marks.h"
 #include "manager/app/manager_environment.h"
+#include "manager/app/save_status.h"
 #include "manager/app/sets_menu.h"
 #include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
+#include "manager/core/pending_changes.h"
 #include "manager/core/switch_report.h"
 
 class QAction;
@@ -60,7 +62,10 @@ class MainWindow : public QMainWindow {
     void ChooseLanguage(const char* code);
     void Save();
     void SaveAndClose();
+    void UndoLastSave();
     void CheckDisk();
+    // The line of the changes a save will make, while there are any.
+    void ShowPending();
     void ApplySet(const SetToApply& set);
     void ShowSetApplied();
     void TellUnreadPictures(const std::vector<std::string>& files);
@@ -79,16 +84,24 @@ class MainWindow : public QMainWindow {
     AddonPage* addonPage_;
     AboutPage* aboutPage_;
     NoticeArea* notices_;
+    // The line of the changes a save will make (lblPending), over the status line.
+    QLabel* pending_ = nullptr;
     std::unique_ptr<InstallNotices> installNotices_;
     ClickLabel* lblSave_ = nullptr;
     ClickLabel* lblClose_ = nullptr;
     ClickLabel* lblStatus_ = nullptr;
     // What the last save did, for the status line and its list of files.
     std::optional<SwitchReport> lastSave_;
+    SwitchListControls switchList_;
     // The set applied since the last save, which the status line tells of.
     std::optional<SetToApply> setApplied_;
     SetsMenu* sets_ = nullptr;
     SceneryOnDisk onDisk_{};
+    // The flags as of the last save or the start: what has changed since waits for a save.
+    AreaFlags savedFlags_{};
+    // The flags as of the save before the last one, which Undo brings back.
+    std::optional<AreaFlags> beforeLastSave_;
+    QAction* undoSave_ = nullptr;
     CheckedFlags checkedFlags_{};
     // The picture files found unreadable so far, for the notice that tells of them.
     std::vector<std::string> unreadPictures_;

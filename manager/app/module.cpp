@@ -89,7 +89,7 @@ std::vector<std::string> RefreshAreaPictures(const ManagerState& state, QWidget&
     std::vector<std::string> unread;
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         for (std::string& file :
-             ShowAreaPictures(window, imagesFolder, area, state.AreaFlag[area] != 0)) {
+             ShowAreaPictures(window, imagesFolder, area, IsOn(state.AreaFlag[area]))) {
             if (std::find(unread.begin(), unread.end(), file) == unread.end()) {
                 unread.push_back(std::move(file));
             }

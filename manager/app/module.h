@@ -13,10 +13,11 @@ class QWidget;
 
 namespace quorvel::manager::app {
 
-// Map picture and indicator of every area from its flag: any value other than
-// 0 shows the area as on. A picture file that can't be read gives way to the
-// built-in picture of the same state, so the map stays true; the files that
-// couldn't be read are returned, each once.
+// Map picture and indicator of every area from its flag, as the next save
+// follows it: only 1 shows the area as on, so a hand-edited 2 shows as off.
+// A picture file that can't be read gives way to the built-in picture of the
+// same state, so the map stays true; the files that couldn't be read are
+// returned, each once.
 std::vector<std::string> RefreshAreaPictures(const ManagerState& state, QWidget& window,
                                              std::string_view imagesFolder);
 

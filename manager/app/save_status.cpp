@@ -2,28 +2,36 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "manager/app/click_label.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/disk_texts.h"
+#include "manager/core/pending_changes.h"
 #include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
 
 namespace {
 
-QDialog* NewSwitchList(QWidget& owner) {
-    auto* list = new QDialog(&owner);
-    list->setObjectName(QStringLiteral("SwitchList"));
-    list->resize(640, 360);
-    auto* text = new QPlainTextEdit(list);
-    text->setObjectName(QStringLiteral("txtSwitchList"));
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* layout = new QVBoxLayout(list);
-    layout->addWidget(text);
+SwitchListControls NewSwitchList(QWidget& owner) {
+    SwitchListControls list;
+    list.dialog = new QDialog(&owner);
+    list.dialog->setObjectName(QStringLiteral("SwitchList"));
+    list.dialog->resize(640, 360);
+    // The areas the save switched, as the line before it named them.
+    list.saved = new QLabel(list.dialog);
+    list.saved->setObjectName(QStringLiteral("lblSwitchSaved"));
+    list.saved->setWordWrap(true);
+    list.files = new QPlainTextEdit(list.dialog);
+    list.files->setObjectName(QStringLiteral("txtSwitchList"));
+    list.files->setReadOnly(true);
+    list.files->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* layout = new QVBoxLayout(list.dialog);
+    layout->addWidget(list.saved);
+    layout->addWidget(list.files);
     return list;
 }
 
@@ -45,21 +53,24 @@ ClickLabel* PlaceSaveStatus(QWidget& client) {
 void ShowSaveStatus(ClickLabel& status, const SwitchReport& report, bool german) {
     const QString text = ToQString(SaveStatusText(report, german));
     status.setText(text);
-    status.setToolTip(text + QStringLiteral("\n") +
+    status.setToolTip(ToQString(SavedText(SavedChanges(report), german)) + QStringLiteral("\n") +
+                      text + QStringLiteral("\n") +
                       (german ? QStringLiteral("Klicken: Liste der Dateien")
                               : QStringLiteral("Click for the list of files")));
 }
 
-void ShowSwitchList(QWidget& owner, const SwitchReport& report, bool german) {
-    auto* list = owner.findChild<QDialog*>(QStringLiteral("SwitchList"));
-    if (list == nullptr) {
+void ShowSwitchList(QWidget& owner, SwitchListControls& list, const SwitchReport& report,
+                    bool german) {
+    if (list.dialog == nullptr) {
         list = NewSwitchList(owner);
     }
-    list->setWindowTitle(german ? QStringLiteral("Quorvel Manager: Dateien der letzten Speicherung")
-                                : QStringLiteral("Quorvel Manager: files of the last save"));
-    list->findChild<QPlainTextEdit*>()->setPlainText(ToQString(SwitchListText(report, german)));
-    list->show();
-    list->raise();
+    list.dialog->setWindowTitle(
+        german ? QStringLiteral("Quorvel Manager: Dateien der letzten Speicherung")
+               : QStringLiteral("Quorvel Manager: files of the last save"));
+    list.saved->setText(ToQString(SavedText(SavedChanges(report), german)));
+    list.files->setPlainText(ToQString(SwitchListText(report, german)));
+    list.dialog->show();
+    list.dialog->raise();
 }
 
 }  // namespace quorvel::manager::app

@@ -6,6 +6,9 @@
 
 #include "manager/core/switch_report.h"
 
+class QDialog;
+class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 namespace quorvel::manager::app {
@@ -18,8 +21,17 @@ ClickLabel* PlaceSaveStatus(QWidget& client);
 // Words the report in the status line, in German when german.
 void ShowSaveStatus(ClickLabel& status, const SwitchReport& report, bool german);
 
-// Lists the report's files in a window of their own beside owner, made at
-// the first use and shown again afterwards.
-void ShowSwitchList(QWidget& owner, const SwitchReport& report, bool german);
+// The window of the list of files (SwitchList): what the save switched, by
+// area, above its files.
+struct SwitchListControls {
+    QDialog* dialog = nullptr;
+    QLabel* saved = nullptr;          // lblSwitchSaved
+    QPlainTextEdit* files = nullptr;  // txtSwitchList
+};
+
+// Lists the report's files in a window of their own beside owner, made into
+// list at the first use and shown again afterwards.
+void ShowSwitchList(QWidget& owner, SwitchListControls& list, const SwitchReport& report,
+                    bool german);
 
 }  // namespace quorvel::manager::app

@@ -11,9 +11,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "manager/core/set_texts.h"
 #include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
@@ -45,6 +48,13 @@ QString AreasOn(const SetSwitches& on, bool german) {
     }
     const QString list = names.isEmpty() ? In(german, "none", "keiner") : names.join(", ");
     return In(german, "Switched on: ", "Eingeschaltet: ") + list;
+}
+
+// A stored set's tooltip: what it holds, the states and add-ons apart.
+QString Content(const ScenerySet& set, bool german) {
+    const SetSwitches held = HeldBy(set);
+    return ToQString(SetContentText(set.on, held, AreaKind::State, german) + "\n" +
+                     SetContentText(set.on, held, AreaKind::Addon, german));
 }
 
 bool Ask(QWidget& owner, const QString& question, bool german, const char* name) {
@@ -109,15 +119,23 @@ void TellRefused(QWidget& owner, bool german) {
 
 }  // namespace
 
-SetsMenu::SetsMenu(QMenuBar& bar, const ManagerState& state, QWidget& owner)
-    : QObject(&owner), menu_(new QMenu(&bar)), state_(state), owner_(owner) {
+SetsMenu::SetsMenu(QMenuBar& bar, const ManagerState& state, QWidget& owner,
+                   std::function<bool()> statesPageShown)
+    : QObject(&owner),
+      menu_(new QMenu(&bar)),
+      state_(state),
+      owner_(owner),
+      statesPageShown_(std::move(statesPageShown)) {
     menu_->setObjectName(QStringLiteral("mnu_Sets"));
     bar.addMenu(menu_);
-    for (const bool allOn : {true, false}) {
-        QAction* item = NewItem(*menu_, allOn ? "mnu_SetAllOn" : "mnu_SetAllOff");
-        connect(item, &QAction::triggered, this, [this, allOn] {
-            const auto english = BuiltInSets(false)[allOn ? 0 : 1];
-            emit applyRequested({english.name, BuiltInSets(true)[allOn ? 0 : 1].name, english.on});
+    // In the order of BuiltInSets.
+    const char* const builtInItems[] = {"mnu_SetAllOn",     "mnu_SetAllOff",   "mnu_SetStatesOn",
+                                        "mnu_SetStatesOff", "mnu_SetAddonsOn", "mnu_SetAddonsOff"};
+    for (std::size_t i = 0; i < std::size(builtInItems); ++i) {
+        connect(NewItem(*menu_, builtInItems[i]), &QAction::triggered, this, [this, i] {
+            const ScenerySet english = BuiltInSets(false)[i];
+            emit applyRequested(
+                {english.name, BuiltInSets(true)[i].name, english.on, HeldBy(english)});
         });
     }
     menu_->addSeparator()->setObjectName(QStringLiteral("mnu_SetsStored"));
@@ -140,10 +158,10 @@ void SetsMenu::FillMenu() {
         auto* item = new QAction(MenuText(set.name), menu_);
         item->setObjectName(QStringLiteral("mnu_Set_") + ToQString(set.name));
         item->setProperty("storedSet", true);
-        item->setToolTip(AreasOn(set.on, German()));
+        item->setToolTip(Content(set, German()));
         menu_->insertAction(end, item);
         connect(item, &QAction::triggered, this, [this, set] {
-            emit applyRequested({set.name, set.name, set.on});
+            emit applyRequested({set.name, set.name, set.on, HeldBy(set)});
         });
     }
 }
@@ -153,7 +171,10 @@ void SetsMenu::SaveCurrent() {
     const auto name =
         AskName(owner_, state_, german,
                 In(german, "Save switches as set", "Schalter als Set speichern"), {}, std::nullopt);
-    if (name && !StoreScenerySet(state_, {*name, CurrentSwitches(state_)}).ok()) {
+    // From the state map page, the states alone: a user who keeps a set of
+    // the package's states does not expect it to switch other add-ons.
+    const SetSwitches held = statesPageShown_() ? StatesOnly() : EveryArea();
+    if (name && !StoreScenerySet(state_, {*name, CurrentSwitches(state_), held}).ok()) {
         TellRefused(owner_, german);
     }
 }
@@ -168,6 +189,13 @@ void SetsMenu::Manage() {
     auto* areas = new QLabel(&dialog);
     areas->setObjectName(QStringLiteral("lblSetAreas"));
     areas->setWordWrap(true);
+    // What the set holds, the states and the other add-ons apart.
+    auto* states = new QLabel(&dialog);
+    states->setObjectName(QStringLiteral("lblSetStates"));
+    states->setWordWrap(true);
+    auto* addons = new QLabel(&dialog);
+    addons->setObjectName(QStringLiteral("lblSetAddons"));
+    addons->setWordWrap(true);
     auto* apply = new QPushButton(In(german, "&Apply", "&Anwenden"), &dialog);
     apply->setObjectName(QStringLiteral("cmdSetApply"));
     auto* rename = new QPushButton(In(german, "&Rename...", "&Umbenennen..."), &dialog);
@@ -192,6 +220,8 @@ void SetsMenu::Manage() {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(row);
     layout->addWidget(areas);
+    layout->addWidget(states);
+    layout->addWidget(addons);
 
     std::vector<ScenerySet> sets;
     const auto fill = [&](const std::string& select) {
@@ -213,6 +243,8 @@ void SetsMenu::Manage() {
         if (!any) {
             areas->setText(In(german, "No set stored yet: Sets > Save switches as set.",
                               "Noch kein Set gespeichert: Sets > Schalter als Set speichern."));
+            states->clear();
+            addons->clear();
         }
     };
     const auto current = [&]() -> const ScenerySet* {
@@ -222,11 +254,15 @@ void SetsMenu::Manage() {
     connect(list, &QListWidget::currentRowChanged, &dialog, [&] {
         if (const ScenerySet* set = current()) {
             areas->setText(AreasOn(set->on, german));
+            states->setText(
+                ToQString(SetContentText(set->on, HeldBy(*set), AreaKind::State, german)));
+            addons->setText(
+                ToQString(SetContentText(set->on, HeldBy(*set), AreaKind::Addon, german)));
         }
     });
     const auto applyCurrent = [&] {
         if (const ScenerySet* set = current()) {
-            emit applyRequested({set->name, set->name, set->on});
+            emit applyRequested({set->name, set->name, set->on, HeldBy(*set)});
         }
     };
     connect(apply, &QPushButton::clicked, &dialog, applyCurrent);

@@ -11,6 +11,7 @@
 #include "manager/app/opaque_mask.h"
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
+#include "manager/app/state_name_row.h"
 #include "manager/app/window_layout.h"
 #include "qtshared/qt_text.h"
 
@@ -56,6 +57,15 @@ StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
         NewPicture(this, kAreaControls[area].indicator, ToPixels(place),
                    QStringLiteral(":/pictures/check.png"));
     }
+    // Over the names and indicators, in the list's order, which is the order of Tab.
+    for (std::size_t area = 0; area < kStateCount; ++area) {
+        rows_[area] =
+            new StateNameRow(this, QStringLiteral("lblName") + ToQString(AreaCatalogue[area].key),
+                             ToQString(AreaCatalogue[area].name));
+        rows_[area]->setGeometry(ToPixels(StateRowPlace(kStatePlaces[area].indicatorTop)));
+        connect(rows_[area], &StateNameRow::toggled, this,
+                [this, area] { emit stateClicked(area); });
+    }
 }
 
 // The pictures as they show now: a picture takes the size and outline of the
@@ -75,14 +85,17 @@ void StateMapPage::RefreshOutlines() const {
             maskKeys_[area] = picture.cacheKey();
         }
     }
+    for (std::size_t i = 0; i < kSmallStates.size(); ++i) {
+        pads_[i] = PadAround(kSmallStates[i], outlines_[kSmallStates[i]], kSmallStateHitSize);
+    }
 }
 
 std::optional<std::size_t> StateMapPage::StateAt(QPoint point) const {
     RefreshOutlines();
     // The middle of the pixel under the pointer.
     const int halfPixel = WholeTwips(1) / 2;
-    return OutlineAt(outlines_, WholeTwips(point.x()) + halfPixel,
-                     WholeTwips(point.y()) + halfPixel);
+    return OutlineOrPadAt(outlines_, pads_, WholeTwips(point.x()) + halfPixel,
+                          WholeTwips(point.y()) + halfPixel);
 }
 
 // A click is a left press and release on the same picture.

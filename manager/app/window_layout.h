@@ -68,6 +68,24 @@ inline constexpr int kIndicatorWidth = 165;
 inline constexpr int kIndicatorHeight = 105;
 inline constexpr TwipsRect kStateNames{4245, 915, 2610, 3840};  // Image17
 
+// The rows of the state list that take clicks and the focus: from the names'
+// left edge to the indicators' right one, one a state, centred on its
+// indicator, as high as the closest two indicators lie apart.
+inline constexpr int kStateRowLeft = 4245;
+inline constexpr int kStateRowWidth = kStateIndicatorLeft + kIndicatorWidth - kStateRowLeft;
+inline constexpr int kStateRowHeight = 225;
+inline constexpr TwipsRect StateRowPlace(int indicatorTop) {
+    return {kStateRowLeft, indicatorTop + (kIndicatorHeight - kStateRowHeight) / 2, kStateRowWidth,
+            kStateRowHeight};
+}
+
+// The states too small to hit on the map (Berlin, Bremen, Hamburg, Saarland)
+// take clicks in a square this large around them, 24 pixels at 96 dpi, where
+// no other state's outline lies.
+inline constexpr int kSmallStateHitSize = 360;
+inline constexpr std::array<std::size_t, 4> kSmallStates{*AreaIndex("BE"), *AreaIndex("HB"),
+                                                         *AreaIndex("HH"), *AreaIndex("SL")};
+
 // The marks of files on disk that disagree with the flag, right of the
 // indicators: of the states at the page's right edge, of the add-ons past
 // the end of their toggle labels.

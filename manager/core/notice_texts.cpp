@@ -8,8 +8,10 @@ std::string UnwritableNoticeText(const Unwritable& places, bool german) {
     if (!places.Any()) {
         return {};
     }
-    std::string text = german ? "Keine Schreibrechte, Ihre Änderungen gingen verloren."
-                              : "No right to write here, so your changes would be lost.";
+    // Said at start, before any change was made: what can't be written, not
+    // what was lost.
+    std::string text = german ? "Keine Schreibrechte: Quorvel Manager kann nicht schreiben."
+                              : "No right to write: Quorvel Manager cannot write.";
     if (!places.settingsFile.empty()) {
         text += german ? "\n- Klicks bleiben nicht bis zum nächsten Start erhalten: "
                        : "\n- Clicks are not kept for the next start: ";

@@ -27,13 +27,20 @@ std::string ResolveProductFolder(std::string_view stored, std::string_view progr
     if (stored.empty() || IsAbsoluteFolder(stored, separator)) {
         return std::string(stored);
     }
-    while (stored.size() >= 2 && stored[0] == '.' && IsSeparator(stored[1], separator)) {
+    // A relative folder is the same on every platform: config.ini comes from
+    // Windows, whose "Scenery\" is "Scenery/" here, and the other way round.
+    const auto anySeparator = [](char c) { return c == '\\' || c == '/'; };
+    while (stored.size() >= 2 && stored[0] == '.' && anySeparator(stored[1])) {
         stored.remove_prefix(2);
     }
     if (stored == ".") {
         stored = {};
     }
-    return settings::WithFinalSeparator(programFolder, separator) + std::string(stored);
+    std::string relative(stored);
+    for (char& c : relative) {
+        c = anySeparator(c) ? separator : c;
+    }
+    return settings::WithFinalSeparator(programFolder, separator) + relative;
 }
 
 }  // namespace quorvel::manager

@@ -14,9 +14,10 @@ namespace quorvel::manager {
 // beginning with '/'.
 bool IsAbsoluteFolder(std::string_view folder, char separator);
 
-// stored taken relative to programFolder where it is relative; leading "."
-// steps are dropped ("." is the program's folder itself). Empty text stays
-// empty: no folder was set.
+// stored taken relative to programFolder where it is relative, each '\' or
+// '/' in it written as separator, so that "Scenery\" and "Scenery/" name the
+// same folder on every platform; leading "." steps are dropped ("." is the
+// program's folder itself). Empty text stays empty: no folder was set.
 std::string ResolveProductFolder(std::string_view stored, std::string_view programFolder,
                                  char separator);
 

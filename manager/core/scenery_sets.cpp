@@ -1,6 +1,7 @@
 #include "manager/core/scenery_sets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/ascii_case.h"
 #include "manager/core/config_keys.h"
@@ -33,10 +34,59 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+SetSwitches EveryArea() {
+    SetSwitches all{};
+    all.fill(true);
+    return all;
+}
+
+SetSwitches StatesOnly() {
+    SetSwitches states{};
+    for (std::size_t area = 0; area < kStateCount; ++area) {
+        states[area] = true;
+    }
+    return states;
+}
+
+SetSwitches AddonsOnly() {
+    SetSwitches addons{};
+    for (std::size_t area = kStateCount; area < kAreaCount; ++area) {
+        addons[area] = true;
+    }
+    return addons;
+}
+
+namespace {
+
+// What a plain value holds: the states, and the add-ons where it switches one on.
+SetSwitches PlainHeld(const SetSwitches& on) {
+    for (std::size_t area = kStateCount; area < kAreaCount; ++area) {
+        if (on[area]) {
+            return EveryArea();
+        }
+    }
+    return StatesOnly();
+}
+
+ScenerySet BuiltIn(std::string name, const SetSwitches& held, bool on) {
+    return {std::move(name), on ? held : SetSwitches{}, held};
+}
+
+}  // namespace
+
+SetSwitches HeldBy(const ScenerySet& set) {
+    return set.held ? *set.held : PlainHeld(set.on);
+}
+
 std::vector<ScenerySet> BuiltInSets(bool german) {
-    ScenerySet allOn{german ? "Alle ein" : "All on", {}};
-    allOn.on.fill(true);
-    return {allOn, {german ? "Alle aus" : "All off", {}}};
+    return {
+        BuiltIn(german ? "Alle ein" : "All on", EveryArea(), true),
+        BuiltIn(german ? "Alle aus" : "All off", EveryArea(), false),
+        BuiltIn(german ? "Alle Bundesl\xC3\xA4nder ein" : "All states on", StatesOnly(), true),
+        BuiltIn(german ? "Alle Bundesl\xC3\xA4nder aus" : "All states off", StatesOnly(), false),
+        BuiltIn(german ? "Alle anderen Addons ein" : "All other add-ons on", AddonsOnly(), true),
+        BuiltIn(german ? "Alle anderen Addons aus" : "All other add-ons off", AddonsOnly(), false),
+    };
 }
 
 SetSwitches CurrentSwitches(const ManagerState& state) {
@@ -58,16 +108,52 @@ std::string SetValue(const SetSwitches& on) {
 }
 
 SetSwitches SwitchesOf(std::string_view value) {
-    SetSwitches on{};
+    return SetOf(value).on;
+}
+
+std::string SetValue(const SetSwitches& on, const SetSwitches& held) {
+    SetSwitches heldOn{};
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        heldOn[area] = on[area] && held[area];
+    }
+    if (PlainHeld(heldOn) == held) {
+        return SetValue(heldOn);
+    }
+    std::string value;
+    bool anyOff = false;
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        if (held[area]) {
+            anyOff = anyOff || !heldOn[area];
+            value += std::string(value.empty() ? "" : ",") + (heldOn[area] ? "" : "-") +
+                     std::string(AreaCatalogue[area].key);
+        }
+    }
+    // Every held area on: a lone "-" tells that the set holds only what it names.
+    return anyOff ? value : value + ",-";
+}
+
+ScenerySet SetOf(std::string_view value) {
+    ScenerySet set;
+    SetSwitches named{};
+    bool plain = true;
     while (!value.empty()) {
         const auto comma = value.find(',');
-        const std::string_view key = Trimmed(value.substr(0, comma));
+        std::string_view key = Trimmed(value.substr(0, comma));
+        const bool off = !key.empty() && key.front() == '-';
+        if (off) {
+            key = Trimmed(key.substr(1));
+            plain = false;
+        }
         for (std::size_t area = 0; area < kAreaCount; ++area) {
-            on[area] = on[area] || SameName(key, AreaCatalogue[area].key);
+            if (SameName(key, AreaCatalogue[area].key)) {
+                named[area] = true;
+                set.on[area] = set.on[area] || !off;
+            }
         }
         value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
     }
-    return on;
+    set.held = plain ? PlainHeld(set.on) : named;
+    return set;
 }
 
 std::vector<ScenerySet> ReadScenerySets(const ManagerState& state) {
@@ -77,8 +163,10 @@ std::vector<ScenerySet> ReadScenerySets(const ManagerState& state) {
             return SameName(set.name, name);
         });
         if (!seen) {
-            sets.push_back({name, SwitchesOf(settings::ReadSetting(kSetsSection, name, "",
-                                                                   state.settingsFile))});
+            ScenerySet set =
+                SetOf(settings::ReadSetting(kSetsSection, name, "", state.settingsFile));
+            set.name = name;
+            sets.push_back(std::move(set));
         }
     }
     return sets;
@@ -146,8 +234,8 @@ std::string SetNameProblemText(SetNameProblem problem, bool german) {
 }
 
 settings::WriteResult StoreScenerySet(const ManagerState& state, const ScenerySet& set) {
-    return settings::WriteSetting(kSetsSection, TrimmedSetName(set.name), SetValue(set.on),
-                                  state.settingsFile);
+    return settings::WriteSetting(kSetsSection, TrimmedSetName(set.name),
+                                  SetValue(set.on, HeldBy(set)), state.settingsFile);
 }
 
 settings::WriteResult DeleteScenerySet(const ManagerState& state, std::string_view name) {
@@ -167,17 +255,22 @@ settings::WriteResult RenameScenerySet(const ManagerState& state, std::string_vi
         // Only the letter case changes: the entry keeps its key's spelling
         // unless it goes first.
         const auto removed = DeleteScenerySet(state, oldName);
-        return removed.ok() ? StoreScenerySet(state, {std::string(newName), set->on}) : removed;
+        return removed.ok() ? StoreScenerySet(state, {std::string(newName), set->on, set->held})
+                            : removed;
     }
-    const auto stored = StoreScenerySet(state, {std::string(newName), set->on});
+    const auto stored = StoreScenerySet(state, {std::string(newName), set->on, set->held});
     return stored.ok() ? DeleteScenerySet(state, oldName) : stored;
 }
 
 std::size_t ApplyScenerySet(ManagerState& state, const SetSwitches& on) {
+    return ApplyScenerySet(state, on, EveryArea());
+}
+
+std::size_t ApplyScenerySet(ManagerState& state, const SetSwitches& on, const SetSwitches& held) {
     std::size_t refused = 0;
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const std::int16_t flag = on[area] ? 1 : 0;
-        if (state.AreaFlag[area] == flag) {
+        if (!held[area] || state.AreaFlag[area] == flag) {
             continue;
         }
         state.AreaFlag[area] = flag;

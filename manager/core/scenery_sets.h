@@ -1,9 +1,20 @@
 #pragma once
-// Named sets of the 22 areas' switches ("North only", "Bayern for the glider
+// Named sets of the areas' switches ("North only", "Bayern for the glider
 // weekend"), kept in config.ini under section Sets: one entry a set, its name
-// the key and its value the keys of the areas it switches on, comma
-// separated ("SH,HH,VD1"); every area it doesn't name is off. "All on" and
-// "All off" are built in and stored nowhere.
+// the key. A set holds the switch of each area it was made with, and applying
+// it changes only those; the other areas are left as they are.
+//
+// The value lists the keys of the areas the set holds. In its plain form it
+// names only those switched on ("SH,HH"): the set holds the 16 states, and
+// the six add-ons too where it names one; every held area it doesn't name is
+// off. So a set of an earlier build, which named the areas it switched on,
+// keeps its meaning, and a set of the states alone ("North only=SH,HH,HB,NI,MV")
+// leaves the add-ons alone. Where the plain form can't say what a set holds,
+// every held area is named, an area switched off with a leading "-"
+// ("BY,-BW,...,-VDBremen"), and a lone "-" at the end where none is off: the
+// set then holds exactly the areas it names.
+// The built-in sets ("All on", "All off", and each kind for the states and the
+// other add-ons alone) are stored nowhere.
 //
 // Applying a set changes the flags in memory and in section CONFIG, as clicks
 // would; the files follow at the next save.
@@ -24,12 +35,23 @@ namespace quorvel::manager {
 
 using SetSwitches = std::array<bool, kAreaCount>;  // by catalogue row: true switches it on
 
+// The areas of one kind, or all of them, as a set may hold them.
+SetSwitches EveryArea();
+SetSwitches StatesOnly();
+SetSwitches AddonsOnly();
+
 struct ScenerySet {
     std::string name;  // UTF-8, as the user gave it
-    SetSwitches on{};
+    SetSwitches on{};  // only held areas are on
+    // The areas it holds; none: as its plain value reads (see above).
+    std::optional<SetSwitches> held = std::nullopt;
 };
 
-// The built-in sets, in the window's language.
+// What set holds: held, or else what its plain value holds.
+SetSwitches HeldBy(const ScenerySet& set);
+
+// The built-in sets, in the window's language: "All on" and "All off" of all
+// 22 areas, then on and off of the states alone, then of the add-ons alone.
 std::vector<ScenerySet> BuiltInSets(bool german);
 
 // The switches as the next save follows them: a flag of exactly 1 is on.
@@ -39,6 +61,10 @@ SetSwitches CurrentSwitches(const ManagerState& state);
 // case, blanks around them allowed, unknown ones passed over.
 std::string SetValue(const SetSwitches& on);
 SetSwitches SwitchesOf(std::string_view value);
+// The value of a set holding held, plain where that says as much; and the
+// set a value describes (its name left empty, its held areas filled in).
+std::string SetValue(const SetSwitches& on, const SetSwitches& held);
+ScenerySet SetOf(std::string_view value);
 
 // The stored sets in the order of the file; of two names that match without
 // regard to case (as the file's keys do) the first.
@@ -75,6 +101,8 @@ settings::WriteResult RenameScenerySet(const ManagerState& state, std::string_vi
 // leaves the flag switched in memory, as after a click. The number of
 // refused writes.
 std::size_t ApplyScenerySet(ManagerState& state, const SetSwitches& on);
+// The same for the held areas alone: the others keep their flags.
+std::size_t ApplyScenerySet(ManagerState& state, const SetSwitches& on, const SetSwitches& held);
 
 // The areas the set switches on whose folder was never set or is missing,
 // by the disk as looked at.

@@ -17,6 +17,8 @@ TEST(ResolveProductFolder, ARelativeFolderLiesInTheProgramsFolderOnWindows) {
         {"Scenery", "C:\\Games\\Quorvel\\Scenery"},
         {".\\Scenery\\", "C:\\Games\\Quorvel\\Scenery\\"},
         {"./Scenery", "C:\\Games\\Quorvel\\Scenery"},
+        {"Scenery/", "C:\\Games\\Quorvel\\Scenery\\"},
+        {"Addon Scenery/Quorvel\\Scenery", "C:\\Games\\Quorvel\\Addon Scenery\\Quorvel\\Scenery"},
         {".", "C:\\Games\\Quorvel\\"},
         {"..\\Shared\\Scenery", "C:\\Games\\Quorvel\\..\\Shared\\Scenery"},
         {"D:\\Scenery\\", "D:\\Scenery\\"},  // absolute: as it is
@@ -41,6 +43,10 @@ TEST(ResolveProductFolder, ARelativeFolderLiesInTheProgramsFolderOnPosix) {
         {"./Scenery", "/opt/quorvel/Scenery"},
         {"/srv/scenery/", "/srv/scenery/"},
         {"C:Scenery", "/opt/quorvel/C:Scenery"},  // no drives here
+        // The zip's config.ini comes from Windows.
+        {"Scenery\\", "/opt/quorvel/Scenery/"},
+        {".\\Scenery\\", "/opt/quorvel/Scenery/"},
+        {"Addon Scenery\\Quorvel/Scenery", "/opt/quorvel/Addon Scenery/Quorvel/Scenery"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ResolveProductFolder(c.stored, "/opt/quorvel", '/'), c.resolved) << c.stored;

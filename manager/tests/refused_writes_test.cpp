@@ -110,19 +110,19 @@ TEST(UnwritableNoticeText, NamesEachPlaceAndWhatIsLostThere) {
     const Unwritable places{"C:\\FS9\\Addon Scenery\\Quorvel\\config.ini",
                             {"C:\\FS9\\Addon Scenery\\Quorvel\\Scenery\\", "D:\\VD1\\Scenery\\"}};
     EXPECT_EQ(UnwritableNoticeText(places, false),
-              "No right to write here, so your changes would be lost.\n"
+              "No right to write: Quorvel Manager cannot write.\n"
               "- Clicks are not kept for the next start: "
               "C:\\FS9\\Addon Scenery\\Quorvel\\config.ini\n"
               "- Save can't switch the files in: C:\\FS9\\Addon Scenery\\Quorvel\\Scenery\\, "
               "D:\\VD1\\Scenery\\");
     EXPECT_EQ(UnwritableNoticeText(places, true),
-              "Keine Schreibrechte, Ihre Änderungen gingen verloren.\n"
+              "Keine Schreibrechte: Quorvel Manager kann nicht schreiben.\n"
               "- Klicks bleiben nicht bis zum nächsten Start erhalten: "
               "C:\\FS9\\Addon Scenery\\Quorvel\\config.ini\n"
               "- Speichern kann die Dateien nicht umschalten in: "
               "C:\\FS9\\Addon Scenery\\Quorvel\\Scenery\\, D:\\VD1\\Scenery\\");
     EXPECT_EQ(UnwritableNoticeText(Unwritable{{}, {"D:\\VD1\\Scenery\\"}}, false),
-              "No right to write here, so your changes would be lost.\n"
+              "No right to write: Quorvel Manager cannot write.\n"
               "- Save can't switch the files in: D:\\VD1\\Scenery\\");
 }
 

@@ -198,3 +198,127 @@ TEST(SetFolders, TheAreasSwitchedOnWithoutTheirFolderAreNamed) {
 
 }  // namespace
 }  // namespace quorvel::manager
+
+namespace quorvel::manager {
+namespace {
+
+SetSwitches Areas(std::initializer_list<const char*> keys) {
+    SetSwitches areas{};
+    for (const char* key : keys) {
+        areas[*AreaIndex(key)] = true;
+    }
+    return areas;
+}
+
+struct ValueCase {
+    const char* what;
+    const char* value;
+    SetSwitches on;
+    SetSwitches held;
+};
+
+// What a stored value means; the previous build wrote the plain form.
+TEST(SetOf, AValueHoldsWhatItsFormSays) {
+    const ValueCase cases[] = {
+        {"the previous build's set of states: the add-ons are left alone", "SH,HH,HB,NI,MV",
+         Areas({"SH", "HH", "HB", "NI", "MV"}), StatesOnly()},
+        {"nothing on: every state off, the add-ons alone", "", {}, StatesOnly()},
+        {"the previous build's set naming an add-on held all 22", "VD1,VD2,BY",
+         Areas({"VD1", "VD2", "BY"}), EveryArea()},
+        {"an area switched off by name: exactly what is named", "BY,-BW", Areas({"BY"}),
+         Areas({"BY", "BW"})},
+        {"letter case and blanks as anywhere", " -vd1 , sh", Areas({"SH"}), Areas({"VD1", "SH"})},
+        {"unknown keys passed over, in either form", "-XX,BY,ZZ", Areas({"BY"}), Areas({"BY"})},
+        {"a lone '-': the named areas alone, all on", "VD1,VD2,-", Areas({"VD1", "VD2"}),
+         Areas({"VD1", "VD2"})},
+    };
+    for (const ValueCase& c : cases) {
+        const ScenerySet set = SetOf(c.value);
+        EXPECT_EQ(set.on, c.on) << c.what;
+        EXPECT_EQ(HeldBy(set), c.held) << c.what;
+    }
+}
+
+struct RoundCase {
+    const char* what;
+    SetSwitches on;
+    SetSwitches held;
+    const char* value;  // as written; nullptr: not checked, only read back
+};
+
+TEST(SetValue, WritesWhatItHoldsAndReadsItBack) {
+    SetSwitches allOn = EveryArea();
+    const RoundCase cases[] = {
+        {"the states alone: the plain form of the previous build", Areas({"SH", "HH"}),
+         StatesOnly(), "HH,SH"},
+        {"an add-on switched on beside a set of states is not held", Areas({"BY", "VD1"}),
+         StatesOnly(), "BY"},
+        {"all 22 with an add-on on: plain, as before", Areas({"BY", "VD1"}), EveryArea(), "BY,VD1"},
+        {"all 22, every add-on off: each named", Areas({"BY"}), EveryArea(), nullptr},
+        {"the add-ons alone, all on", AddonsOnly(), AddonsOnly(),
+         "VD1,VD2,VD3,VD4,Havelflug,VDBremen,-"},
+        {"the add-ons alone, all off",
+         {},
+         AddonsOnly(),
+         "-VD1,-VD2,-VD3,-VD4,-Havelflug,-VDBremen"},
+        {"everything on", allOn, EveryArea(), nullptr},
+    };
+    for (const RoundCase& c : cases) {
+        const std::string value = SetValue(c.on, c.held);
+        if (c.value != nullptr) {
+            EXPECT_EQ(value, c.value) << c.what;
+        }
+        SetSwitches heldOn{};
+        for (std::size_t area = 0; area < kAreaCount; ++area) {
+            heldOn[area] = c.on[area] && c.held[area];
+        }
+        const ScenerySet back = SetOf(value);
+        EXPECT_EQ(back.on, heldOn) << c.what << ": " << value;
+        EXPECT_EQ(HeldBy(back), c.held) << c.what << ": " << value;
+    }
+    EXPECT_EQ(SetValue(Areas({"BY"}), EveryArea()).rfind("-BW,BY,-BE,", 0), 0u)
+        << "in catalogue order";
+}
+
+TEST_F(ScenerySets, ApplyingASetChangesOnlyTheAreasItHolds) {
+    WriteBytes(state.settingsFile, "[CONFIG]\r\nBY=1\r\nVD1=1\r\nVD2=2\r\n");
+    state.AreaFlag[kBY] = 1;
+    state.AreaFlag[kVD1] = 1;
+    state.AreaFlag[*AreaIndex("VD2")] = 2;
+    const ScenerySet north = SetOf("SH,HH");
+    EXPECT_EQ(ApplyScenerySet(state, north.on, HeldBy(north)), 0u);
+    EXPECT_EQ(CurrentSwitches(state), On({kSH, *AreaIndex("HH"), kVD1}));
+    EXPECT_EQ(state.AreaFlag[*AreaIndex("VD2")], 2) << "not held: not even made 0 or 1";
+    EXPECT_EQ(File(), "[CONFIG]\r\nBY=0\r\nVD1=1\r\nVD2=2\r\nHH=1\r\nSH=1\r\n");
+}
+
+struct BuiltInCase {
+    std::size_t index;
+    const char* english;
+    const char* german;
+    SetSwitches on;
+    SetSwitches held;
+};
+
+TEST(BuiltInSets, AllOnAndAllOffComeForEveryAreaAndForEachKindApart) {
+    const BuiltInCase cases[] = {
+        {0, "All on", "Alle ein", EveryArea(), EveryArea()},
+        {1, "All off", "Alle aus", {}, EveryArea()},
+        {2, "All states on", "Alle Bundesländer ein", StatesOnly(), StatesOnly()},
+        {3, "All states off", "Alle Bundesländer aus", {}, StatesOnly()},
+        {4, "All other add-ons on", "Alle anderen Addons ein", AddonsOnly(), AddonsOnly()},
+        {5, "All other add-ons off", "Alle anderen Addons aus", {}, AddonsOnly()},
+    };
+    ASSERT_EQ(BuiltInSets(false).size(), std::size(cases));
+    for (const BuiltInCase& c : cases) {
+        const ScenerySet english = BuiltInSets(false)[c.index];
+        EXPECT_EQ(english.name, c.english);
+        EXPECT_EQ(BuiltInSets(true)[c.index].name, c.german);
+        EXPECT_EQ(english.on, c.on) << c.english;
+        EXPECT_EQ(HeldBy(english), c.held) << c.english;
+        EXPECT_EQ(CheckSetName(c.german, {}), SetNameProblem::BuiltIn) << c.german;
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::manager

@@ -212,5 +212,28 @@ TEST_F(ManagerWindowTest, AboutPageTellsThePackagesRealFacts) {
     }
 }
 
+// Every line of the about page shows its whole text, in both languages, and
+// stays on the page.
+TEST_F(ManagerWindowTest, NothingOnTheAboutPageIsCut) {
+    WriteConfig({{"Language", "de"}});
+    Open();
+    Trigger("mnu_about");
+    QWidget& page = Control("Frame3");
+    EXPECT_EQ(Picture("Label6").text(), "Keine Web- oder E-Mail-Adresse");
+    for (const char* language : {"mnu_Lang_de", "mnu_Lang_en"}) {
+        Trigger(language);
+        for (QLabel* line : page.findChildren<QLabel*>()) {
+            if (line->wordWrap() || !line->pixmap().isNull() || line->text().isEmpty()) {
+                continue;
+            }
+            const std::string what = line->objectName().toStdString() + " (" + language + ")";
+            EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()),
+                      line->contentsRect().width())
+                << what << ": " << line->text().toStdString();
+            EXPECT_LE(line->geometry().right(), page.contentsRect().right()) << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::manager::app::testing

@@ -132,7 +132,10 @@ open_first_menu
 shot_around manager-menu-program-en  # "Deactivate scenery areas"
 keys Escape
 
-# Scenery sets, by keyboard: Alt+S opens the menu.
+# Scenery sets, by keyboard: Alt+S opens the menu. A set made on the add-on
+# page holds every area (one made on the state map page, the states alone).
+open_first_menu
+keys Down Down Return  # Program > Edit other Addons
 keys alt+s
 shot_around manager-sets-menu-en
 keys s  # Save switches as set...
@@ -145,6 +148,8 @@ refocus
 all_keys=BW,BY,BE,BB,HB,HH,HE,MV,NI,NW,RP,SL,SN,ST,SH,TH,VD1,VD2,VD3,VD4,Havelflug,VDBremen
 wait_for eval '[ "$(set_value Everything)" = "$all_keys" ]' ||
     fail "the set was stored as '$(set_value Everything)'"
+open_first_menu
+keys Down Return  # Program > Deactivate scenery areas
 keys alt+s f  # All off
 wait_for stored BY 0 || fail "All off left BY=$(config_value BY)"
 shot manager-set-alloff-en
@@ -155,7 +160,8 @@ keys Escape
 refocus
 # A set that switches on an add-on whose folder is gone still applies.
 mv "$work/scenery/VD2" "$work/scenery/VD2.away"
-keys alt+s Down Down Return  # the stored set "Everything" (the menu opens on its first item)
+# The stored set "Everything", after the six built-in ones (the menu opens on its first item).
+keys alt+s Down Down Down Down Down Down Return
 wait_for stored BY 1 || fail "the stored set left BY=$(config_value BY)"
 [ "$(config_value VD2)" = 1 ] || fail "the set did not switch on Valdora 2"
 shot manager-set-missing-folder-en
@@ -205,7 +211,7 @@ dialog=$(find_window '^Scenery-Sets$') || fail "no German dialog of the sets"
 shot_window "$dialog" manager-sets-dialog-de
 keys Escape
 refocus
-keys alt+s Down Down Return  # "Everything" again, told in German
+keys alt+s Down Down Down Down Down Down Return  # "Everything" again, told in German
 shot manager-set-missing-folder-de
 
 open_first_menu

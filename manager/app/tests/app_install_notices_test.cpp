@@ -118,6 +118,20 @@ TEST_F(InstallNoticesTest, TheShippedConfigStartsWithoutNoticeOrMark) {
     }
 }
 
+// The shipped config.ini names "Scenery\\" as Windows writes it: on every
+// platform the folder beside the program, where a click and Save switch files.
+TEST_F(InstallNoticesTest, TheShippedSceneryFolderLiesBesideTheProgramAsItIsWritten) {
+    testkit::WriteBytes(config_, testkit::ReadBytes(fs::path(QUORVEL_PACKAGE_CONFIG)).value());
+    ASSERT_EQ(settings::ReadSetting("PATH", "Quorvel", "", config_.string()), "Scenery\\");
+    fs::rename(product_, program_ / "Scenery");
+    Open();
+    EXPECT_EQ(TextBox("txtQuorvel").text().toStdString(), StoredFolder(program_ / "Scenery"));
+    EXPECT_FALSE(window_->Notices().Shows("noticeProductFolder"));
+    ClickCentreOf("ImgBY");
+    ClickCentreOf("ImgSave");
+    EXPECT_TRUE(Exists(program_ / "Scenery" / "Bayern_01.zq"));
+}
+
 // A config.ini without write permission: the POSIX store refuses it even
 // for the superuser, as Windows refuses a read-only file; Wine run by the
 // superuser writes it all the same.

@@ -14,10 +14,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app_window_fixture.h"
 #include "manager/app/notice_area.h"
 #include "manager/core/catalogue.h"
+#include "settings/settings.h"
 
 namespace quorvel::manager::app::testing {
 namespace {
@@ -233,6 +236,126 @@ TEST_F(SetsTest, TheMenuSpeaksTheWindowsLanguageAndEveryItemHasItsKey) {
     for (const char* item : {"mnu_SetAllOn", "mnu_SetAllOff", "mnu_SetSave", "mnu_SetManage"}) {
         EXPECT_TRUE(window_->findChild<QAction*>(item)->text().contains('&')) << item;
     }
+}
+
+std::vector<std::pair<std::string, std::string>> EveryAreaOn() {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const AreaRow& row : AreaCatalogue) {
+        all.emplace_back(row.key, "1");
+    }
+    return all;
+}
+
+struct KindCase {
+    const char* item;
+    const char* german;
+    const char* english;
+    const char* flagsAfter;  // from every area on: 16 states, then the 6 add-ons
+};
+
+// "All on" and "All off" of one kind change that kind alone.
+TEST_F(SetsTest, TheStatesAndTheOtherAddonsHaveTheirOwnAllOnAndAllOff) {
+    WriteConfig(EveryAreaOn());
+    Open();
+    const KindCase cases[] = {
+        {"mnu_SetStatesOff", "Alle Bundesl\u00E4nder aus", "All states off",
+         "0000000000000000111111"},
+        {"mnu_SetAddonsOff", "Alle anderen Addons aus", "All other add-ons off",
+         "0000000000000000000000"},
+        {"mnu_SetStatesOn", "Alle Bundesl\u00E4nder ein", "All states on",
+         "1111111111111111000000"},
+        {"mnu_SetAddonsOn", "Alle anderen Addons ein", "All other add-ons on",
+         "1111111111111111111111"},
+    };
+    for (const KindCase& c : cases) {
+        Trigger(c.item);
+        EXPECT_EQ(Flags(), c.flagsAfter) << c.item;
+        EXPECT_EQ(Picture("lblStatus").text(),
+                  QString("Set \"%1\" applied: Save switches the files.").arg(c.english));
+    }
+    EXPECT_EQ(Stored("CONFIG", "VD1"), "1");
+    EXPECT_TRUE(ShowsImage("ImgVD1", "yes.gif"));
+    Trigger("mnu_Lang_de");
+    for (const KindCase& c : cases) {
+        EXPECT_EQ(window_->findChild<QAction*>(c.item)->text().remove('&'), QString(c.german));
+    }
+    Trigger("mnu_Lang_en");
+    for (const KindCase& c : cases) {
+        EXPECT_EQ(window_->findChild<QAction*>(c.item)->text().remove('&'), QString(c.english));
+    }
+}
+
+// The case of the report: a set of the states, applied after "All on",
+// switches the states alone at Save; the add-ons' files stay as they were.
+TEST_F(SetsTest, ASetOfThePreviousBuildSwitchesItsStatesAndLeavesTheAddonsAlone) {
+    WriteConfig(EveryAreaOn());
+    ASSERT_TRUE(
+        settings::WriteSetting("Sets", "North only", "SH,HH,HB,NI,MV", config_.string()).ok());
+    Open();
+    QMetaObject::invokeMethod(&SetsMenu(), "aboutToShow");
+    window_->findChild<QAction*>("mnu_Set_North only")->trigger();
+    EXPECT_EQ(Flags(), "0000110110000010111111");
+    ClickCentreOf("ImgSave");
+    EXPECT_TRUE(Exists(StateFile("Bayern_01.zq")));
+    EXPECT_TRUE(Exists(StateFile("Hamburg_01.bgl")));
+    EXPECT_TRUE(Exists(addonFolders_[0] / "vfr-0001.bgl")) << "Valdora 1 stays on";
+    EXPECT_EQ(Stored("Sets", "North only"), "SH,HH,HB,NI,MV") << "the set itself unchanged";
+}
+
+TEST_F(SetsTest, ASetMadeOnTheStatesPageHoldsTheStatesAloneAndItsDialogSaysSo) {
+    WriteConfig({{"SH", "1"}, {"HH", "1"}, {"VD1", "1"}});
+    Open();
+    {
+        Answers answers({Name("North")});
+        Trigger("mnu_SetSave");
+        ASSERT_TRUE(answers.AllGiven());
+    }
+    EXPECT_EQ(Stored("Sets", "North"), "HH,SH") << "Valdora 1 is not in it";
+    Trigger("mnu_SetAllOn");
+    QMetaObject::invokeMethod(&SetsMenu(), "aboutToShow");
+    window_->findChild<QAction*>("mnu_Set_North")->trigger();
+    EXPECT_EQ(Flags(), "0000010000000010111111") << "the add-ons stay on";
+
+    QString states;
+    QString addons;
+    Answers answers({{"SetsDialog", [&](QWidget& dialog) {
+                          states = dialog.findChild<QLabel*>("lblSetStates")->text();
+                          addons = dialog.findChild<QLabel*>("lblSetAddons")->text();
+                          dialog.findChild<QPushButton*>("cmdSetClose")->click();
+                      }}});
+    Trigger("mnu_SetManage");
+    EXPECT_TRUE(answers.AllGiven());
+    EXPECT_EQ(states, "States on: Hamburg, Schleswig-Holstein; all others off");
+    EXPECT_EQ(addons, "Other add-ons: not in this set, left as they are");
+}
+
+TEST_F(SetsTest, ASetMadeOnTheAddonPageHoldsEveryAreaAndSwitchesEachBack) {
+    WriteConfig({{"BY", "1"}, {"VD2", "1"}});
+    Open();
+    Trigger("mnu_OtherAddons");
+    {
+        Answers answers({Name("Bavaria")});
+        Trigger("mnu_SetSave");
+        ASSERT_TRUE(answers.AllGiven());
+    }
+    EXPECT_EQ(Stored("Sets", "Bavaria"), "BY,VD2");
+    Trigger("mnu_SetAllOn");
+    QMetaObject::invokeMethod(&SetsMenu(), "aboutToShow");
+    window_->findChild<QAction*>("mnu_Set_Bavaria")->trigger();
+    EXPECT_EQ(Flags(), "0100000000000000010000");
+    EXPECT_TRUE(ShowsImage("ImgVD1", "no.gif"));
+
+    // Every add-on off: the set names each area, so it still holds them.
+    Trigger("mnu_SetAddonsOff");
+    {
+        Answers answers({Name("Bavaria alone")});
+        Trigger("mnu_SetSave");
+        ASSERT_TRUE(answers.AllGiven());
+    }
+    Trigger("mnu_SetAllOn");
+    QMetaObject::invokeMethod(&SetsMenu(), "aboutToShow");
+    window_->findChild<QAction*>("mnu_Set_Bavaria alone")->trigger();
+    EXPECT_EQ(Flags(), "0100000000000000000000");
 }
 
 }  // namespace

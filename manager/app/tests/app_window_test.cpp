@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -82,14 +83,15 @@ TEST_F(ManagerWindowTest, ControlsStandAtTheirPlaces) {
 }
 
 TEST_F(ManagerWindowTest, StartUpShowsTheStoredFlags) {
-    // 2 can only come from a hand-edited file; it shows as on.
+    // 2 can only come from a hand-edited file; it shows as off, as Save
+    // treats it (AFlagOtherThanOneShowsAsTheSaveTreatsIt).
     WriteConfig({{"BY", "1"}, {"BW", "0"}, {"BE", "2"}, {"VD1", "1"}});
     Open();
     EXPECT_TRUE(ShowsImage("ImgBY", "Bayern.gif"));
     EXPECT_TRUE(ShowsImage("Image2", "yes.gif"));
     EXPECT_TRUE(ShowsImage("ImgBW", "Baden-Wuerttemberg_hi.gif"));
     EXPECT_TRUE(ShowsImage("Image1", "no.gif"));
-    EXPECT_TRUE(ShowsImage("ImgBE", "Berlin.gif"));
+    EXPECT_TRUE(ShowsImage("ImgBE", "Berlin_hi.gif"));
     EXPECT_TRUE(ShowsImage("ImgVD1", "yes.gif"));
     EXPECT_TRUE(ShowsImage("ImgVD2", "no.gif"));
     EXPECT_TRUE(Control("Frame1").isVisible());
@@ -215,6 +217,26 @@ TEST_F(ManagerWindowTest, HandEditedFlagIsSwitchedOnByItsFirstClick) {
     EXPECT_EQ(window_->State().AreaFlag[1], 1);
     EXPECT_EQ(Stored("CONFIG", "BY"), "1");
     EXPECT_TRUE(ShowsImage("ImgBY", "Bayern.gif"));
+}
+
+// Only 1 is on, for the save; the pictures say the same before it, so what
+// the user sees is what the save does.
+TEST_F(ManagerWindowTest, AFlagOtherThanOneShowsAsTheSaveTreatsIt) {
+    WriteConfig({{"BY", "2"}, {"HE", "-1"}, {"VD2", "7"}, {"SN", "1"}});
+    Open();
+    for (const auto& [map, indicator, picture] : {std::tuple{"ImgBY", "Image2", "Bayern_hi.gif"},
+                                                  std::tuple{"ImgHE", "Image7", "Hessen_hi.gif"}}) {
+        EXPECT_TRUE(ShowsImage(map, picture)) << map;
+        EXPECT_TRUE(ShowsImage(indicator, "no.gif")) << indicator;
+    }
+    EXPECT_TRUE(ShowsImage("ImgVD2", "no.gif"));
+    EXPECT_TRUE(ShowsImage("ImgSN", "Sachsen.gif"));
+    ClickCentreOf("ImgSave");
+    EXPECT_TRUE(Exists(StateFile("Bayern_01.zq"))) << "shown off, switched off";
+    EXPECT_TRUE(Exists(StateFile("Hessen_effects.zq")));
+    EXPECT_TRUE(Exists(addonFolders_[1] / "HH_Michel.zq"));
+    EXPECT_TRUE(Exists(StateFile("Sachsen_01.bgl")));
+    EXPECT_EQ(Stored("CONFIG", "BY"), "2") << "the stored text stays until a click";
 }
 
 TEST_F(ManagerWindowTest, RightButtonDoesNotSwitchAState) {
