@@ -25,3 +25,24 @@ phase_report() {
     done
     awk -v s="$total" 'BEGIN { printf "time: %-15s %5.1f min\n", "total", s / 60 }'
 }
+
+# ccache's hits and misses so far, "HITS MISSES"; nothing without ccache.
+compile_cache_counts() {
+    command -v ccache >/dev/null || return 0
+    ccache --print-stats 2>/dev/null | awk '
+        $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 }
+        $1 == "cache_miss" { misses += $2 }
+        END { print hits + 0, misses + 0 }'
+}
+
+# compile_cache_report "HITS MISSES" (as compile_cache_counts said before the
+# builds): how many of the run's compilations came from the cache.
+compile_cache_report() {
+    local before=$1 after hits_before misses_before hits_after misses_after
+    after=$(compile_cache_counts)
+    [ -n "$before" ] && [ -n "$after" ] || return 0
+    read -r hits_before misses_before <<<"$before"
+    read -r hits_after misses_after <<<"$after"
+    echo "time: compilations from the cache: $((hits_after - hits_before)) of" \
+        "$((hits_after - hits_before + misses_after - misses_before))"
+}
