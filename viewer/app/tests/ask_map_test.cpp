@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <vector>
 
 #include "qtshared/twips.h"
@@ -84,6 +87,55 @@ TEST_F(AskTheMap, TheToolTipIsTheMarkersWhereverANameLiesOverIt) {
     const QPoint onPicture(Px(obstacle.Left) + 5, Px(obstacle.Top) + 5);
     EXPECT_EQ(window->Canvas()->ToolTipAt(onPicture), "Sender Feldberg");
     EXPECT_EQ(window->Canvas()->ToolTipAt(onPicture + QPoint(50, 0)), "");
+}
+
+// With every layer on, the water and the terrain included, at every zoom
+// step: the pointer on an obstacle or an airfield gets its tooltip, on a
+// city none (a city has none) rather than that of the grid's line beneath
+// it, and a click opens the place's facts. The overlays lie over them as
+// pictures only; the grid's lines lie under them.
+TEST_F(AskTheMap, EveryMarkerAnswersUnderEveryLayerAtEveryStep) {
+    folder.Exec(
+        "INSERT INTO Airfields VALUES ('Frankfurt/Main', 'EDDF', 11, '50,0333', '8,5706');"
+        // Both on crossings of the grid's lines.
+        "INSERT INTO Objects VALUES ('Sender Feldberg', 7, 1, 51, 10, '" +
+        Hidden("51,0") + "', '" + Hidden("10,0") +
+        "');"
+        "INSERT INTO Staedte VALUES ('Crossing Town', 17, '49,0', '9,0');");
+    Start();
+    for (const char* button : {"cmd_ViewGrid", "cmd_ViewTerrain", "cmd_ViewWater", "cmd_SetAirport",
+                               "cmd_SetObjects", "cmd_SetCity"}) {
+        Click(button);
+    }
+    const struct {
+        MarkerKind kind;
+        const char* toolTip;
+        const char* name;
+    } places[] = {
+        {MarkerKind::Object, "Sender Feldberg", "Sender Feldberg"},
+        {MarkerKind::Airfield, "EDDF Frankfurt/Main", "Frankfurt/Main"},
+        {MarkerKind::City, "", "Crossing Town"},
+    };
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_EQ(window->State().ZoomLevel, step);
+        for (const auto& place : places) {
+            const Marker& marker = *MarkerOf(place.kind);
+            const QPoint middle(Px(marker.Left) + 5, Px(marker.Top) + 5);
+            EXPECT_EQ(window->Canvas()->ToolTipAt(middle).toStdString(), place.toolTip)
+                << place.name << " at step " << step;
+            if (*place.toolTip != '\0') {  // as the pointer resting there shows it
+                QHelpEvent hover(QEvent::ToolTip, middle, window->Canvas()->mapToGlobal(middle));
+                QCoreApplication::sendEvent(window->Canvas(), &hover);
+                EXPECT_EQ(QToolTip::text().toStdString(), place.toolTip);
+            }
+            QTest::mouseClick(window->Canvas(), Qt::LeftButton, {}, middle);
+            EXPECT_TRUE(Panel()->isVisible()) << place.name << " at step " << step;
+            EXPECT_EQ(Child<QLabel>("lblPlaceName")->text().toStdString(), place.name)
+                << "step " << step;
+            QToolTip::hideText();
+        }
+        Trigger("mnu_zoomIn");
+    }
 }
 
 struct ClickCase {
