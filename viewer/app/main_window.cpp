@@ -21,6 +21,7 @@
 #include "viewer/app/moving_map.h"
 #include "viewer/app/place_panel.h"
 #include "viewer/app/search_box.h"
+#include "viewer/app/start_up_box.h"
 #include "viewer/app/status_line.h"
 #include "viewer/app/view_keeper.h"
 #include "viewer/app/window_keys.h"
@@ -199,8 +200,7 @@ void MainWindow::Load() {
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, *this);
     FindDecimalSeparator(state_, LocaleNumberFormat);
-    // Start-up shows the separator found and waits for OK: part of the program's design.
-    environment_.MessageBox(this, ToQString(state_.DecimalSeparator));
+    ShowSeparatorBox();
     const TwipSize opening = OpeningSize(state_, ScreenArea(environment_.DesktopArea(*this)));
     SetOuterSize(PxRect(0, 0, opening.Width, opening.Height).size());
     state_.ZoomLevel = 1;
@@ -232,6 +232,19 @@ void MainWindow::Load() {
     controls_.Timer1->start();
     controls_.Timer2->start();
     controls_.Timer3->start();
+}
+
+// Start-up shows the separator found and waits for OK, part of the
+// program's design, until the user asks not to see it again.
+void MainWindow::ShowSeparatorBox() {
+    if (settings::ReadSetting(kLanguageSection, kHideStartUpBoxKey, "", environment_.ConfigFile) ==
+        "1") {
+        return;
+    }
+    const QString dontShowAgain = DontShowAgainText(state_.Language);
+    if (environment_.StartUpBox(this, ToQString(state_.DecimalSeparator), dontShowAgain)) {
+        choices_->Keep(dontShowAgain, kHideStartUpBoxKey, "1");
+    }
 }
 
 void MainWindow::ShowCentred() {

@@ -64,6 +64,8 @@ class MainWindow final : public QMainWindow {
     void ConnectMenus();
 
     void ConnectClick();
+    // The separator's box, unless config.ini says it is not to be shown.
+    void ShowSeparatorBox();
     // The view remembered in config.ini: restored at start, kept at the end.
     void RestoreView();
     void KeepView();

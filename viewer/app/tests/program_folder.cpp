@@ -56,6 +56,12 @@ std::unique_ptr<MainWindow> ProgramFolder::Window(const std::string& sessionDir)
         ++messageBoxes;
         lastMessage = text;
     };
+    environment.StartUpBox = [this](QWidget*, const QString& text, const QString& dontShowAgain) {
+        ++messageBoxes;
+        lastMessage = text;
+        lastDontShowAgain = dontShowAgain;
+        return tickDontShowAgain;
+    };
     // The link makes the folder, for this user alone.
     const std::string session =
         sessionDir.empty() ? base::PathToUtf8(root_ / "session") : sessionDir;

@@ -34,6 +34,9 @@ class ProgramFolder {
 
     int messageBoxes = 0;
     QString lastMessage;
+    // The start-up's box: its check box's text, and whether the user ticks it.
+    QString lastDontShowAgain;
+    bool tickDontShowAgain = false;
     int endings = 0;  // calls of the end of the program
 
   private:

@@ -5,14 +5,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +28,7 @@
 #include "qtshared/twips.h"
 #include "settings/settings.h"
 #include "viewer/app/map_canvas.h"
+#include "viewer/app/start_up_box.h"
 #include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
@@ -443,6 +447,58 @@ TEST_F(WindowTest, LanguageOtherThanExactlyDeutschGivesEnglish) {
         Start();
         EXPECT_TRUE(Child<QAction>("mnu_en")->isChecked()) << value;
         EXPECT_EQ(NameColumn(window->State().Language), "Name_e") << value;
+    }
+}
+
+// The start-up's box shows until the user ticks "Don't show again" in it;
+// config.ini keeps that in the viewer's section, and the next start goes
+// straight to the map. Left unticked, it shows at every start.
+TEST_F(WindowTest, TheStartUpBoxShowsUntilTheUserTicksDontShowAgain) {
+    const struct {
+        const char* language;
+        bool tick;
+        const char* checkBox;
+        bool keptHidden;
+    } cases[] = {
+        {"English", false, "Don't show again", false},
+        {"English", true, "Don't show again", true},
+        {"Deutsch", true, "Nicht mehr anzeigen", true},
+    };
+    for (const auto& c : cases) {
+        folder.WriteConfig(std::string("[Sprache]\nLanguage=") + c.language + "\n");
+        folder.messageBoxes = 0;
+        folder.tickDontShowAgain = c.tick;
+        Load();
+        EXPECT_EQ(folder.messageBoxes, 1) << c.language;
+        EXPECT_EQ(folder.lastMessage.toStdString(), window->State().DecimalSeparator);
+        EXPECT_EQ(folder.lastDontShowAgain.toStdString(), c.checkBox);
+        EXPECT_EQ(settings::ReadSetting("Sprache", "HideStartUpBox", "", folder.ConfigFile()),
+                  c.keptHidden ? "1" : "");
+        folder.tickDontShowAgain = false;
+        Load();  // the next start
+        EXPECT_EQ(folder.messageBoxes, c.keptHidden ? 1 : 2) << c.language;
+    }
+}
+
+// The box as the user meets it: the separator its whole text, the program's
+// title, OK alone, and the check box in the window's language.
+TEST_F(WindowTest, TheStartUpBoxIsTheSeparatorWithOkAndACheckBox) {
+    for (const bool tick : {false, true}) {
+        QTimer::singleShot(0, [tick] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), "Quorvel MapViewer");
+            EXPECT_EQ(box->text(), ",");
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+            ASSERT_NE(box->checkBox(), nullptr);
+            EXPECT_EQ(box->checkBox()->text(), "Nicht mehr anzeigen");
+            EXPECT_FALSE(box->checkBox()->isChecked());
+            if (tick) {
+                QTest::mouseClick(box->checkBox(), Qt::LeftButton);
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(ShowStartUpBox(nullptr, ",", DontShowAgainText(Language::German)), tick);
     }
 }
 
