@@ -97,14 +97,14 @@ MainWindow::MainWindow(ViewerEnvironment environment)
                    [this] { TellWhyNoObstacles(); }});
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     place_ = new PlacePanel(state_, moving_, *canvas_, controls_.Picture1);
-    search_ =
-        new SearchBox(state_, client, *menus_.mnu_View,
-                      SearchShell{[this] {
-                                      movingMap_->ScrolledByHand();
-                                      ShowScrollBars();
-                                      canvas_->LiveLayersChanged();
-                                  },
-                                  [this](const SearchHit& hit) { place_->Show(hit.Source); }});
+    search_ = new SearchBox(state_, client, *menus_.mnu_View,
+                            SearchShell{[this] {
+                                            movingMap_->ScrolledByHand();
+                                            ShowScrollBars();
+                                            canvas_->LiveLayersChanged();
+                                        },
+                                        [this](const SearchHit& hit) { place_->Show(hit.Source); },
+                                        [this] { canvas_->setFocus(Qt::OtherFocusReason); }});
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
