@@ -138,7 +138,7 @@ void MainWindow::ConnectControls() {
             [this] { movingMap_->ToggleFollow(); });
     auto* followKey = new QShortcut(QKeySequence(Qt::Key_F), this);
     followKey->setObjectName("keyFollowAircraft");
-    connect(followKey, &QShortcut::activated, this, [this] { movingMap_->FollowOn(); });
+    connect(followKey, &QShortcut::activated, this, [this] { movingMap_->ToggleFollow(); });
     connect(c.Command1, &QPushButton::clicked, this, &MainWindow::EncryptClick);
     connect(c.ComboLand, &QComboBox::activated, this, &MainWindow::StateChosen);
     // The window sets the bars with their signals blocked: a change that
