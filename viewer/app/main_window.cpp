@@ -467,7 +467,7 @@ void MainWindow::LayoutFor(double width, double height) {
         ScrollToAnchor(state_, centre);
     }
     ApplyLayout(controls_, layout);
-    statusLine_->PlaceRows(layout.ReadoutsTop, layout.StatusLabelsTop);
+    statusLine_->PlaceRows(layout.ReadoutsTop, layout.StatusLabelsTop, layout.PositionRowTop);
     ShowScrollBars();
 }
 

@@ -37,6 +37,7 @@ WindowLayout Resize(ViewerState& state, double width, double height, TwipSize pi
     layout.Label2Top = *layout.HScroll1Top + 290;
     layout.StatusLabelsTop = *layout.HScroll1Top + 490;
     layout.ReadoutsTop = layout.Label2Top;
+    layout.PositionRowTop = *layout.HScroll1Top + 690;
     layout.MenuLeisteLeft = 0;
     layout.MenuLeisteTop = height - 1290;
 

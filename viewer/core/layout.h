@@ -25,6 +25,9 @@ struct WindowLayout {
     // The status line's upper row, where the design puts Label2: the link
     // and the aircraft's readouts.
     std::optional<double> ReadoutsTop;
+    // The status line's lowest row, added below the design's: the aircraft's
+    // own position, which the upper row has no room for in a narrow window.
+    std::optional<double> PositionRowTop;
     std::optional<int> VScroll1Maximum, HScroll1Maximum;
     std::optional<double> MenuLeisteLeft, MenuLeisteTop;
 };

@@ -182,6 +182,7 @@ TEST(Layout, WindowOf9000By12000) {
     EXPECT_EQ(layout.Label2Top, 10705);
     EXPECT_EQ(layout.StatusLabelsTop, 10905);
     EXPECT_EQ(layout.ReadoutsTop, 10705);
+    EXPECT_EQ(layout.PositionRowTop, 11105);  // inside the bottom bar (10710 to 11340)
     EXPECT_EQ(layout.MenuLeisteLeft, 0);
     EXPECT_EQ(layout.MenuLeisteTop, 10710);
     // The default canvas 40095 x 47055 in the new viewport.
