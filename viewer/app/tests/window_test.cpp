@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "base/utf8_path.h"
 #include "qtshared/twips.h"
@@ -756,16 +757,53 @@ TEST_F(WindowTest, LayoutOfAWindowOf9000By12000Twips) {
     EXPECT_EQ(Child("HScroll1")->y(), Px(1500 - 1585));
 }
 
-TEST_F(WindowTest, AMissingDatabaseLeavesEmptyCaptionsAndNoMarkers) {
+// Without the database the menus and tooltips take the package's own texts
+// in the window's language, so that every menu can still be reached.
+TEST_F(WindowTest, AMissingDatabaseGivesBuiltInCaptionsAndNoMarkers) {
     ProgramFolder empty(false);
     window = empty.Window();
     window->Load();
     EXPECT_EQ(empty.messageBoxes, 1);
-    for (const char* item : {"mnu_main", "mnu_End", "mnu_zoomIn", "mnu_FSConect"}) {
-        EXPECT_EQ(Child<QAction>(item)->text(), "") << item;
+    const struct {
+        const char* item;
+        const char* english;
+        const char* german;
+    } captions[] = {
+        {"mnu_main", "Program", "Programm"},
+        {"mnu_End", "Exit", "Beenden"},
+        {"mnu_language", "Language", "Sprache"},
+        {"mnu_zoomIn", "Zoom in", "Vergr\u00f6\u00dfern"},
+        {"mnu_FSConect", "Connect to FS2004", "Mit FS2004 verbinden"},
+    };
+    for (const auto& c : captions) {
+        EXPECT_EQ(Child<QAction>(c.item)->text().toStdString(), c.english) << c.item;
     }
     EXPECT_EQ(Child<QAction>("mnu_hilfe")->text(), "?");
-    EXPECT_EQ(Child("cmd_SetCity")->toolTip(), "");
+    EXPECT_EQ(Child("cmd_SetCity")->toolTip(), "Show cities");
+    Trigger("mnu_de");
+    for (const auto& c : captions) {
+        EXPECT_EQ(Child<QAction>(c.item)->text().toStdString(), c.german) << c.item;
+    }
+    EXPECT_EQ(Child("cmd_SetCity")->toolTip(), QString::fromUtf8("St\u00e4dte einblenden"));
+    // Every item of every menu and every tool button says what it is.
+    const std::function<void(const QMenu*)> named = [&named](const QMenu* menu) {
+        for (const QAction* item : menu->actions()) {
+            EXPECT_TRUE(item->isSeparator() || !item->text().isEmpty())
+                << item->objectName().toStdString();
+            if (item->menu() != nullptr) {
+                named(item->menu());
+            }
+        }
+    };
+    for (const QAction* top : window->menuBar()->actions()) {
+        EXPECT_FALSE(top->text().isEmpty()) << top->objectName().toStdString();
+        named(top->menu());
+    }
+    for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (button->isVisible()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(Child<QComboBox>("ComboLand")->count(), 0);
     EXPECT_EQ(Child<QComboBox>("ComboLand")->placeholderText(), "Bundesland w\u00e4hlen");
     for (const char* button : {"cmd_SetCity", "cmd_SetAirport", "cmd_SetObjects"}) {
