@@ -137,7 +137,7 @@ void SearchBox::ShowHits() {
     const int height = rows * list_->sizeHintForRow(0) + frame;
     const QRect under = box_->geometry();
     // As wide as its longest line, within the window: the list ends at its
-    // right edge, and a line longer than the window is cut short with "…".
+    // right edge (a line longer than the window is cut there).
     const int room = list_->parentWidget()->width();
     const int width = std::min(
         std::max({under.width(), Px(kListWidth), list_->sizeHintForColumn(0) + frame}), room);

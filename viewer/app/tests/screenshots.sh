@@ -31,13 +31,18 @@
 #   viewer-info-en.png, -de.png
 #                        the info panel's facts
 #   viewer-states-en.png the Program menu with the state view offered
+#   viewer-startup-box-en.png, -de.png
+#                        the start-up's box with its "Don't show again", which
+#                        once ticked keeps the next start from showing it
 #   viewer-ask-*-en.png, viewer-ask-*-de.png (English and German)
 #                        asking the map: labels (the Ruhr at zoom step 2 with
-#                        obstacles and airfields), tooltip (an airport's),
+#                        obstacles and airfields), tooltip (an airport's,
+#                        every layer on, the water over it),
 #                        place (its facts after a click, the stand-in's
 #                        aircraft near), menu (the View menu with the search),
 #                        search (typing "muenchen"), found (the choice centred
-#                        and marked), legend (the legend of the layers on)
+#                        and marked), eddf (an identifier typed: its airport
+#                        listed), legend (the legend of the layers on)
 # and checks as a user sees them: the icon moves again by itself after the
 # simulator was restarted, greyed meanwhile, and points along the heading and
 # along its route; the wheel keeps the map under the pointer in place, and a
@@ -455,7 +460,8 @@ ask_the_map() {
     start_sim --at 50.3,8.2
     config "$1"
     start_viewer
-    for left in 2180 2500 2840; do button "$left"; done  # cities, airfields, obstacles
+    # Grid, water, cities, airfields, obstacles: the water lies over the markers.
+    for left in 840 1520 2180 2500 2840; do button "$left"; done
     map_at 50.033333 8.570556  # Frankfurt's airport
     xdotool mousemove $((X + MX)) $((Y + MY))
     sleep 1.5
@@ -475,6 +481,12 @@ ask_the_map() {
     xdotool key Return
     sleep 1
     shot "viewer-ask-found-$2.png"
+    xdotool key ctrl+f
+    xdotool type --delay 60 EDDF
+    sleep 0.8
+    grab "viewer-ask-eddf-$2.png"
+    xdotool key Escape
+    sleep 0.3
     button 1180  # terrain
     xdotool mousemove $((X + $3)) $((Y + 8)) click 1
     sleep 0.5
@@ -492,6 +504,38 @@ ask_the_map() {
     shot "viewer-ask-labels-$2.png"
     stop_viewer
 }
+# The start-up's box, shot as it greets the user; ticked, the next start
+# goes straight to the map.
+startup_box() {  # startup_box LANGUAGE SUFFIX
+    config "$1"
+    (cd "$work" && exec "${viewer[@]}") &
+    viewer_pid=$!
+    local box
+    box=$(find_window '^Quorvel MapViewer$') || { echo "no start-up box"; exit 1; }
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage \
+        "$artifacts/${shot_prefix}viewer-startup-box-$2.png"
+    echo "saved $artifacts/${shot_prefix}viewer-startup-box-$2.png"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Tab space Return
+    sleep 1
+    grep -q '^HideStartUpBox=1' "$work/config.ini" || { echo "box: the tick not kept"; exit 1; }
+    stop_viewer
+}
+if [ -z "${QUORVEL_WINE:-}" ]; then
+    startup_box English en
+    startup_box Deutsch de
+    # Started again with the tick kept: the main window, no box.
+    (cd "$work" && exec "${viewer[@]}") &
+    viewer_pid=$!
+    win=$(find_window '^Quorvel MapViewer$') || { echo "the viewer did not show"; exit 1; }
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    [ "$WIDTH" = 600 ] || { echo "a box showed though its tick was kept (${WIDTH}x$HEIGHT)"; exit 1; }
+    stop_viewer
+fi
+
 ask_the_map English en 234 194
 differ viewer-ask-tooltip-en.png viewer-ask-place-en.png "no place panel"
 differ viewer-ask-place-en.png viewer-ask-found-en.png "search: nothing chosen"
