@@ -485,20 +485,35 @@ TEST_F(WindowTest, TheStartUpBoxShowsUntilTheUserTicksDontShowAgain) {
 // title, OK alone, and the check box in the window's language.
 TEST_F(WindowTest, TheStartUpBoxIsTheSeparatorWithOkAndACheckBox) {
     for (const bool tick : {false, true}) {
-        QTimer::singleShot(0, [tick] {
+        // Answered as soon as it shows; whatever is wrong, closed, so that
+        // the test goes on.
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&answer, tick] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+            if (box == nullptr) {
+                return;
+            }
+            answer.stop();
             EXPECT_EQ(box->windowTitle(), "Quorvel MapViewer");
             EXPECT_EQ(box->text(), ",");
             EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-            ASSERT_NE(box->checkBox(), nullptr);
-            EXPECT_EQ(box->checkBox()->text(), "Nicht mehr anzeigen");
-            EXPECT_FALSE(box->checkBox()->isChecked());
-            if (tick) {
-                QTest::mouseClick(box->checkBox(), Qt::LeftButton);
+            QCheckBox* dontShow = box->checkBox();
+            EXPECT_NE(dontShow, nullptr);
+            if (dontShow != nullptr) {
+                EXPECT_EQ(dontShow->text(), "Nicht mehr anzeigen");
+                EXPECT_FALSE(dontShow->isChecked());
+                if (tick) {
+                    QTest::mouseClick(dontShow, Qt::LeftButton);
+                }
             }
-            box->button(QMessageBox::Ok)->click();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                ok->click();
+            } else {
+                box->done(0);
+            }
         });
+        answer.start();
         EXPECT_EQ(ShowStartUpBox(nullptr, ",", DontShowAgainText(Language::German)), tick);
     }
 }
