@@ -35,6 +35,7 @@
 #include "viewer/core/menu_captions.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
+#include "viewer/core/pointer_captions.h"
 #include "viewer/core/scroll.h"
 #include "viewer/core/state_list.h"
 #include "viewer/core/state_view.h"
@@ -382,12 +383,16 @@ void MainWindow::ShowLink() {
 }
 
 void MainWindow::ShowPointerPosition() {
-    controls_.label4->setText(ToQString(DegreesText(state_.PointerLatitude)));
-    controls_.Label6->setText(ToQString(DegreesText(state_.PointerLongitude)));
-    // Only between two known ends: the aircraft while it is read, and the
-    // pointer once it has been over the map (until then it reads 0, 0).
+    // The pointer reads 0, 0 until it has been over the map.
     const GeoPoint pointer{state_.PointerLatitude, state_.PointerLongitude};
-    const bool known = !moving_.Stale && IsPosition(pointer);
+    const bool onMap = IsPosition(pointer);
+    controls_.label4->setText(
+        ToQString(PointerDegreesText(onMap ? std::optional(pointer.Latitude) : std::nullopt)));
+    controls_.Label6->setText(
+        ToQString(PointerDegreesText(onMap ? std::optional(pointer.Longitude) : std::nullopt)));
+    // Only between two known ends: the aircraft while it is read, and the
+    // pointer once it has been over the map.
+    const bool known = !moving_.Stale && onMap;
     statusLine_->ShowPointer(known ? moving_.Aircraft : std::nullopt, pointer);
 }
 

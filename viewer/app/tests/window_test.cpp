@@ -704,7 +704,9 @@ TEST_F(WindowTest, TheMenuBarKeepsThePlatformsMenuFont) {
 TEST_F(WindowTest, PointerReadOutShowsTheDegreesUnderThePointer) {
     Start();
     auto* latitude = Child<QLabel>("label4");
-    QTRY_COMPARE(latitude->text(), QString(" 0\u00b0"));
+    // Nothing is read off the map before the pointer was over it.
+    QTRY_COMPARE(latitude->text(), QString());
+    EXPECT_EQ(Child<QLabel>("Label6")->text(), QString());
     // The centre of the canvas is latitude 51, longitude 10.5.
     const QPoint centre(Px(MapWidth() / 2), Px(MapHeight() / 2));
     QMouseEvent move(QEvent::MouseMove, centre, window->Canvas()->mapToGlobal(centre), Qt::NoButton,
