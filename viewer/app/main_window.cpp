@@ -58,6 +58,7 @@ std::string LocaleNumberFormat(double value) {
 
 MainWindow::MainWindow(ViewerEnvironment environment)
     : environment_(std::move(environment)),
+      qtTranslation_(ToQString(environment_.ProgramFolder)),
       link_(environment_.MakeTransport()),
       pictures_(environment_.ProgramFolder) {
     // Decoding the first map takes as long as building the window: both at
@@ -304,6 +305,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::ShowWindowLanguage(Language language) {
+    qtTranslation_.Use(language == Language::German);
     ShowLanguage(state_, controls_, menus_, language);
     statusLine_->ShowLanguage(language);
     installNotice_->ShowLanguage(language);

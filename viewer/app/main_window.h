@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "qtshared/qt_translation.h"
 #include "simlink/core/link.h"
 #include "simlink/core/link_keeper.h"
 #include "simlink/core/position.h"
@@ -91,6 +92,7 @@ class MainWindow final : public QMainWindow {
     void SetOuterSize(QSize outer);
 
     ViewerEnvironment environment_;
+    qtshared::QtTranslation qtTranslation_;  // Qt's own texts in the window's language
     ViewerState state_;
     MovingMapState moving_;
     simlink::LinkState link_;

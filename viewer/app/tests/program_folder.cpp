@@ -19,6 +19,10 @@ ProgramFolder::ProgramFolder(bool withDatabase, std::string_view name)
             fs::copy_file(entry.path(), root_ / "data" / entry.path().filename());
         }
     }
+    // Qt's German texts beside the program, as the Windows programs have them.
+    fs::create_directories(root_ / "translations");
+    std::error_code error;
+    fs::copy_file(QUORVEL_QT_GERMAN_TRANSLATION, root_ / "translations" / "qtbase_de.qm", error);
     WriteConfig("[Sprache]\nLanguage=English\n\n[Daten]\nSchluessel=RJ0937\n");
     if (withDatabase) {
         SQLite::Database db(base::PathToUtf8(root_ / "data" / "objects.jpg"),

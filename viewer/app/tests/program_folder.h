@@ -1,7 +1,7 @@
 #pragma once
 // A temporary program folder for one test: the package's pictures in data/
-// (copied: Windows builds can't rely on symbolic links), an object database
-// of the test's own rows and a config.ini.
+// (copied: Windows builds can't rely on symbolic links), Qt's German texts in
+// translations/, an object database of the test's own rows and a config.ini.
 
 #include <filesystem>
 #include <memory>

@@ -1,0 +1,57 @@
+#include "qtshared/qt_translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <utility>
+
+namespace quorvel::qtshared {
+namespace {
+
+constexpr const char* kGermanFile = "qtbase_de.qm";
+
+}  // namespace
+
+QString QtGermanTranslationFile(const QString& programFolder) {
+    const QString candidates[] = {
+        QDir(programFolder).filePath(QStringLiteral("translations/") + kGermanFile),
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(kGermanFile)};
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+QtTranslation::QtTranslation(QString programFolder) : programFolder_(std::move(programFolder)) {}
+
+QtTranslation::~QtTranslation() {
+    Use(false);
+}
+
+bool QtTranslation::Use(bool german) {
+    if (!german) {
+        if (installed_) {
+            QCoreApplication::removeTranslator(translator_.get());
+            installed_ = false;
+        }
+        return true;
+    }
+    if (installed_) {
+        return true;
+    }
+    if (!translator_) {
+        auto translator = std::make_unique<QTranslator>();
+        const QString file = QtGermanTranslationFile(programFolder_);
+        if (file.isEmpty() || !translator->load(file)) {
+            return false;
+        }
+        translator_ = std::move(translator);
+    }
+    installed_ = QCoreApplication::installTranslator(translator_.get());
+    return installed_;
+}
+
+}  // namespace quorvel::qtshared
