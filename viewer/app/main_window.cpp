@@ -67,6 +67,7 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     qtshared::UseDesignFonts();
     setObjectName("Main");
     setWindowTitle(kProgramTitle);
+    KeepSmallestSize();
     setWindowIcon(QIcon(BuiltInPicture("icon")));
     setFont(qtshared::DesignFont("MS Sans Serif", 8.25, true));
     // The bold font is the controls'; the menu bar keeps the platform's, as
@@ -433,6 +434,12 @@ QSize MainWindow::FrameSize() const {
     return frameGeometry().size() - geometry().size();
 }
 
+// The smallest size is the frame's outer one, as the layout's: the frame is
+// known once the window is shown.
+void MainWindow::KeepSmallestSize() {
+    setMinimumSize(PxRect(0, 0, kSmallestWindowWidth, kSmallestWindowHeight).size() - FrameSize());
+}
+
 void MainWindow::SetOuterSize(QSize outer) {
     outerSize_ = outer;
     resize(outer - FrameSize());
@@ -442,6 +449,7 @@ void MainWindow::SetOuterSize(QSize outer) {
 // before then is set again.
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    KeepSmallestSize();
     if (outerSize_.isValid()) {
         resize(outerSize_ - FrameSize());
         outerSize_ = QSize();

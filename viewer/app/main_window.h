@@ -90,6 +90,7 @@ class MainWindow final : public QMainWindow {
     void ShowScrollBars();
     QSize FrameSize() const;
     void SetOuterSize(QSize outer);
+    void KeepSmallestSize();
 
     ViewerEnvironment environment_;
     qtshared::QtTranslation qtTranslation_;  // Qt's own texts in the window's language

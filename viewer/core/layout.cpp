@@ -1,5 +1,7 @@
 #include "viewer/core/layout.h"
 
+#include <algorithm>
+
 #include "viewer/core/scroll.h"
 #include "viewer/core/viewer_state.h"
 
@@ -19,6 +21,10 @@ void FitBar(ViewerState& state, ScrollBarState& bar, std::optional<int> maximum,
 }
 
 }  // namespace
+
+double LegendLeftInView(double designedLeft, double width, double viewRight) {
+    return std::max(0.0, std::min(designedLeft, viewRight - width));
+}
 
 WindowLayout Resize(ViewerState& state, double width, double height, TwipSize picInfo) {
     WindowLayout layout;
