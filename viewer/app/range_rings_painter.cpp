@@ -1,7 +1,8 @@
 // Range rings around the aircraft: 5, 10 and 20 nautical miles, each
-// labelled where the label can be read, over the markers and their names and under the aircraft. On
-// the map's frame, linear in degrees, a circle is an ellipse that widens east-west with the
-// latitude; they are drawn at the scale of the aircraft's latitude.
+// labelled where its label can be read, over the markers and their names and
+// under the aircraft. On the map's frame, linear in degrees, a circle is an
+// ellipse that widens east-west with the latitude; they are drawn at the
+// scale of the aircraft's latitude.
 
 #include <QFontMetrics>
 #include <QPainterPath>
