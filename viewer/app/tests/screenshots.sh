@@ -26,6 +26,9 @@
 #                        Germany at step 1, without scroll bars
 #   viewer-zoom-ends-en.png, -de.png
 #                        step 1: "Zoom out" greyed in its place
+#   viewer-smallest-en.png, -de.png, -de-144dpi.png
+#                        the smallest window the viewer allows, every layer
+#                        and the legend on, at 96 dpi and at 144 dpi
 #   viewer-install-en.png, -de.png
 #                        objects.jpg missing: the info panel says so
 #   viewer-info-en.png, -de.png
@@ -573,6 +576,31 @@ for language in English Deutsch; do
     xdotool key Up Return
     sleep 0.8
     shot viewer-info-$suffix.png
+    stop_viewer
+done
+
+# The smallest window the viewer allows (asked for 300 x 250), every layer
+# and the legend on: nothing cut, at 96 dpi and at 144 (Qt's scale 1.5).
+for run in "English en 1" "Deutsch de 1" "Deutsch de-144dpi 1.5"; do
+    read -r language suffix scale <<<"$run"
+    config $language
+    sed -i 's/^WindowWidth=.*/WindowWidth=4500/; s/^WindowHeight=.*/WindowHeight=3750/' \
+        "$work/config.ini"
+    printf 'ShowGrid=1\nShowWater=1\nShowAirfields=1\nShowObjects=1\nShowCities=1\n' \
+        >>"$work/config.ini"
+    help_menu=233
+    [ $language = Deutsch ] && help_menu=294
+    small_w=$(awk -v s="$scale" 'BEGIN { printf "%d", 600 * s }')
+    small_h=$(awk -v s="$scale" 'BEGIN { printf "%d", 560 * s }')
+    QT_SCALE_FACTOR=$scale start_viewer "$small_w" "$small_h"
+    xdotool mousemove $((X + help_menu * small_w / 600)) $((Y + 10 * small_h / 560)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    xdotool mousemove $((X + small_w - 5)) $((Y + small_h - 5))
+    sleep 0.8
+    import -window root -crop "${small_w}x$small_h+$X+$Y" +repage \
+        "$artifacts/${shot_prefix}viewer-smallest-$suffix.png"
+    echo "saved $artifacts/${shot_prefix}viewer-smallest-$suffix.png"
     stop_viewer
 done
 
