@@ -13,16 +13,17 @@ constexpr const char* kGermanFile = "qtbase_de.qm";
 
 }  // namespace
 
-QString QtGermanTranslationFile(const QString& programFolder) {
+QStringList QtGermanTranslationFiles(const QString& programFolder) {
     const QString candidates[] = {
         QDir(programFolder).filePath(QStringLiteral("translations/") + kGermanFile),
         QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(kGermanFile)};
+    QStringList files;
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isFile()) {
-            return candidate;
+            files << candidate;
         }
     }
-    return {};
+    return files;
 }
 
 QtTranslation::QtTranslation(QString programFolder) : programFolder_(std::move(programFolder)) {}
@@ -43,12 +44,16 @@ bool QtTranslation::Use(bool german) {
         return true;
     }
     if (!translator_) {
-        auto translator = std::make_unique<QTranslator>();
-        const QString file = QtGermanTranslationFile(programFolder_);
-        if (file.isEmpty() || !translator->load(file)) {
+        for (const QString& file : QtGermanTranslationFiles(programFolder_)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(file)) {
+                translator_ = std::move(translator);
+                break;
+            }
+        }
+        if (!translator_) {
             return false;
         }
-        translator_ = std::move(translator);
     }
     installed_ = QCoreApplication::installTranslator(translator_.get());
     return installed_;

@@ -5,14 +5,15 @@
 // ship it) and else in the Qt installation's translations folder.
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 
 namespace quorvel::qtshared {
 
-// The file qtbase_de.qm to load for a program in programFolder; empty when
-// neither place has it.
-QString QtGermanTranslationFile(const QString& programFolder);
+// The files qtbase_de.qm there are for a program in programFolder, the one
+// beside it first; none when neither place has one.
+QStringList QtGermanTranslationFiles(const QString& programFolder);
 
 class QtTranslation final {
   public:
@@ -21,9 +22,9 @@ class QtTranslation final {
     QtTranslation(const QtTranslation&) = delete;
     QtTranslation& operator=(const QtTranslation&) = delete;
 
-    // German loads and installs the translation (once); anything else takes
-    // it away, so that Qt speaks its built-in English. False when German was
-    // asked for and no translation could be loaded.
+    // German loads (once, the first of the files that loads) and installs
+    // the translation; anything else takes it away, so that Qt speaks its
+    // built-in English. False when German was asked for and no file loads.
     bool Use(bool german);
 
   private:

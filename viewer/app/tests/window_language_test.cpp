@@ -71,7 +71,8 @@ class WindowLanguageTest : public WindowFixture {
 };
 
 TEST_F(WindowLanguageTest, QtsOwnTextsAndTheStatusWordsFollowTheWindowsLanguage) {
-    ASSERT_FALSE(qtshared::QtGermanTranslationFile(QString::fromStdString(folder.Path())).isEmpty())
+    ASSERT_FALSE(
+        qtshared::QtGermanTranslationFiles(QString::fromStdString(folder.Path())).isEmpty())
         << "qtbase_de.qm (Debian package qt6-translations-l10n)";
     for (const auto& [first, second] :
          {std::pair(kGerman, kEnglish), std::pair(kEnglish, kGerman)}) {
