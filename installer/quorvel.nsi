@@ -1,6 +1,7 @@
-; The Windows installer of Quorvel: both programs, Images\, data\ and the
-; licences into the package's folder beside Flight Simulator 2004, config.ini
-; with the package's scenery folder, Start-menu entries and an uninstaller in
+; The Windows installer of Quorvel: both programs, Images\, data\,
+; translations\ (Qt's own texts in German) and the licences into the
+; package's folder beside Flight Simulator 2004, config.ini with the
+; package's scenery folder, Start-menu entries and an uninstaller in
 ; the system's list of programs. scripts/package builds it with Debian's
 ; makensis:
 ;   makensis -DVERSION=1.0.0 -DSTAGE=<staged files> -DGENERATED=<lists> -DSIZE_KB=<size>

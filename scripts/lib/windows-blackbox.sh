@@ -26,7 +26,8 @@ unpack() {
     unzip -q "$zip" -d "$dest" || fail "could not unpack $zip"
 }
 
-# Every file of the package's folder, both programs and the licence texts.
+# Every file of the package's folder, both programs, the licence texts and
+# Qt's German translation.
 check_complete() {
     local install=$1 missing=() file
     while IFS= read -r file; do
@@ -35,7 +36,7 @@ check_complete() {
              printf '%s\n' QuorvelManager.exe QuorvelMapViewer.exe licences/README.txt \
                  licences/Qt-LGPL-3.0-only.txt licences/Qt-GPL-3.0-only.txt \
                  licences/SQLite-public-domain.txt licences/SQLiteCpp-MIT.txt licences/giflib-MIT.txt \
-                 licences/Data-sources.md)
+                 licences/Data-sources.md translations/qtbase_de.qm)
     ((${#missing[@]} == 0)) || fail "the zip lacks ${missing[*]}"
     local licence
     for licence in "$install"/licences/*; do

@@ -99,7 +99,7 @@ check_installed() {
         [ -f "$install/$file" ] || missing+=("$file")
     done < <(cd "$repo/data/package" && find Images data -type f
              printf '%s\n' QuorvelManager.exe QuorvelMapViewer.exe Uninstall.exe config.ini \
-                 licences/README.txt licences/Qt-LGPL-3.0-only.txt)
+                 licences/README.txt licences/Qt-LGPL-3.0-only.txt translations/qtbase_de.qm)
     ((${#missing[@]} == 0)) || fail "the install lacks ${missing[*]}"
     [ -d "$install/Scenery" ] || fail "the scenery folder was not made"
     [ "$(ini_value "$install/config.ini" PATH Quorvel)" = "$install_win\\Scenery" ] ||
@@ -209,7 +209,7 @@ uninstall() {
         sleep 0.2
     done
     local left=() file
-    for file in Uninstall.exe QuorvelManager.exe QuorvelMapViewer.exe Images data licences \
+    for file in Uninstall.exe QuorvelManager.exe QuorvelMapViewer.exe Images data licences translations \
         "$start_menu"; do
         [[ $file == /* ]] || file="$install/$file"
         [ ! -e "$file" ] || left+=("$file")

@@ -10,8 +10,13 @@ int main(int argc, char** argv) {
     using namespace quorvel::simlink::sim;
     const auto options = ParseSimOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "quorvel_sim: %s\n", options.error().message.c_str());
+        std::fprintf(stderr, "quorvel_sim: %s (--help lists the options)\n",
+                     options.error().message.c_str());
         return options.error().code;
+    }
+    if (options.value().help) {
+        std::fputs(SimUsage().c_str(), stdout);
+        return 0;
     }
     SimState state(options.value());
     return RunSimulatorHost(state);

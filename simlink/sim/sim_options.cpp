@@ -103,12 +103,42 @@ base::Result<SimOptions> ParseSimOptions(int argc, const char* const* argv) {
             options.hang = true;
             continue;
         }
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
         if (i + 1 >= argc || !TakeValue(name, argv[i + 1], options)) {
             return base::Error{2, "bad option or value: " + name};
         }
         ++i;
     }
     return options;
+}
+
+std::string SimUsage() {
+    return "Usage: quorvel_sim [OPTION]...\n"
+           "A stand-in for the flight simulator's inter-process interface until it is\n"
+           "ended: its aircraft flies Hamburg - Frankfurt - Munich - Hamburg again and\n"
+           "again, or is held still with --at.\n"
+           "\n"
+           "  --class NAME             window class (UIPCMAIN, or FS98MAIN)\n"
+           "  --hang                   take the message but never answer it\n"
+           "  --answer N               answer N instead of 1\n"
+           "  --interface-version HEX  value of offset 0x3304\n"
+           "  --sim-version HEX        value of offset 0x3308 (0xFADE in the high word)\n"
+           "  --quit-after SECONDS     end by itself after this long\n"
+           "  --garbage MODE           spoil the answered records of every message but the\n"
+           "                           version query: size, kind, target, noise,\n"
+           "                           unterminated, short (the list ends after its first\n"
+           "                           record), resized (every read answered with half its\n"
+           "                           size, the records packed anew) or range (values out\n"
+           "                           of any aircraft's range)\n"
+           "  --at LAT,LON             hold the aircraft still at this place\n"
+           "  --heading DEG            the held aircraft's true heading (default 0)\n"
+           "  --altitude M             the held aircraft's altitude (default 0)\n"
+           "  --speed M/S              ground speed along the route (default 230)\n"
+           "  --session DIR            (POSIX) where the window and atoms live\n"
+           "  -h, --help               show this and end\n";
 }
 
 }  // namespace quorvel::simlink::sim

@@ -1,22 +1,6 @@
 #pragma once
-// How the stand-in simulator behaves, from its command line:
-//   --class NAME             window class (UIPCMAIN, or FS98MAIN)
-//   --hang                   take the message but never answer it
-//   --answer N               answer N instead of 1
-//   --interface-version HEX  value of offset 0x3304
-//   --sim-version HEX        value of offset 0x3308 (0xFADE in the high word)
-//   --quit-after SECONDS     end by itself after this long
-//   --garbage MODE           spoil the answered records of every message but
-//                            the version query: size, kind, target, noise,
-//                            unterminated, short (the list ends after its
-//                            first record), resized (every read answered
-//                            with half its size, the records packed anew) or
-//                            range (values out of any aircraft's range)
-//   --at LAT,LON             hold the aircraft still at this place
-//   --heading DEG            the held aircraft's true heading (default 0)
-//   --altitude M             the held aircraft's altitude (default 0)
-//   --speed M/S              ground speed along the route
-//   --session DIR            (POSIX) where the window and atoms live
+// How the stand-in simulator behaves, from its command line; SimUsage lists
+// the options.
 
 #include <cstdint>
 #include <optional>
@@ -42,11 +26,15 @@ struct SimOptions {
     double fixedAltitude = 0;
     double speedMetresPerSecond = 230;
     std::string sessionDir;
+    bool help = false;  // --help or -h: the usage is shown and nothing runs
 };
 
 // The options of a command line, or an error whose message names the first
 // option it doesn't know or whose value is bad or missing; its code is 2, the
 // exit status of a bad command line.
 base::Result<SimOptions> ParseSimOptions(int argc, const char* const* argv);
+
+// What --help shows: how to call the stand-in and every option it takes.
+std::string SimUsage();
 
 }  // namespace quorvel::simlink::sim

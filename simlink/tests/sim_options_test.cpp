@@ -62,5 +62,24 @@ TEST(SimOptions, ABadOptionIsNamed) {
     }
 }
 
+// --help (or -h) asks for the usage alone, wherever it stands; the usage
+// names every option the parser takes.
+TEST(SimOptions, HelpAsksForTheUsageThatNamesEveryOption) {
+    const std::vector<std::vector<const char*>> asks = {
+        {"--help"}, {"-h"}, {"--at", "52,7", "--help"}};
+    for (const auto& words : asks) {
+        const auto parsed = Parse(words);
+        ASSERT_TRUE(parsed.ok()) << words.back();
+        EXPECT_TRUE(parsed.value().help) << words.back();
+    }
+    EXPECT_FALSE(Parse({"--hang"}).value().help);
+    const std::string usage = SimUsage();
+    for (const char* option :
+         {"--class", "--hang", "--answer", "--interface-version", "--sim-version", "--quit-after",
+          "--garbage", "--at", "--heading", "--altitude", "--speed", "--session", "--help"}) {
+        EXPECT_NE(usage.find(std::string(" ") + option + " "), std::string::npos) << option;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::simlink::sim

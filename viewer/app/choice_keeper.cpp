@@ -17,13 +17,19 @@ void ChoiceKeeper::Keep(const QAction& item, std::string_view key, std::string_v
     Report(item, settings::WriteSetting(kLanguageSection, key, value, configFile_));
 }
 
+void ChoiceKeeper::Keep(const QString& choice, std::string_view key, std::string_view value) {
+    ReportChoice(choice, settings::WriteSetting(kLanguageSection, key, value, configFile_));
+}
+
 void ChoiceKeeper::Report(const QAction& item, const settings::WriteResult& result) {
+    // The item's text without its mnemonic marks.
+    ReportChoice(item.text().remove(QLatin1Char('&')), result);
+}
+
+void ChoiceKeeper::ReportChoice(QString choice, const settings::WriteResult& result) {
     if (result.ok()) {
         return;
     }
-    // The item's text without its mnemonic marks.
-    QString choice = item.text();
-    choice.remove(QLatin1Char('&'));
     const std::string file = configFile_.empty() ? settings::ConfigFilePath() : configFile_;
     statusLine_.ShowNotSaved(
         RefusedChoiceLine(ToUtf8(choice), result.accessDenied(), state_.Language),

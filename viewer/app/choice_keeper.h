@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 
 class QAction;
+class QString;
 
 namespace quorvel::viewer {
 struct ViewerState;
@@ -27,10 +28,14 @@ class ChoiceKeeper {
 
     // Writes key=value in the viewer's section for the choice of item.
     void Keep(const QAction& item, std::string_view key, std::string_view value);
+    // The same for a choice named by choice, made elsewhere than in a menu.
+    void Keep(const QString& choice, std::string_view key, std::string_view value);
     // The outcome of a write made elsewhere for the choice of item.
     void Report(const QAction& item, const settings::WriteResult& result);
 
   private:
+    void ReportChoice(QString choice, const settings::WriteResult& result);
+
     std::string configFile_;
     StatusLine& statusLine_;
     const ViewerState& state_;

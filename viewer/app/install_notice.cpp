@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "base/line_breaks.h"
 #include "qtshared/design_fonts.h"
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
@@ -43,10 +44,7 @@ void InstallNotice::ShowLanguage(Language language) {
     for (const InstallProblem& problem : problems_) {
         lines << ToQString(ProblemText(problem, language));
     }
-    // A long path may break after each of its separators.
-    QString text = lines.join('\n');
-    text.replace('/', QStringLiteral("/\u200b")).replace('\\', QStringLiteral("\\\u200b"));
-    label_->setText(text);
+    label_->setText(ToQString(base::WithPathBreaks(ToUtf8(lines.join('\n')))));
     const int width = panel_.width() - 2 * Px(kLeft);
     const int height = label_->heightForWidth(width);
     label_->setGeometry(Px(kLeft), designedHeight_, width, height);

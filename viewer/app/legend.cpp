@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/app/window_layout.h"
 #include "viewer/core/language.h"
 #include "viewer/core/legend.h"
 #include "viewer/core/viewer_state.h"
@@ -98,6 +99,7 @@ void Legend::Compose() {
     if (!key.isNull()) {
         Put(controls_.Img_Legend, key);
     }
+    KeepLegendInView(controls_);
     controls_.Img_Legend->setVisible(!says.MarkerGroups.empty() && !key.isNull());
     controls_.Img_Legend->raise();
 }

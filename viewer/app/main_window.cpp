@@ -21,6 +21,7 @@
 #include "viewer/app/moving_map.h"
 #include "viewer/app/place_panel.h"
 #include "viewer/app/search_box.h"
+#include "viewer/app/start_up_box.h"
 #include "viewer/app/status_line.h"
 #include "viewer/app/view_keeper.h"
 #include "viewer/app/window_keys.h"
@@ -34,6 +35,7 @@
 #include "viewer/core/menu_captions.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
+#include "viewer/core/pointer_captions.h"
 #include "viewer/core/scroll.h"
 #include "viewer/core/state_list.h"
 #include "viewer/core/state_view.h"
@@ -56,6 +58,7 @@ std::string LocaleNumberFormat(double value) {
 
 MainWindow::MainWindow(ViewerEnvironment environment)
     : environment_(std::move(environment)),
+      qtTranslation_(ToQString(environment_.ProgramFolder)),
       link_(environment_.MakeTransport()),
       pictures_(environment_.ProgramFolder) {
     // Decoding the first map takes as long as building the window: both at
@@ -64,6 +67,7 @@ MainWindow::MainWindow(ViewerEnvironment environment)
     qtshared::UseDesignFonts();
     setObjectName("Main");
     setWindowTitle(kProgramTitle);
+    KeepSmallestSize();
     setWindowIcon(QIcon(BuiltInPicture("icon")));
     setFont(qtshared::DesignFont("MS Sans Serif", 8.25, true));
     // The bold font is the controls'; the menu bar keeps the platform's, as
@@ -96,14 +100,14 @@ MainWindow::MainWindow(ViewerEnvironment environment)
                    [this] { TellWhyNoObstacles(); }});
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     place_ = new PlacePanel(state_, moving_, *canvas_, controls_.Picture1);
-    search_ =
-        new SearchBox(state_, client, *menus_.mnu_View,
-                      SearchShell{[this] {
-                                      movingMap_->ScrolledByHand();
-                                      ShowScrollBars();
-                                      canvas_->LiveLayersChanged();
-                                  },
-                                  [this](const SearchHit& hit) { place_->Show(hit.Source); }});
+    search_ = new SearchBox(state_, client, *menus_.mnu_View,
+                            SearchShell{[this] {
+                                            movingMap_->ScrolledByHand();
+                                            ShowScrollBars();
+                                            canvas_->LiveLayersChanged();
+                                        },
+                                        [this](const SearchHit& hit) { place_->Show(hit.Source); },
+                                        [this] { canvas_->setFocus(Qt::OtherFocusReason); }});
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
@@ -137,7 +141,7 @@ void MainWindow::ConnectControls() {
             [this] { movingMap_->ToggleFollow(); });
     auto* followKey = new QShortcut(QKeySequence(Qt::Key_F), this);
     followKey->setObjectName("keyFollowAircraft");
-    connect(followKey, &QShortcut::activated, this, [this] { movingMap_->FollowOn(); });
+    connect(followKey, &QShortcut::activated, this, [this] { movingMap_->ToggleFollow(); });
     connect(c.Command1, &QPushButton::clicked, this, &MainWindow::EncryptClick);
     connect(c.ComboLand, &QComboBox::activated, this, &MainWindow::StateChosen);
     // The window sets the bars with their signals blocked: a change that
@@ -199,8 +203,7 @@ void MainWindow::Load() {
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, *this);
     FindDecimalSeparator(state_, LocaleNumberFormat);
-    // Start-up shows the separator found and waits for OK: part of the program's design.
-    environment_.MessageBox(this, ToQString(state_.DecimalSeparator));
+    ShowSeparatorBox();
     const TwipSize opening = OpeningSize(state_, ScreenArea(environment_.DesktopArea(*this)));
     SetOuterSize(PxRect(0, 0, opening.Width, opening.Height).size());
     state_.ZoomLevel = 1;
@@ -232,6 +235,19 @@ void MainWindow::Load() {
     controls_.Timer1->start();
     controls_.Timer2->start();
     controls_.Timer3->start();
+}
+
+// Start-up shows the separator found and waits for OK, part of the
+// program's design, until the user asks not to see it again.
+void MainWindow::ShowSeparatorBox() {
+    if (settings::ReadSetting(kLanguageSection, kHideStartUpBoxKey, "", environment_.ConfigFile) ==
+        "1") {
+        return;
+    }
+    const QString dontShowAgain = DontShowAgainText(state_.Language);
+    if (environment_.StartUpBox(this, ToQString(state_.DecimalSeparator), dontShowAgain)) {
+        choices_->Keep(dontShowAgain, kHideStartUpBoxKey, "1");
+    }
 }
 
 void MainWindow::ShowCentred() {
@@ -290,6 +306,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::ShowWindowLanguage(Language language) {
+    qtTranslation_.Use(language == Language::German);
     ShowLanguage(state_, controls_, menus_, language);
     statusLine_->ShowLanguage(language);
     installNotice_->ShowLanguage(language);
@@ -369,12 +386,16 @@ void MainWindow::ShowLink() {
 }
 
 void MainWindow::ShowPointerPosition() {
-    controls_.label4->setText(ToQString(DegreesText(state_.PointerLatitude)));
-    controls_.Label6->setText(ToQString(DegreesText(state_.PointerLongitude)));
-    // Only between two known ends: the aircraft while it is read, and the
-    // pointer once it has been over the map (until then it reads 0, 0).
+    // The pointer reads 0, 0 until it has been over the map.
     const GeoPoint pointer{state_.PointerLatitude, state_.PointerLongitude};
-    const bool known = !moving_.Stale && IsPosition(pointer);
+    const bool onMap = IsPosition(pointer);
+    controls_.label4->setText(
+        ToQString(PointerDegreesText(onMap ? std::optional(pointer.Latitude) : std::nullopt)));
+    controls_.Label6->setText(
+        ToQString(PointerDegreesText(onMap ? std::optional(pointer.Longitude) : std::nullopt)));
+    // Only between two known ends: the aircraft while it is read, and the
+    // pointer once it has been over the map.
+    const bool known = !moving_.Stale && onMap;
     statusLine_->ShowPointer(known ? moving_.Aircraft : std::nullopt, pointer);
 }
 
@@ -413,6 +434,12 @@ QSize MainWindow::FrameSize() const {
     return frameGeometry().size() - geometry().size();
 }
 
+// The smallest size is the frame's outer one, as the layout's: the frame is
+// known once the window is shown.
+void MainWindow::KeepSmallestSize() {
+    setMinimumSize(PxRect(0, 0, kSmallestWindowWidth, kSmallestWindowHeight).size() - FrameSize());
+}
+
 void MainWindow::SetOuterSize(QSize outer) {
     outerSize_ = outer;
     resize(outer - FrameSize());
@@ -422,6 +449,7 @@ void MainWindow::SetOuterSize(QSize outer) {
 // before then is set again.
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    KeepSmallestSize();
     if (outerSize_.isValid()) {
         resize(outerSize_ - FrameSize());
         outerSize_ = QSize();
@@ -454,7 +482,7 @@ void MainWindow::LayoutFor(double width, double height) {
         ScrollToAnchor(state_, centre);
     }
     ApplyLayout(controls_, layout);
-    statusLine_->PlaceRows(layout.ReadoutsTop, layout.StatusLabelsTop);
+    statusLine_->PlaceRows(layout.ReadoutsTop, layout.StatusLabelsTop, layout.PositionRowTop);
     ShowScrollBars();
 }
 

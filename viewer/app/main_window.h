@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "qtshared/qt_translation.h"
 #include "simlink/core/link.h"
 #include "simlink/core/link_keeper.h"
 #include "simlink/core/position.h"
@@ -64,6 +65,8 @@ class MainWindow final : public QMainWindow {
     void ConnectMenus();
 
     void ConnectClick();
+    // The separator's box, unless config.ini says it is not to be shown.
+    void ShowSeparatorBox();
     // The view remembered in config.ini: restored at start, kept at the end.
     void RestoreView();
     void KeepView();
@@ -87,8 +90,10 @@ class MainWindow final : public QMainWindow {
     void ShowScrollBars();
     QSize FrameSize() const;
     void SetOuterSize(QSize outer);
+    void KeepSmallestSize();
 
     ViewerEnvironment environment_;
+    qtshared::QtTranslation qtTranslation_;  // Qt's own texts in the window's language
     ViewerState state_;
     MovingMapState moving_;
     simlink::LinkState link_;

@@ -57,6 +57,10 @@ std::vector<MenuText> MenuCaptionTexts(const ViewerState& state) {
         if (!text) {
             return texts;
         }
+        // A blank item or tooltip can't be found: the package's own text.
+        if (text->empty()) {
+            *text = BuiltInMenuCaption(static_cast<std::size_t>(control.place), state.Language);
+        }
         texts.push_back({control.control, control.toolTip, std::move(*text)});
     }
     return texts;

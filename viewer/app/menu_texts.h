@@ -15,12 +15,13 @@ namespace quorvel::viewer::app {
 struct MenuText {
     const char* Control;  // objectName of the menu item or tool button
     bool ToolTip;         // the button's tooltip rather than an item's caption
-    std::string Text;     // UTF-8; "" for a place that holds nothing
+    std::string Text;     // UTF-8
 };
 
-// The texts to apply in order. A place holding a database null can't be made
-// into a text: the list ends before the first control that names it, so the
-// controls after it keep their texts.
+// The texts to apply in order; a place the database gave no text has its
+// built-in one (BuiltInMenuCaption) in the window's language. A place
+// holding a database null can't be made into a text: the list ends before
+// the first control that names it, so the controls after it keep their texts.
 std::vector<MenuText> MenuCaptionTexts(const ViewerState& state);
 
 }  // namespace quorvel::viewer::app

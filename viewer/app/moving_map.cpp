@@ -78,10 +78,6 @@ void MovingMap::ToggleFollow() {
     ChooseFollow(!moving_.Follow);
 }
 
-void MovingMap::FollowOn() {
-    ChooseFollow(true);
-}
-
 void MovingMap::ChooseFollow(bool follow) {
     const bool changed = follow != moving_.Follow;
     SetFollow(follow);

@@ -64,10 +64,9 @@ class MovingMap final {
 
     // Follow as config.ini keeps it (start-up: shown, never written back).
     void RestoreFollow(bool follow);
-    // The menu item and the button switch it; the key F turns it on and
+    // The menu item, the button and the key F switch it; turned on, it
     // brings the aircraft into the view's middle. Each choice is kept.
     void ToggleFollow();
-    void FollowOn();
     // The user moved the view with a scroll bar: following stops.
     void ScrolledByHand();
     void ClearTrail();

@@ -9,6 +9,7 @@
 #include "qtshared/qt_text.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/core/moving_map.h"
+#include "viewer/core/position_text.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
@@ -23,20 +24,6 @@ bool German(Language language) {
     return language == Language::German;
 }
 
-QString Number(double value, int decimals, Language language) {
-    QString text = QString::number(value, 'f', decimals);
-    return German(language) ? text.replace('.', ',') : text;
-}
-
-// "50.0333° N, 8.5706° E"; in German the east is "O".
-QString PositionText(GeoPoint position, Language language) {
-    const QString north = position.Latitude >= 0 ? "N" : "S";
-    const QString east = position.Longitude >= 0 ? (German(language) ? "O" : "E") : "W";
-    return Number(std::abs(position.Latitude), 4, language) + QString::fromUtf8("\u00b0 ") + north +
-           ", " + Number(std::abs(position.Longitude), 4, language) + QString::fromUtf8("\u00b0 ") +
-           east;
-}
-
 QString WayText(const std::optional<GeoPoint>& aircraft, GeoPoint place, Language language) {
     if (!aircraft || !IsPosition(*aircraft)) {
         return German(language) ? QString::fromUtf8(
@@ -49,7 +36,7 @@ QString WayText(const std::optional<GeoPoint>& aircraft, GeoPoint place, Languag
     const int bearing = static_cast<int>(std::lround(way.BearingDegrees)) % 360;
     const QString degrees =
         QString("%1").arg(bearing, 3, 10, QChar('0')) + QString::fromUtf8("\u00b0");
-    const QString miles = Number(way.DistanceNm, 1, language) + " NM";
+    const QString miles = ToQString(LanguageNumberText(way.DistanceNm, 1, language)) + " NM";
     return German(language) ? "Vom Flugzeug: " + miles + ", Peilung " + degrees + " rechtweisend"
                             : "From the aircraft: " + miles + ", bearing " + degrees + " true";
 }
@@ -67,7 +54,7 @@ QStringList PlaceFactLines(const PlaceFacts& facts, Language language,
     if (!facts.StateName.empty()) {
         lines << (german ? "Bundesland: " : "State: ") + ToQString(facts.StateName);
     }
-    lines << "Position: " + PositionText(facts.Position, language);
+    lines << "Position: " + ToQString(PositionText(facts.Position, language));
     lines << WayText(aircraft, facts.Position, language);
     return lines;
 }

@@ -1,16 +1,21 @@
 // Range rings around the aircraft: 5, 10 and 20 nautical miles, each
-// labelled, over the markers and their names and under the aircraft. On the
-// map's frame, linear in degrees, a circle is an ellipse that widens east-west
-// with the latitude; they are drawn at the scale of the aircraft's latitude.
+// labelled where its label can be read, over the markers and their names and
+// under the aircraft. On the map's frame, linear in degrees, a circle is an
+// ellipse that widens east-west with the latitude; they are drawn at the
+// scale of the aircraft's latitude.
 
+#include <QFontMetrics>
 #include <QPainterPath>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "qtshared/twips.h"
 #include "viewer/app/map_painter.h"
 #include "viewer/core/layer_table.h"
 #include "viewer/core/moving_map.h"
 #include "viewer/core/projection.h"
+#include "viewer/core/ring_labels.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
@@ -54,6 +59,41 @@ QRect Bounds(const std::optional<Rings>& rings) {
         .adjusted(-kMargin, -kMargin, kMargin, kMargin);
 }
 
+struct RingLabel {
+    QString text;
+    QPointF baseline;
+};
+
+// By each ring's north point, on alternate sides: on the smallest map the
+// rings lie closer together than a line of text, and a label that would
+// touch another is left out, the outer rings' first kept.
+std::vector<RingLabel> Labels(const Rings& rings, const QFontMetrics& metrics) {
+    std::vector<RingLabel> labels;
+    std::vector<TwipRect> boxes;
+    bool right = true;
+    for (const int miles : kRingMiles) {
+        const QSizeF radii = Radii(rings, miles);
+        const QString text = QString::number(miles) + " NM";
+        const double width = metrics.horizontalAdvance(text);
+        const QPointF at(rings.centre.x() + (right ? 3 : -3 - width),
+                         rings.centre.y() - radii.height() - 2);
+        labels.push_back({text, at});
+        boxes.push_back({Twips(at.x()), Twips(at.y() - metrics.ascent()), Twips(width),
+                         Twips(metrics.height())});
+        right = !right;
+    }
+    std::reverse(labels.begin(), labels.end());
+    std::reverse(boxes.begin(), boxes.end());
+    const std::vector<bool> written = RingLabelsWritten(boxes);
+    std::vector<RingLabel> shown;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (written[i]) {
+            shown.push_back(labels[i]);
+        }
+    }
+    return shown;
+}
+
 class RangeRingsPainter final : public MapPainter {
   public:
     QRegion Changed(const MapScene& scene) override {
@@ -68,23 +108,17 @@ class RangeRingsPainter final : public MapPainter {
         QPainter& painter = context.Painter;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        bool right = true;
         for (const int miles : kRingMiles) {
             const QSizeF radii = Radii(*rings, miles);
             painter.setPen(QPen(kRingColour, 1.5));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(rings->centre, radii.width(), radii.height());
-            // By the ring's north point, on alternate sides: on the smallest
-            // map the rings lie closer together than a line of text.
-            const QString text = QString::number(miles) + " NM";
-            const double width = painter.fontMetrics().horizontalAdvance(text);
-            const QPointF at(rings->centre.x() + (right ? 3 : -3 - width),
-                             rings->centre.y() - radii.height() - 2);
+        }
+        for (const RingLabel& label : Labels(*rings, painter.fontMetrics())) {
             QPainterPath path;
-            path.addText(at, painter.font(), text);
+            path.addText(label.baseline, painter.font(), label.text);
             painter.strokePath(path, QPen(context.Paper, 3));
             painter.fillPath(path, kRingColour);
-            right = !right;
         }
         painter.restore();
     }

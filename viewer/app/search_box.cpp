@@ -1,6 +1,7 @@
 #include "viewer/app/search_box.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "qtshared/design_fonts.h"
 #include "qtshared/qt_text.h"
@@ -65,6 +66,9 @@ SearchBox::SearchBox(ViewerState& state, QWidget* client, QMenu& menu, SearchShe
     list_->setFont(box_->font());
     list_->hide();
     list_->setFocusPolicy(Qt::NoFocus);
+    // Sized to its lines: a scroll bar would hide the only one.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     item_->setObjectName("mnu_Search");
     item_->setShortcut(QKeySequence::Find);
     item_->setShortcutContext(Qt::WindowShortcut);
@@ -129,11 +133,15 @@ void SearchBox::ShowHits() {
         list_->setCurrentRow(0);
     }
     const int rows = list_->count();
-    const int height = rows * list_->sizeHintForRow(0) + 2 * list_->frameWidth();
+    const int frame = 2 * list_->frameWidth();
+    const int height = rows * list_->sizeHintForRow(0) + frame;
     const QRect under = box_->geometry();
-    const int width = std::max(under.width(), Px(kListWidth));
-    // Within the window: the list ends at its right edge.
-    const int left = std::min(under.left(), list_->parentWidget()->width() - width);
+    // As wide as its longest line, within the window: the list ends at its
+    // right edge (a line longer than the window is cut there).
+    const int room = list_->parentWidget()->width();
+    const int width = std::min(
+        std::max({under.width(), Px(kListWidth), list_->sizeHintForColumn(0) + frame}), room);
+    const int left = std::max(0, std::min(under.left(), room - width));
     list_->setGeometry(left, under.bottom() + 1, width, height);
     list_->show();
     list_->raise();
@@ -153,6 +161,7 @@ void SearchBox::Choose(int row) {
     CentreOn(state_, hit.Position);
     shell_.ViewMoved();
     shell_.Chosen(hit);
+    shell_.KeysToMap();
 }
 
 void SearchBox::Clear() {
@@ -192,6 +201,7 @@ bool SearchBox::eventFilter(QObject* watched, QEvent* event) {
             } else {
                 box_->clear();
             }
+            shell_.KeysToMap();
             return true;
         default:
             return false;

@@ -4,8 +4,9 @@
 // item, that lists the best places below it at every keystroke. Choosing one
 // (a click, or Return for the one picked with the arrow keys, the first by
 // default) centres the view on it and marks it (ViewerState::FoundPlace);
-// Escape closes the list, a second Escape empties the box and takes the mark
-// away.
+// Escape closes the list, or, with the list closed, empties the box and takes
+// the mark away. A choice and Escape leave the box: the keys go back to the
+// map.
 
 #include <QAction>
 #include <QLineEdit>
@@ -30,6 +31,8 @@ struct SearchShell {
     std::function<void()> ViewMoved;
     // The facts of the place chosen.
     std::function<void(const SearchHit& hit)> Chosen;
+    // The box is left: the map takes the keys again.
+    std::function<void()> KeysToMap;
 };
 
 class SearchBox final : public QObject {

@@ -21,8 +21,9 @@ constexpr double kGap = 240;            // twips between two readouts of a row
 constexpr double kPointerRight = 2640;  // the room left of Label3, less a gap
 constexpr double kBarWidth = 27000;     // MenuLeiste's, the bottom bar's
 // The upper row's designed top: as far above the design's row (9000) as the
-// layout puts it.
+// layout puts it; the position's row as far below it.
 constexpr double kUpperRowTop = 8800;
+constexpr double kPositionRowTop = 9200;
 
 constexpr Language kLanguages[] = {Language::German, Language::English};
 
@@ -66,6 +67,12 @@ double GroundSpeedWidth(const QLabel* label, Language l) {
                             GroundSpeedReadout(std::nullopt, l)});
 }
 
+// Three digits of degrees and both hemispheres' widest letters.
+double PositionWidth(const QLabel* label, Language l) {
+    return WidestOf(label, {PositionReadout(GeoPoint{-88.8888, -178.8888}, l),
+                            PositionReadout(GeoPoint{88.8888, 178.8888}, l)});
+}
+
 double LinkWidth(const QLabel* label, Language l) {
     const bool german = l == Language::German;
     return WidestOf(label, {simlink::LinkStatusText(LinkStatus::Connected, 65535, german),
@@ -89,6 +96,7 @@ StatusLine::StatusLine(QWidget* client)
       lblGroundSpeed_(StatusLabel(client, "lblGroundSpeed", 0, 0, "", false)),
       lblToPointer_(
           StatusLabel(client, "lblToPointer", kRowLeft, kPointerRight - kRowLeft, "", false)),
+      lblPosition_(StatusLabel(client, "lblPosition", kRowLeft, 0, "", false)),
       // As wide as the bar: the window's edge clips it.
       lblNotSaved_(StatusLabel(client, "lblNotSaved", kRowLeft, kBarWidth - kRowLeft, "", false)),
       notSavedShown_(new QTimer(client)) {
@@ -111,6 +119,10 @@ StatusLine::StatusLine(QWidget* client)
         label->setGeometry(PxRect(left, kUpperRowTop, widest, 255));
         left += widest + kGap;
     }
+    lblPosition_->setGeometry(PxRect(kRowLeft, kPositionRowTop,
+                                     std::max(PositionWidth(lblPosition_, Language::German),
+                                              PositionWidth(lblPosition_, Language::English)),
+                                     255));
     lblNotSaved_->move(lblNotSaved_->x(), Px(kUpperRowTop));
     QPalette palette = lblNotSaved_->palette();
     palette.setColor(QPalette::WindowText, QColor(160, 20, 20));
@@ -123,7 +135,8 @@ StatusLine::StatusLine(QWidget* client)
     ShowAll();
 }
 
-void StatusLine::PlaceRows(std::optional<double> upperTop, std::optional<double> designedTop) {
+void StatusLine::PlaceRows(std::optional<double> upperTop, std::optional<double> designedTop,
+                           std::optional<double> positionTop) {
     const auto place = [](QLabel* label, const std::optional<double>& top) {
         if (top) {
             label->move(label->x(), Px(*top));
@@ -134,11 +147,12 @@ void StatusLine::PlaceRows(std::optional<double> upperTop, std::optional<double>
         place(label, upperTop);
     }
     place(lblToPointer_, designedTop);
+    place(lblPosition_, positionTop);
 }
 
 void StatusLine::Raise() {
     for (QLabel* label : {lblLinkStatus_, lblHeading_, lblAltitude_, lblGroundSpeed_, lblToPointer_,
-                          lblNotSaved_}) {
+                          lblPosition_, lblNotSaved_}) {
         label->raise();
     }
 }
@@ -177,6 +191,11 @@ void StatusLine::ShowAircraft(const simlink::AircraftReading& reading) {
     SetText(lblHeading_, HeadingReadout(reading.HeadingDegrees, language_));
     SetText(lblAltitude_, AltitudeReadout(reading.AltitudeMetres, language_));
     SetText(lblGroundSpeed_, GroundSpeedReadout(reading.GroundSpeedMetresPerSecond, language_));
+    std::optional<GeoPoint> position;
+    if (reading.Position) {
+        position = GeoPoint{reading.Position->Latitude, reading.Position->Longitude};
+    }
+    SetText(lblPosition_, PositionReadout(position, language_));
 }
 
 void StatusLine::ShowPointer(std::optional<GeoPoint> aircraft, GeoPoint pointer) {

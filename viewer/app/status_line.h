@@ -6,7 +6,8 @@
 //   running) and the aircraft's heading, altitude and ground speed
 //   (lblHeading, lblAltitude, lblGroundSpeed);
 // - on the design's row, left of "Latitude:", the distance and bearing from
-//   the aircraft to the pointer (lblToPointer).
+//   the aircraft to the pointer (lblToPointer);
+// - on a row below it, the aircraft's own position (lblPosition).
 // Each in the window's language; "---" for what the link did not give. For a
 // while the upper row gives way to a line that a choice was not saved
 // (lblNotSaved), the way a status bar shows a message.
@@ -32,7 +33,8 @@ class StatusLine final {
 
     // The rows' tops (twips) from the window's layout; nothing keeps a row
     // where it is.
-    void PlaceRows(std::optional<double> upperTop, std::optional<double> designedTop);
+    void PlaceRows(std::optional<double> upperTop, std::optional<double> designedTop,
+                   std::optional<double> positionTop);
     // Over the bottom bar.
     void Raise();
 
@@ -56,6 +58,7 @@ class StatusLine final {
     QLabel* lblAltitude_;
     QLabel* lblGroundSpeed_;
     QLabel* lblToPointer_;
+    QLabel* lblPosition_;
     QLabel* lblNotSaved_;
     QTimer* notSavedShown_;
 

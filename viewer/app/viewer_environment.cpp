@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "settings/program_folder.h"
+#include "viewer/app/start_up_box.h"
 
 namespace quorvel::viewer::app {
 
@@ -16,6 +17,7 @@ ViewerEnvironment ProgramEnvironment() {
         QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Ok, parent);
         box.exec();
     };
+    environment.StartUpBox = ShowStartUpBox;
     environment.MakeTransport = [] { return simlink::MakePlatformTransport(); };
     environment.DesktopArea = ScreenDesktopArea;
     // Nothing is saved and nothing is closed: the process ends.

@@ -23,6 +23,10 @@ struct ViewerEnvironment {
     std::string ConfigFile;     // "" for config.ini beside the program
     // Shows text with an OK button and the program's title; returns when closed.
     std::function<void(QWidget* parent, const QString& text)> MessageBox;
+    // The start-up's box: a message box with a check box of the text
+    // dontShowAgain; returns when closed, whether that was ticked.
+    std::function<bool(QWidget* parent, const QString& text, const QString& dontShowAgain)>
+        StartUpBox;
     std::function<std::unique_ptr<simlink::Transport>()> MakeTransport;
     // The desktop area (pixels) the window may take on its screen: what the
     // window opens to fit and a remembered frame is kept within.
@@ -30,8 +34,8 @@ struct ViewerEnvironment {
     std::function<void()> EndProgram;
 };
 
-// The running program's: its own folder, config.ini beside it, a real modal
-// message box, the platform's transport, its screen's available area, and
+// The running program's: its own folder, config.ini beside it, real modal
+// message boxes, the platform's transport, its screen's available area, and
 // the end of the process.
 ViewerEnvironment ProgramEnvironment();
 

@@ -70,7 +70,8 @@ QLabel* BuildKeyNotice(QWidget* panel) {
     return notice;
 }
 
-QFrame* BuildPicInfo(QWidget* client) {
+// Label10's text follows the window's language.
+QFrame* BuildPicInfo(QWidget* client, QLabel*& notice) {
     auto* panel = Make<QFrame>(client, "PicInfo", 0, 0, 5895, 3495);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
@@ -85,8 +86,8 @@ QFrame* BuildPicInfo(QWidget* client) {
     facts->resize(facts->width(), Px(750));  // down to Label10, for a second line
     facts->setWordWrap(true);
     facts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    InfoText(panel, "Label10", 120, 3210, 5655,
-             "Nur f\u00fcr den Flugsimulator - not for real-world navigation");
+    notice = InfoText(panel, "Label10", 120, 3210, 5655,
+                      "Nur f\u00fcr den Flugsimulator - not for real-world navigation");
     panel->hide();
     return panel;
 }
@@ -183,7 +184,7 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.Img_Legend2->setPixmap(BuiltInPicture("Img_Legend2"));
     c.Img_Legend2->hide();
 
-    c.PicInfo = BuildPicInfo(client);
+    c.PicInfo = BuildPicInfo(client, c.Label10);
     c.lblKeyNotice = BuildKeyNotice(c.PicInfo);
 
     c.Timer1 = Timer(owner, "Timer1", 5);

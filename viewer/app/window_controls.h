@@ -55,6 +55,7 @@ struct Controls {
     QLabel* Img_Legend = nullptr;
     QLabel* Img_Legend2 = nullptr;
     QFrame* PicInfo = nullptr;
+    QLabel* Label10 = nullptr;       // on PicInfo: the notice line
     QLabel* lblKeyNotice = nullptr;  // on PicInfo; shown while the cipher key is missing
 
     QTimer* Timer1 = nullptr;

@@ -3,6 +3,7 @@
 #include "qtshared/qt_text.h"
 #include "viewer/app/key_notice.h"
 #include "viewer/app/menu_texts.h"
+#include "viewer/core/pointer_captions.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
@@ -21,6 +22,9 @@ void ShowLanguage(ViewerState& state, const Controls& controls, const MenuItems&
     }
     controls.cmd_FollowAircraft->setToolTip(menus.mnu_FollowAircraft->text() + " (F)");
     controls.lblKeyNotice->setText(KeyNoticeText(language));
+    controls.Label10->setText(ToQString(NavigationNotice(language)));
+    controls.Label3->setText(ToQString(LatitudeCaption(language)));
+    controls.Label5->setText(ToQString(LongitudeCaption(language)));
 }
 
 void ApplyMenuCaptions(const ViewerState& state, const QWidget& window) {

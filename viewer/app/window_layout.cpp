@@ -39,6 +39,15 @@ void ApplyLayout(const Controls& c, const WindowLayout& l) {
         set(label, keep, l.StatusLabelsTop, keep, keep);
     }
     set(c.MenuLeiste, l.MenuLeisteLeft, l.MenuLeisteTop, keep, keep);
+    KeepLegendInView(c);
+}
+
+void KeepLegendInView(const Controls& c) {
+    const double viewRight = Twips(c.Picture1->geometry().right() + 1);
+    for (QLabel* piece : {c.Img_Legend, c.Img_Legend2}) {
+        const double left = Twips(piece->x());
+        piece->move(Px(LegendLeftInView(left, Twips(piece->width()), viewRight)), piece->y());
+    }
 }
 
 }  // namespace quorvel::viewer::app

@@ -2,10 +2,10 @@
 
 #include "viewer/core/aircraft_readouts.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "viewer/core/great_circle.h"
+#include "viewer/core/position_text.h"
 
 namespace quorvel::viewer {
 
@@ -28,18 +28,6 @@ std::string DirectionText(double degrees) {
 
 std::string WholeText(double value) {
     return std::to_string(std::llround(value));
-}
-
-// One decimal, never the C locale's mark: Qt sets the user's locale at start.
-std::string OneDecimalText(double value, Language language) {
-    char digits[32];
-    const auto written =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
-    std::string text(digits, written.ptr);
-    if (German(language)) {
-        text[text.find('.')] = ',';
-    }
-    return text == "-0.0" || text == "-0,0" ? text.substr(1) : text;
 }
 
 }  // namespace
@@ -65,13 +53,17 @@ std::string PointerReadout(std::optional<GeoPoint> aircraft, GeoPoint pointer, L
     std::string bearing = kMissing;
     if (aircraft) {
         const double nm = GreatCircleNm(*aircraft, pointer);
-        distance = OneDecimalText(nm, language);
+        distance = LanguageNumberText(nm, 1, language);
         if (std::round(nm * 10) != 0) {
             bearing = DirectionText(InitialBearingDegrees(*aircraft, pointer));
         }
     }
     return (German(language) ? "Zum Zeiger: " : "To pointer: ") + distance + " NM, " + bearing +
            kDegreeSign;
+}
+
+std::string PositionReadout(std::optional<GeoPoint> aircraft, Language language) {
+    return "Position " + (aircraft ? PositionText(*aircraft, language) : std::string(kMissing));
 }
 
 }  // namespace quorvel::viewer

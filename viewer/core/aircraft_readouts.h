@@ -7,10 +7,12 @@
 //   altitude    "Höhe 3500 ft"             "Altitude 3500 ft"
 //   speed       "Grundgeschwindigkeit 250 kt"  "Ground speed 250 kt"
 //   to pointer  "Zum Zeiger: 12,3 NM, 275°"  "To pointer: 12.3 NM, 275°"
+//   position    "Position 50,0333° N, 8,5706° O"  "Position 50.0333° N, 8.5706° E"
 //
 // Directions are whole degrees in three digits, from 001 to 360 (north is
 // 360, as on a compass card); feet and knots whole; nautical miles with one
-// decimal, written with the language's decimal mark. A value the link did
+// decimal and degrees of a position with four, written with the language's
+// decimal mark (position_text.h). A value the link did
 // not give (none, or not sane) shows as "---"; so does the bearing when the
 // pointer lies on the aircraft.
 
@@ -30,5 +32,7 @@ std::string AltitudeReadout(std::optional<double> metres, Language language);
 std::string GroundSpeedReadout(std::optional<double> metresPerSecond, Language language);
 // The great circle from the aircraft to the pointer (great_circle.h).
 std::string PointerReadout(std::optional<GeoPoint> aircraft, GeoPoint pointer, Language language);
+// The aircraft's own position.
+std::string PositionReadout(std::optional<GeoPoint> aircraft, Language language);
 
 }  // namespace quorvel::viewer

@@ -8,6 +8,8 @@ namespace quorvel::viewer {
 // The language of the menus and the legend (language.h has its values).
 inline constexpr std::string_view kLanguageSection = "Sprache";
 inline constexpr std::string_view kLanguageKey = "Language";
+// "1" while the start-up's box is not to be shown (its "Don't show again").
+inline constexpr std::string_view kHideStartUpBoxKey = "HideStartUpBox";
 // The view remembered between runs (view_memory.h): the window, the zoom
 // step, the centre, the layers and whether the view follows the aircraft.
 inline constexpr std::string_view kViewSection = "Ansicht";

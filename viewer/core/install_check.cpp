@@ -166,7 +166,8 @@ std::vector<InstallProblem> CheckInstall(const std::string& programFolder,
                                          const std::string& configFile) {
     std::vector<InstallProblem> problems;
     CheckDatabase(programFolder, problems);
-    CheckConfig(configFile, problems);
+    // The file the settings store writes, named as such in a notice.
+    CheckConfig(configFile.empty() ? settings::ConfigFilePath() : configFile, problems);
     return problems;
 }
 

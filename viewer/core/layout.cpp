@@ -1,5 +1,7 @@
 #include "viewer/core/layout.h"
 
+#include <algorithm>
+
 #include "viewer/core/scroll.h"
 #include "viewer/core/viewer_state.h"
 
@@ -20,6 +22,10 @@ void FitBar(ViewerState& state, ScrollBarState& bar, std::optional<int> maximum,
 
 }  // namespace
 
+double LegendLeftInView(double designedLeft, double width, double viewRight) {
+    return std::max(0.0, std::min(designedLeft, viewRight - width));
+}
+
 WindowLayout Resize(ViewerState& state, double width, double height, TwipSize picInfo) {
     WindowLayout layout;
     layout.HScroll1Width = Extent(width - 375);
@@ -37,6 +43,7 @@ WindowLayout Resize(ViewerState& state, double width, double height, TwipSize pi
     layout.Label2Top = *layout.HScroll1Top + 290;
     layout.StatusLabelsTop = *layout.HScroll1Top + 490;
     layout.ReadoutsTop = layout.Label2Top;
+    layout.PositionRowTop = *layout.HScroll1Top + 690;
     layout.MenuLeisteLeft = 0;
     layout.MenuLeisteTop = height - 1290;
 

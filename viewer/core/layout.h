@@ -13,6 +13,19 @@ struct ViewerState;
 
 inline constexpr TwipSize kPicInfoSize{5895, 3495};
 
+// The smallest window (twips, its outer size as the layout's) the viewer
+// allows: as wide as the design's, which the status line's upper row and the
+// German legend strip fill, and as high as the markers' whole key needs to
+// end above the strip, so that the map, the status line and the legend show
+// whole; on an 800 x 600 screen it leaves room for a task bar.
+inline constexpr double kSmallestWindowWidth = 9000;
+inline constexpr double kSmallestWindowHeight = 8400;
+
+// Where a legend piece of width (twips) placed at designedLeft by the layout
+// stands so that it ends inside the view, whose right edge is viewRight: as
+// far left as that needs, never past the view's left edge.
+double LegendLeftInView(double designedLeft, double width, double viewRight);
+
 struct WindowLayout {
     std::optional<double> HScroll1Width, HScroll1Top;
     std::optional<double> VScroll1Left, VScroll1Height;
@@ -25,6 +38,9 @@ struct WindowLayout {
     // The status line's upper row, where the design puts Label2: the link
     // and the aircraft's readouts.
     std::optional<double> ReadoutsTop;
+    // The status line's lowest row, added below the design's: the aircraft's
+    // own position, which the upper row has no room for in a narrow window.
+    std::optional<double> PositionRowTop;
     std::optional<int> VScroll1Maximum, HScroll1Maximum;
     std::optional<double> MenuLeisteLeft, MenuLeisteTop;
 };

@@ -43,6 +43,7 @@ void DrawWater(ViewerState& state) {
     const int n = NewMarkerSlot(state.MarkerPool);
     SetMarkerPicture(state.MarkerPool, n, WaterPicturePath(state.ZoomLevel));
     PlaceMarker(state.MarkerPool, n, 0, 0);
+    state.MarkerPool.At(n).PictureOnly = true;
 }
 
 void ShowTerrainPicture(ViewerState& state, PictureLoader& pictures) {

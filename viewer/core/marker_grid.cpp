@@ -15,6 +15,9 @@ MarkerGrid::MarkerGrid(const MarkerPoolModel& pool, const PictureSizeOf& sizeOf,
     for (std::size_t i = 0; i < markers.size(); ++i) {
         const Marker& marker = markers[i];
         const int n = static_cast<int>(i) + 1;
+        if (marker.Source.Kind == MarkerKind::None) {
+            tableless_.push_back(n);
+        }
         if (marker.Visible) {
             if (marker.Picture >= sizes_.size()) {
                 sizes_.resize(marker.Picture + 1, TwipSize{-1, -1});
@@ -104,15 +107,29 @@ int MarkerGrid::PictureAt(double x, double y) const {
 
 int MarkerGrid::Topmost(double x, double y, bool labels) const {
     const auto& cell = cells_[static_cast<std::size_t>(Row(y) * columns_ + Column(x))];
-    for (auto it = cell.rbegin(); it != cell.rend(); ++it) {
-        const Marker& marker = pool_.At(*it);
+    int topmost = 0;
+    for (const int n : cell) {
+        const Marker& marker = pool_.At(n);
         const MarkerLabel& label = pool_.LabelOf(marker);
-        if ((marker.Visible && PictureBox(marker).Holds(x, y)) ||
-            (labels && label.Visible && LabelBox(label).Holds(x, y))) {
-            return *it;
+        const bool holds =
+            (marker.Visible && !marker.PictureOnly && PictureBox(marker).Holds(x, y)) ||
+            (labels && label.Visible && LabelBox(label).Holds(x, y));
+        if (holds && (topmost == 0 || PaintedAt(n) > PaintedAt(topmost))) {
+            topmost = n;
         }
     }
-    return 0;
+    return topmost;
+}
+
+// As the marker painter paints: in the pool's order, but each city's picture
+// held back until just before the next marker of no table.
+std::pair<int, int> MarkerGrid::PaintedAt(int n) const {
+    if (pool_.At(n).Source.Kind != MarkerKind::City) {
+        return {2 * n, 0};
+    }
+    const auto next = std::upper_bound(tableless_.begin(), tableless_.end(), n);
+    const int before = next == tableless_.end() ? pool_.Count() + 1 : *next;
+    return {2 * before - 1, n};
 }
 
 }  // namespace quorvel::viewer

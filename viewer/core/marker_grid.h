@@ -3,6 +3,7 @@
 // it which markers lie in the part it repaints and which marker lies on top
 // under the pointer, without walking every marker. Places are twips.
 
+#include <utility>
 #include <vector>
 
 #include "viewer/core/marker_pool.h"
@@ -22,6 +23,9 @@ class MarkerGrid {
     std::vector<int> In(const TwipRect& area) const;
 
     // The topmost marker whose picture or label holds the point; 0 when none.
+    // Topmost as painted: a city's picture lies over the obstacles and
+    // airfields drawn after it, up to the next picture of no table (the grid,
+    // the water). A picture laid over the map (PictureOnly) is never found.
     int At(double x, double y) const;
     // The topmost marker whose picture holds the point, whatever name lies
     // over it: the marker a tooltip speaks of. 0 when none.
@@ -45,6 +49,8 @@ class MarkerGrid {
 
     // The topmost marker whose picture (or, with labels, label) holds the point.
     int Topmost(double x, double y, bool labels) const;
+    // Marker n's place in the painting order: the larger, the later painted.
+    std::pair<int, int> PaintedAt(int n) const;
     Box PictureBox(const Marker& marker) const;
     static Box LabelBox(const MarkerLabel& label);
     void Insert(int n, const Box& box);
@@ -57,6 +63,7 @@ class MarkerGrid {
     int columns_;
     int rows_;
     std::vector<std::vector<int>> cells_;
+    std::vector<int> tableless_;  // the markers of no table (grid, water), in order
 };
 
 }  // namespace quorvel::viewer

@@ -59,6 +59,9 @@ struct Marker {
     std::uint32_t Label = 0;    // index into the pool's labels; 0 = none
     std::uint16_t Picture = 0;  // index into the pool's picture paths; 0 = none
     bool Visible = false;
+    // A picture laid over the map (the water overlay): painted, never what
+    // the pointer hovers or clicks.
+    bool PictureOnly = false;
     MarkerSource Source;
     std::string ToolTip;
 };

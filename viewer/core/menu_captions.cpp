@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "viewer/core/layer_rows.h"
 #include "viewer/core/viewer_state.h"
@@ -43,6 +44,35 @@ std::optional<std::size_t> CaptionPlace(const FieldValue& index) {
     return static_cast<std::size_t>(place);
 }
 
+struct BuiltIn {
+    const char* German;
+    const char* English;
+};
+
+// By place, from 1: the package's table Menu (data/viewer/lib/menu.js).
+constexpr BuiltIn kBuiltInCaptions[] = {
+    {"Programm", "Program"},
+    {"Land ausw\u00e4hlen", "Choose state"},
+    {"Beenden", "Exit"},
+    {"Einstellungen", "Settings"},
+    {"Sprache", "Language"},
+    {"Deutsch", "Deutsch"},
+    {"English", "English"},
+    {"Zoom", "Zoom"},
+    {"Vergr\u00f6\u00dfern", "Zoom in"},
+    {"Verkleinern", "Zoom out"},
+    {"Ansicht", "View"},
+    {"Gradnetz einblenden", "Show grid"},
+    {"Terrain einblenden", "Show terrain"},
+    {"St\u00e4dte einblenden", "Show cities"},
+    {"Flugpl\u00e4tze einblenden", "Show airfields"},
+    {"Hindernisse einblenden", "Show obstacles"},
+    {"Auswahl l\u00f6schen", "Clear selection"},
+    {"Legende", "Legend"},
+    {"Info", "About"},
+    {"Mit FS2004 verbinden", "Connect to FS2004"},
+};
+
 }  // namespace
 
 void LoadMenuCaptions(ViewerState& state) {
@@ -79,6 +109,14 @@ std::optional<std::string> MenuCaptionText(const MenuCaption& caption,
         return std::string();
     }
     return ValueText(*caption, decimalSeparator);
+}
+
+std::string_view BuiltInMenuCaption(std::size_t place, Language language) {
+    if (place < 1 || place > std::size(kBuiltInCaptions)) {
+        return {};
+    }
+    const BuiltIn& caption = kBuiltInCaptions[place - 1];
+    return language == Language::German ? caption.German : caption.English;
 }
 
 }  // namespace quorvel::viewer

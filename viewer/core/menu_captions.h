@@ -20,4 +20,9 @@ void LoadMenuCaptions(ViewerState& state);
 std::optional<std::string> MenuCaptionText(const MenuCaption& caption,
                                            std::string_view decimalSeparator);
 
+// What the window shows at place 1 to 20 where the database gives no text
+// (no database, no row, an empty text): the text the package's table Menu
+// holds for it in language. "" for any other place.
+std::string_view BuiltInMenuCaption(std::size_t place, Language language);
+
 }  // namespace quorvel::viewer

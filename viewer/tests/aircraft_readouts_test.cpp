@@ -130,6 +130,28 @@ TEST(AircraftReadouts, DistanceAndBearingToThePointer) {
     }
 }
 
+// Four decimals with the language's mark and the hemispheres' letters (east
+// is "O" in German); "---" before the aircraft is read.
+TEST(AircraftReadouts, ThePositionInTheWindowsNumberForm) {
+    const struct {
+        std::optional<GeoPoint> aircraft;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {GeoPoint{50.033333, 8.570556}, "Position 50,0333\u00b0 N, 8,5706\u00b0 O",
+         "Position 50.0333\u00b0 N, 8.5706\u00b0 E"},
+        {GeoPoint{-33.86885, -151.20929}, "Position 33,8689\u00b0 S, 151,2093\u00b0 W",
+         "Position 33.8689\u00b0 S, 151.2093\u00b0 W"},
+        {GeoPoint{-0.00001, 0}, "Position 0,0000\u00b0 S, 0,0000\u00b0 O",
+         "Position 0.0000\u00b0 S, 0.0000\u00b0 E"},
+        {std::nullopt, "Position ---", "Position ---"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PositionReadout(c.aircraft, Language::German), c.german);
+        EXPECT_EQ(PositionReadout(c.aircraft, Language::English), c.english);
+    }
+}
+
 // The window's toolkit sets the user's locale at start; a German one must
 // not turn the English readout's point into a comma.
 TEST(AircraftReadouts, IgnoreTheRunningLocale) {
@@ -139,6 +161,8 @@ TEST(AircraftReadouts, IgnoreTheRunningLocale) {
     }
     EXPECT_EQ(PointerReadout(GeoPoint{50, 8}, {51, 8}, Language::English),
               "To pointer: 60.0 NM, 360\u00b0");
+    EXPECT_EQ(PositionReadout(GeoPoint{50.5, 8.25}, Language::English),
+              "Position 50.5000\u00b0 N, 8.2500\u00b0 E");
 }
 
 }  // namespace

@@ -138,5 +138,53 @@ TEST(MarkerGrid, AtGivesTheTopmostPictureOrLabel) {
     }
 }
 
+// All layers on in the order the obstacles' command draws them: the grid, a
+// city, an airfield and an obstacle over the city, the water over all. The
+// pointer looks through the water and finds what the painter shows on top:
+// the city over the obstacle drawn after it, the grid's line where nothing
+// else lies, a state's object added over everything.
+TEST(MarkerGrid, ThePointerLooksThroughTheWaterAtWhatIsPaintedOnTop) {
+    MarkerPoolModel pool;
+    const auto add = [&](MarkerKind kind, double top, double left, const char* picture,
+                         const char* toolTip) {
+        const int n = NewMarkerSlot(pool);
+        SetMarkerPicture(pool, n, picture);
+        PlaceMarker(pool, n, top, left, toolTip);
+        pool.At(n).Source.Kind = kind;
+        return n;
+    };
+    const int line = add(MarkerKind::None, 500, 0, "big", "Latitude: 48\u00b0");
+    const int city = add(MarkerKind::City, 2000, 2000, "small", "");
+    pool.GiveLabel(city) = {"Town", 2000, 2200, true, 0, 600, 150};
+    const int airfield = add(MarkerKind::Airfield, 4000, 4000, "small", "EDDF Frankfurt");
+    const int obstacle = add(MarkerKind::Object, 2100, 2100, "small", "Mast");
+    const int water = add(MarkerKind::None, 0, 0, "water", "");
+    pool.At(water).PictureOnly = true;
+    const int state = add(MarkerKind::StateObject, 2160, 2160, "small", "Chosen");
+
+    const auto sizes = [](const std::string& path) -> std::optional<TwipSize> {
+        return path == "water" ? TwipSize{10000, 10000} : Sizes(path);
+    };
+    const MarkerGrid grid(pool, sizes, TwipSize{10000, 10000});
+    const struct {
+        const char* where;
+        double x, y;
+        int at, pictureAt;
+    } probes[] = {
+        {"the grid's line", 3000, 550, line, line},
+        {"the city alone", 2010, 2010, city, city},
+        {"the city over the obstacle", 2120, 2120, city, city},
+        {"the state's object over both", 2162, 2162, state, state},
+        {"the obstacle alone", 2110, 2250, obstacle, obstacle},
+        {"the airfield", 4100, 4100, airfield, airfield},
+        {"the city's name", 2700, 2050, city, 0},
+        {"the water alone", 8000, 8000, 0, 0},
+    };
+    for (const auto& probe : probes) {
+        EXPECT_EQ(grid.At(probe.x, probe.y), probe.at) << probe.where;
+        EXPECT_EQ(grid.PictureAt(probe.x, probe.y), probe.pictureAt) << probe.where;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::viewer

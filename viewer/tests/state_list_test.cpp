@@ -115,6 +115,25 @@ TEST(LoadMenuCaptions, NullTextIsKeptAsNull) {
     EXPECT_TRUE(IsNull(*on.state.MenuCaptions[5]));
 }
 
+// The captions the window falls back on are the package's table Menu's,
+// place by place, in both languages; no place beyond 1 to 20 has one.
+TEST(BuiltInMenuCaption, IsThePackagesMenuText) {
+    testing::PackageDatabase package;
+    for (const Language language : {Language::German, Language::English}) {
+        ViewerState state;
+        package.OpenState(state);
+        state.Language = language;
+        LoadMenuCaptions(state);
+        for (std::size_t place = 1; place <= 20; ++place) {
+            EXPECT_EQ(MenuCaptionText(state.MenuCaptions[place], ","),
+                      std::string(BuiltInMenuCaption(place, language)))
+                << place;
+        }
+        EXPECT_EQ(BuiltInMenuCaption(0, language), "");
+        EXPECT_EQ(BuiltInMenuCaption(21, language), "");
+    }
+}
+
 TEST(MenuCaptionText, EmptyPlaceGivesEmptyTextNullGivesNothing) {
     EXPECT_EQ(MenuCaptionText(std::nullopt, ","), std::string());
     EXPECT_EQ(MenuCaptionText(FieldValue(std::string("Info")), ","), std::string("Info"));

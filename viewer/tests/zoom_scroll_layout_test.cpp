@@ -182,6 +182,7 @@ TEST(Layout, WindowOf9000By12000) {
     EXPECT_EQ(layout.Label2Top, 10705);
     EXPECT_EQ(layout.StatusLabelsTop, 10905);
     EXPECT_EQ(layout.ReadoutsTop, 10705);
+    EXPECT_EQ(layout.PositionRowTop, 11105);  // inside the bottom bar (10710 to 11340)
     EXPECT_EQ(layout.MenuLeisteLeft, 0);
     EXPECT_EQ(layout.MenuLeisteTop, 10710);
     // The default canvas 40095 x 47055 in the new viewport.
@@ -214,6 +215,25 @@ TEST(Layout, EachBarKeepsItsMaximumWhenItsOwnOverflows) {
     EXPECT_EQ(layout.HScroll1Maximum, 250);
     EXPECT_EQ(state.VScroll1.Maximum, 32765);
     EXPECT_EQ(state.HScroll1.Maximum, 250);
+}
+
+// The German strip (8535 twips) at the designed window's place (1000) would
+// reach 510 twips under the vertical bar (at 8610).
+TEST(Layout, ALegendPieceIsMovedLeftOnlyAsFarAsItsWidthNeeds) {
+    const struct {
+        double designedLeft, width, viewRight, left;
+    } cases[] = {
+        {1000, 7560, 8610, 1000},   // the built-in strip fits where designed
+        {1000, 8535, 8610, 75},     // the German one: moved to end at the bar
+        {2395, 8535, 10005, 1470},  // a wider window: still moved, less
+        {5500, 3180, 8610, 5430},   // the markers' key
+        {-3200, 3180, 8610, 0},     // never past the view's left edge
+        {1000, 9000, 8610, 0},      // wider than the view: from its left edge
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LegendLeftInView(c.designedLeft, c.width, c.viewRight), c.left)
+            << c.designedLeft << " " << c.width;
+    }
 }
 
 }  // namespace

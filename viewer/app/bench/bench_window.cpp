@@ -61,6 +61,7 @@ std::unique_ptr<MainWindow> OpenWindow(const fs::path& folder) {
     environment.ProgramFolder = folder.string();
     environment.ConfigFile = (folder / "config.ini").string();
     environment.MessageBox = [](QWidget*, const QString&) {};
+    environment.StartUpBox = [](QWidget*, const QString&, const QString&) { return false; };
     environment.MakeTransport = [folder] {
         return simlink::MakePlatformTransport((folder / "session").string());
     };

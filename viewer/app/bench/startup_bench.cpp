@@ -42,6 +42,7 @@ void ViewerChild(int argc, char** argv, const QElapsedTimer& sinceMain, bool sta
     environment.ProgramFolder = startUp ? argv[2] : "";
     environment.ConfigFile = (fs::path(argv[2]) / "config.ini").string();
     environment.MessageBox = [](QWidget*, const QString&) {};
+    environment.StartUpBox = [](QWidget*, const QString&, const QString&) { return false; };
     environment.MakeTransport = [] {
         return quorvel::simlink::MakePlatformTransport(
             (fs::temp_directory_path() / "quorvel_bench_startup_session").string());

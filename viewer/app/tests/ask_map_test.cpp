@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -14,6 +17,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <vector>
 
 #include "qtshared/twips.h"
@@ -84,6 +88,55 @@ TEST_F(AskTheMap, TheToolTipIsTheMarkersWhereverANameLiesOverIt) {
     const QPoint onPicture(Px(obstacle.Left) + 5, Px(obstacle.Top) + 5);
     EXPECT_EQ(window->Canvas()->ToolTipAt(onPicture), "Sender Feldberg");
     EXPECT_EQ(window->Canvas()->ToolTipAt(onPicture + QPoint(50, 0)), "");
+}
+
+// With every layer on, the water and the terrain included, at every zoom
+// step: the pointer on an obstacle or an airfield gets its tooltip, on a
+// city none (a city has none) rather than that of the grid's line beneath
+// it, and a click opens the place's facts. The overlays lie over them as
+// pictures only; the grid's lines lie under them.
+TEST_F(AskTheMap, EveryMarkerAnswersUnderEveryLayerAtEveryStep) {
+    folder.Exec(
+        "INSERT INTO Airfields VALUES ('Frankfurt/Main', 'EDDF', 11, '50,0333', '8,5706');"
+        // Both on crossings of the grid's lines.
+        "INSERT INTO Objects VALUES ('Sender Feldberg', 7, 1, 51, 10, '" +
+        Hidden("51,0") + "', '" + Hidden("10,0") +
+        "');"
+        "INSERT INTO Staedte VALUES ('Crossing Town', 17, '49,0', '9,0');");
+    Start();
+    for (const char* button : {"cmd_ViewGrid", "cmd_ViewTerrain", "cmd_ViewWater", "cmd_SetAirport",
+                               "cmd_SetObjects", "cmd_SetCity"}) {
+        Click(button);
+    }
+    const struct {
+        MarkerKind kind;
+        const char* toolTip;
+        const char* name;
+    } places[] = {
+        {MarkerKind::Object, "Sender Feldberg", "Sender Feldberg"},
+        {MarkerKind::Airfield, "EDDF Frankfurt/Main", "Frankfurt/Main"},
+        {MarkerKind::City, "", "Crossing Town"},
+    };
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_EQ(window->State().ZoomLevel, step);
+        for (const auto& place : places) {
+            const Marker& marker = *MarkerOf(place.kind);
+            const QPoint middle(Px(marker.Left) + 5, Px(marker.Top) + 5);
+            EXPECT_EQ(window->Canvas()->ToolTipAt(middle).toStdString(), place.toolTip)
+                << place.name << " at step " << step;
+            if (*place.toolTip != '\0') {  // as the pointer resting there shows it
+                QHelpEvent hover(QEvent::ToolTip, middle, window->Canvas()->mapToGlobal(middle));
+                QCoreApplication::sendEvent(window->Canvas(), &hover);
+                EXPECT_EQ(QToolTip::text().toStdString(), place.toolTip);
+            }
+            QTest::mouseClick(window->Canvas(), Qt::LeftButton, {}, middle);
+            EXPECT_TRUE(Panel()->isVisible()) << place.name << " at step " << step;
+            EXPECT_EQ(Child<QLabel>("lblPlaceName")->text().toStdString(), place.name)
+                << "step " << step;
+            QToolTip::hideText();
+        }
+        Trigger("mnu_zoomIn");
+    }
 }
 
 struct ClickCase {
@@ -254,6 +307,86 @@ TEST_F(AskTheMap, SearchFindsAsTheUserTypesAndCentresOnTheChoice) {
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_FALSE(state.FoundPlace);
     EXPECT_EQ(window->Canvas()->grab().toImage().pixel(ring), before.pixel(ring));
+}
+
+// However the search is left, by a choice or by Escape, the keys go back to
+// the map: an arrow pans, F follows, + and - zoom, and nothing is typed into
+// the box.
+TEST_F(AskTheMap, LeavingTheSearchGivesTheKeysBackToTheMap) {
+    SetUpRows();
+    const struct {
+        const char* way;
+        void (*leave)(QLineEdit* box, QListWidget* list);
+    } ways[] = {
+        {"Return", [](QLineEdit* box, QListWidget*) { QTest::keyClick(box, Qt::Key_Return); }},
+        {"a click on a suggestion",
+         [](QLineEdit*, QListWidget* list) {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualItemRect(list->item(0)).center());
+         }},
+        {"Escape with the list open",
+         [](QLineEdit* box, QListWidget*) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"Escape with the list closed",
+         [](QLineEdit* box, QListWidget*) {
+             QTest::keyClick(box, Qt::Key_Escape);
+             QTest::keyClick(box->window(), Qt::Key_F, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Escape);
+         }},
+    };
+    for (const auto& way : ways) {
+        Start();
+        Trigger("mnu_zoomIn");  // step 2: room to pan
+        auto* box = Child<QLineEdit>("txtSearch");
+        auto* list = Child<QListWidget>("lstSearch");
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(box, "ber");
+        ASSERT_TRUE(list->isVisible());
+        way.leave(box, list);
+        EXPECT_TRUE(window->Canvas()->hasFocus()) << way.way;
+        const QString left = box->text();
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        const int top = window->State().VScroll1.Value;
+        press(Qt::Key_Down);
+        EXPECT_GT(window->State().VScroll1.Value, top) << way.way;
+        press(Qt::Key_F);
+        EXPECT_TRUE(window->Moving().Follow) << way.way;
+        press(Qt::Key_Plus);
+        EXPECT_EQ(window->State().ZoomLevel, 3) << way.way;
+        press(Qt::Key_Minus);
+        EXPECT_EQ(window->State().ZoomLevel, 2) << way.way;
+        EXPECT_EQ(box->text(), left) << way.way;
+    }
+}
+
+// An identifier lists its airfield, long name and all, on a line of its own
+// that shows whole: the list is as wide as its lines.
+TEST_F(AskTheMap, AnIdentifierListsItsAirfieldOnALineThatShows) {
+    folder.Exec(
+        "INSERT INTO Airfields VALUES ('Frankfurt am Main International Airport', 'EDDF', 11, "
+        "'50,0333', '8,5706');");
+    const struct {
+        const char* language;
+        const char* line;
+    } cases[] = {
+        {"English", "EDDF Frankfurt am Main International Airport \u2014 International airport"},
+        {"Deutsch",
+         "EDDF Frankfurt am Main International Airport \u2014 Internationaler Flughafen"},
+    };
+    for (const auto& c : cases) {
+        folder.WriteConfig(std::string("[Sprache]\nLanguage=") + c.language + "\n");
+        Start();
+        auto* box = Child<QLineEdit>("txtSearch");
+        auto* list = Child<QListWidget>("lstSearch");
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(box, "EDDF");
+        ASSERT_TRUE(list->isVisible()) << c.language;
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_EQ(list->item(0)->text().toStdString(), c.line);
+        const QRect line = list->visualItemRect(list->item(0));
+        EXPECT_TRUE(list->viewport()->rect().contains(line)) << c.language;
+        EXPECT_GE(line.width(), list->fontMetrics().horizontalAdvance(list->item(0)->text()));
+        EXPECT_TRUE(window->rect().contains(list->geometry())) << c.language;
+    }
 }
 
 TEST_F(AskTheMap, TheSearchIsInTheViewMenuWithItsShortcutInEitherLanguage) {

@@ -191,8 +191,9 @@ TEST_P(FollowOffTest, MovingTheViewByHandTurnsFollowOffAndRemembersIt) {
 }
 
 // The key F and the tool bar's button turn following back on after a hand
-// moved the view; the button turns it off too. The view comes back to the
-// aircraft at once, and config.ini keeps each choice.
+// moved the view; a second F or click turns it off, and the button and the
+// menu item show which. The view comes back to the aircraft at once, and
+// config.ini keeps each choice.
 TEST_F(MovingMapTest, TheKeyFAndTheToolButtonTurnFollowBackOn) {
     const auto simulator = SimulatorSouthEast();
     Start(session);
@@ -204,11 +205,20 @@ TEST_F(MovingMapTest, TheKeyFAndTheToolButtonTurnFollowBackOn) {
     EXPECT_TRUE(Following());
     EXPECT_GT(window->State().VScroll1.Value, 0);  // the view went to the aircraft
     EXPECT_NE(folder.ReadConfig().find("FollowAircraft=1"), std::string::npos);
-    QTest::keyClick(window.get(), Qt::Key_F);  // F turns it on, never off
+    auto* button = Child<QToolButton>("cmd_FollowAircraft");
+    auto* item = Child<QAction>("mnu_FollowAircraft");
+    EXPECT_TRUE(button->isChecked());
+    QTest::keyClick(window.get(), Qt::Key_F);  // a second F turns it off
+    EXPECT_FALSE(Following());
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_NE(folder.ReadConfig().find("FollowAircraft=0"), std::string::npos);
+    QTest::keyClick(window.get(), Qt::Key_F);
     EXPECT_TRUE(Following());
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_TRUE(item->isChecked());
     Drag(window->Canvas(), QPoint(200, 200), QPoint(40, 40));
     EXPECT_FALSE(Following());
-    auto* button = Child<QToolButton>("cmd_FollowAircraft");
     button->click();
     EXPECT_TRUE(Following());
     EXPECT_NE(folder.ReadConfig().find("FollowAircraft=1"), std::string::npos);

@@ -19,6 +19,10 @@ ProgramFolder::ProgramFolder(bool withDatabase, std::string_view name)
             fs::copy_file(entry.path(), root_ / "data" / entry.path().filename());
         }
     }
+    // Qt's German texts beside the program, as the Windows programs have them.
+    fs::create_directories(root_ / "translations");
+    std::error_code error;
+    fs::copy_file(QUORVEL_QT_GERMAN_TRANSLATION, root_ / "translations" / "qtbase_de.qm", error);
     WriteConfig("[Sprache]\nLanguage=English\n\n[Daten]\nSchluessel=RJ0937\n");
     if (withDatabase) {
         SQLite::Database db(base::PathToUtf8(root_ / "data" / "objects.jpg"),
@@ -55,6 +59,12 @@ std::unique_ptr<MainWindow> ProgramFolder::Window(const std::string& sessionDir)
     environment.MessageBox = [this](QWidget*, const QString& text) {
         ++messageBoxes;
         lastMessage = text;
+    };
+    environment.StartUpBox = [this](QWidget*, const QString& text, const QString& dontShowAgain) {
+        ++messageBoxes;
+        lastMessage = text;
+        lastDontShowAgain = dontShowAgain;
+        return tickDontShowAgain;
     };
     // The link makes the folder, for this user alone.
     const std::string session =

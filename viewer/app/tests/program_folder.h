@@ -1,7 +1,7 @@
 #pragma once
 // A temporary program folder for one test: the package's pictures in data/
-// (copied: Windows builds can't rely on symbolic links), an object database
-// of the test's own rows and a config.ini.
+// (copied: Windows builds can't rely on symbolic links), Qt's German texts in
+// translations/, an object database of the test's own rows and a config.ini.
 
 #include <filesystem>
 #include <memory>
@@ -34,6 +34,9 @@ class ProgramFolder {
 
     int messageBoxes = 0;
     QString lastMessage;
+    // The start-up's box: its check box's text, and whether the user ticks it.
+    QString lastDontShowAgain;
+    bool tickDontShowAgain = false;
     int endings = 0;  // calls of the end of the program
 
   private:

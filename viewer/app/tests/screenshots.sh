@@ -26,18 +26,26 @@
 #                        Germany at step 1, without scroll bars
 #   viewer-zoom-ends-en.png, -de.png
 #                        step 1: "Zoom out" greyed in its place
+#   viewer-smallest-en.png, -de.png, -de-144dpi.png
+#                        the smallest window the viewer allows, every layer
+#                        and the legend on, at 96 dpi and at 144 dpi
 #   viewer-install-en.png, -de.png
 #                        objects.jpg missing: the info panel says so
 #   viewer-info-en.png, -de.png
 #                        the info panel's facts
 #   viewer-states-en.png the Program menu with the state view offered
+#   viewer-startup-box-en.png, -de.png
+#                        the start-up's box with its "Don't show again", which
+#                        once ticked keeps the next start from showing it
 #   viewer-ask-*-en.png, viewer-ask-*-de.png (English and German)
 #                        asking the map: labels (the Ruhr at zoom step 2 with
-#                        obstacles and airfields), tooltip (an airport's),
+#                        obstacles and airfields), tooltip (an airport's,
+#                        every layer on, the water over it),
 #                        place (its facts after a click, the stand-in's
 #                        aircraft near), menu (the View menu with the search),
 #                        search (typing "muenchen"), found (the choice centred
-#                        and marked), legend (the legend of the layers on)
+#                        and marked), eddf (an identifier typed: its airport
+#                        listed), legend (the legend of the layers on)
 # and checks as a user sees them: the icon moves again by itself after the
 # simulator was restarted, greyed meanwhile, and points along the heading and
 # along its route; the wheel keeps the map under the pointer in place, and a
@@ -458,7 +466,8 @@ ask_the_map() {
     start_sim --at 50.3,8.2
     config "$1"
     start_viewer
-    for left in 2180 2500 2840; do button "$left"; done  # cities, airfields, obstacles
+    # Grid, water, cities, airfields, obstacles: the water lies over the markers.
+    for left in 840 1520 2180 2500 2840; do button "$left"; done
     map_at 50.033333 8.570556  # Frankfurt's airport
     xdotool mousemove $((X + MX)) $((Y + MY))
     sleep 1.5
@@ -478,6 +487,12 @@ ask_the_map() {
     xdotool key Return
     sleep 1
     shot "viewer-ask-found-$2.png"
+    xdotool key ctrl+f
+    xdotool type --delay 60 EDDF
+    sleep 0.8
+    grab "viewer-ask-eddf-$2.png"
+    xdotool key Escape
+    sleep 0.3
     button 1180  # terrain
     xdotool mousemove $((X + $3)) $((Y + 8)) click 1
     sleep 0.5
@@ -495,6 +510,38 @@ ask_the_map() {
     shot "viewer-ask-labels-$2.png"
     stop_viewer
 }
+# The start-up's box, shot as it greets the user; ticked, the next start
+# goes straight to the map.
+startup_box() {  # startup_box LANGUAGE SUFFIX
+    config "$1"
+    (cd "$work" && exec "${viewer[@]}") &
+    viewer_pid=$!
+    local box
+    box=$(find_window '^Quorvel MapViewer$') || { echo "no start-up box"; exit 1; }
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage \
+        "$artifacts/${shot_prefix}viewer-startup-box-$2.png"
+    echo "saved $artifacts/${shot_prefix}viewer-startup-box-$2.png"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Tab space Return
+    sleep 1
+    grep -q '^HideStartUpBox=1' "$work/config.ini" || { echo "box: the tick not kept"; exit 1; }
+    stop_viewer
+}
+if [ -z "${QUORVEL_WINE:-}" ]; then
+    startup_box English en
+    startup_box Deutsch de
+    # Started again with the tick kept: the main window, no box.
+    (cd "$work" && exec "${viewer[@]}") &
+    viewer_pid=$!
+    win=$(find_window '^Quorvel MapViewer$') || { echo "the viewer did not show"; exit 1; }
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    [ "$WIDTH" = 600 ] || { echo "a box showed though its tick was kept (${WIDTH}x$HEIGHT)"; exit 1; }
+    stop_viewer
+fi
+
 ask_the_map English en 234 194
 differ viewer-ask-tooltip-en.png viewer-ask-place-en.png "no place panel"
 differ viewer-ask-place-en.png viewer-ask-found-en.png "search: nothing chosen"
@@ -532,6 +579,31 @@ for language in English Deutsch; do
     xdotool key Up Return
     sleep 0.8
     shot viewer-info-$suffix.png
+    stop_viewer
+done
+
+# The smallest window the viewer allows (asked for 300 x 250), every layer
+# and the legend on: nothing cut, at 96 dpi and at 144 (Qt's scale 1.5).
+for run in "English en 1" "Deutsch de 1" "Deutsch de-144dpi 1.5"; do
+    read -r language suffix scale <<<"$run"
+    config $language
+    sed -i 's/^WindowWidth=.*/WindowWidth=4500/; s/^WindowHeight=.*/WindowHeight=3750/' \
+        "$work/config.ini"
+    printf 'ShowGrid=1\nShowWater=1\nShowAirfields=1\nShowObjects=1\nShowCities=1\n' \
+        >>"$work/config.ini"
+    help_menu=233
+    [ $language = Deutsch ] && help_menu=294
+    small_w=$(awk -v s="$scale" 'BEGIN { printf "%d", 600 * s }')
+    small_h=$(awk -v s="$scale" 'BEGIN { printf "%d", 560 * s }')
+    QT_SCALE_FACTOR=$scale start_viewer "$small_w" "$small_h"
+    xdotool mousemove $((X + help_menu * small_w / 600)) $((Y + 10 * small_h / 560)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    xdotool mousemove $((X + small_w - 5)) $((Y + small_h - 5))
+    sleep 0.8
+    import -window root -crop "${small_w}x$small_h+$X+$Y" +repage \
+        "$artifacts/${shot_prefix}viewer-smallest-$suffix.png"
+    echo "saved $artifacts/${shot_prefix}viewer-smallest-$suffix.png"
     stop_viewer
 done
 

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"Searching", {"--hang"}, "Searching for the simulator", "Simulator wird gesucht"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-// Heading, altitude and ground speed from the tick's reading, and the
+// Heading, altitude, ground speed and position from the tick's reading, and the
 // distance and bearing from the aircraft to the pointer, in both languages.
 TEST_F(TrackingTest, TheStatusLineReadsOutTheAircraftAndTheWayToThePointer) {
     simlink::testing::StandIn simulator(
@@ -194,14 +194,48 @@ TEST_F(TrackingTest, TheStatusLineReadsOutTheAircraftAndTheWayToThePointer) {
     EXPECT_EQ(Text(*window, "lblHeading"), "Heading 045\u00b0");
     EXPECT_EQ(Text(*window, "lblAltitude"), "Altitude 3500 ft");
     EXPECT_EQ(Text(*window, "lblGroundSpeed"), "Ground speed 0 kt");
+    EXPECT_EQ(Text(*window, "lblPosition"), "Position 50.0000\u00b0 N, 8.5000\u00b0 E");
     window->findChild<QAction*>("mnu_de")->trigger();
     EXPECT_EQ(Text(*window, "lblHeading"), "Steuerkurs 045\u00b0");
     EXPECT_EQ(Text(*window, "lblAltitude"), QString::fromUtf8("H\u00f6he 3500 ft"));
     EXPECT_EQ(Text(*window, "lblGroundSpeed"), "Grundgeschwindigkeit 0 kt");
+    EXPECT_EQ(Text(*window, "lblPosition"), "Position 50,0000\u00b0 N, 8,5000\u00b0 O");
     QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "Zum Zeiger: 30,0 NM, 360\u00b0",
                               1000);
     // The design's read-out of the pointer stays as it was.
     EXPECT_EQ(Text(*window, "label4"), " 50.5\u00b0");
+}
+
+// In the window as designed (600 pixels wide), each readout of the status
+// line shows its whole text in either language, the aircraft's position
+// (the widest a place on Earth gives) on a row of its own over the bottom
+// bar, below the pointer's row.
+TEST_F(TrackingTest, TheStatusLineShowsEveryReadoutWholeInTheDesignedWindow) {
+    simlink::testing::StandIn simulator(
+        session, {"--at", "-77.8468,-166.6764", "--heading", "359", "--altitude", "12000"});
+    auto window = folder.Window(session);
+    window->Load();
+    window->show();
+    ASSERT_EQ(window->frameGeometry().width(), 600);
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblPosition"),
+                              "Position 77.8468\u00b0 S, 166.6764\u00b0 W", 3000);
+    const QWidget* client = window->centralWidget();
+    const auto* bar = window->findChild<QWidget*>("MenuLeiste");
+    const auto* pointerRow = window->findChild<QLabel*>("Label3");
+    for (const char* language : {"mnu_de", "mnu_en"}) {
+        window->findChild<QAction*>(language)->trigger();
+        for (const char* name : {"lblLinkStatus", "lblHeading", "lblAltitude", "lblGroundSpeed",
+                                 "lblToPointer", "lblPosition"}) {
+            const auto* label = window->findChild<QLabel*>(name);
+            const QRect text(label->pos(), label->fontMetrics().size(0, label->text()));
+            EXPECT_TRUE(client->rect().contains(text)) << name << " " << language;
+            EXPECT_LE(text.width(), label->width()) << name << " " << language;
+        }
+        const auto* position = window->findChild<QLabel*>("lblPosition");
+        const QRect text(position->pos(), position->fontMetrics().size(0, position->text()));
+        EXPECT_TRUE(bar->geometry().contains(text)) << language;
+        EXPECT_GE(text.top(), pointerRow->y() + pointerRow->fontMetrics().height()) << language;
+    }
 }
 
 }  // namespace

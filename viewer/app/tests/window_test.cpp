@@ -5,14 +5,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,11 +23,13 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "base/utf8_path.h"
 #include "qtshared/twips.h"
 #include "settings/settings.h"
 #include "viewer/app/map_canvas.h"
+#include "viewer/app/start_up_box.h"
 #include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
@@ -446,6 +451,73 @@ TEST_F(WindowTest, LanguageOtherThanExactlyDeutschGivesEnglish) {
     }
 }
 
+// The start-up's box shows until the user ticks "Don't show again" in it;
+// config.ini keeps that in the viewer's section, and the next start goes
+// straight to the map. Left unticked, it shows at every start.
+TEST_F(WindowTest, TheStartUpBoxShowsUntilTheUserTicksDontShowAgain) {
+    const struct {
+        const char* language;
+        bool tick;
+        const char* checkBox;
+        bool keptHidden;
+    } cases[] = {
+        {"English", false, "Don't show again", false},
+        {"English", true, "Don't show again", true},
+        {"Deutsch", true, "Nicht mehr anzeigen", true},
+    };
+    for (const auto& c : cases) {
+        folder.WriteConfig(std::string("[Sprache]\nLanguage=") + c.language + "\n");
+        folder.messageBoxes = 0;
+        folder.tickDontShowAgain = c.tick;
+        Load();
+        EXPECT_EQ(folder.messageBoxes, 1) << c.language;
+        EXPECT_EQ(folder.lastMessage.toStdString(), window->State().DecimalSeparator);
+        EXPECT_EQ(folder.lastDontShowAgain.toStdString(), c.checkBox);
+        EXPECT_EQ(settings::ReadSetting("Sprache", "HideStartUpBox", "", folder.ConfigFile()),
+                  c.keptHidden ? "1" : "");
+        folder.tickDontShowAgain = false;
+        Load();  // the next start
+        EXPECT_EQ(folder.messageBoxes, c.keptHidden ? 1 : 2) << c.language;
+    }
+}
+
+// The box as the user meets it: the separator its whole text, the program's
+// title, OK alone, and the check box in the window's language.
+TEST_F(WindowTest, TheStartUpBoxIsTheSeparatorWithOkAndACheckBox) {
+    for (const bool tick : {false, true}) {
+        // Answered as soon as it shows; whatever is wrong, closed, so that
+        // the test goes on.
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&answer, tick] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            answer.stop();
+            EXPECT_EQ(box->windowTitle(), "Quorvel MapViewer");
+            EXPECT_EQ(box->text(), ",");
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+            QCheckBox* dontShow = box->checkBox();
+            EXPECT_NE(dontShow, nullptr);
+            if (dontShow != nullptr) {
+                EXPECT_EQ(dontShow->text(), "Nicht mehr anzeigen");
+                EXPECT_FALSE(dontShow->isChecked());
+                if (tick) {
+                    QTest::mouseClick(dontShow, Qt::LeftButton);
+                }
+            }
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                ok->click();
+            } else {
+                box->done(0);
+            }
+        });
+        answer.start();
+        EXPECT_EQ(ShowStartUpBox(nullptr, ",", DontShowAgainText(Language::German)), tick);
+    }
+}
+
 // A config.ini the viewer may not write: each kept choice still holds for the
 // run, and the status line's upper row gives way for a while to one line that
 // names the choice and why, in the window's language, with the file and the
@@ -632,7 +704,9 @@ TEST_F(WindowTest, TheMenuBarKeepsThePlatformsMenuFont) {
 TEST_F(WindowTest, PointerReadOutShowsTheDegreesUnderThePointer) {
     Start();
     auto* latitude = Child<QLabel>("label4");
-    QTRY_COMPARE(latitude->text(), QString(" 0\u00b0"));
+    // Nothing is read off the map before the pointer was over it.
+    QTRY_COMPARE(latitude->text(), QString());
+    EXPECT_EQ(Child<QLabel>("Label6")->text(), QString());
     // The centre of the canvas is latitude 51, longitude 10.5.
     const QPoint centre(Px(MapWidth() / 2), Px(MapHeight() / 2));
     QMouseEvent move(QEvent::MouseMove, centre, window->Canvas()->mapToGlobal(centre), Qt::NoButton,
@@ -700,16 +774,53 @@ TEST_F(WindowTest, LayoutOfAWindowOf9000By12000Twips) {
     EXPECT_EQ(Child("HScroll1")->y(), Px(1500 - 1585));
 }
 
-TEST_F(WindowTest, AMissingDatabaseLeavesEmptyCaptionsAndNoMarkers) {
+// Without the database the menus and tooltips take the package's own texts
+// in the window's language, so that every menu can still be reached.
+TEST_F(WindowTest, AMissingDatabaseGivesBuiltInCaptionsAndNoMarkers) {
     ProgramFolder empty(false);
     window = empty.Window();
     window->Load();
     EXPECT_EQ(empty.messageBoxes, 1);
-    for (const char* item : {"mnu_main", "mnu_End", "mnu_zoomIn", "mnu_FSConect"}) {
-        EXPECT_EQ(Child<QAction>(item)->text(), "") << item;
+    const struct {
+        const char* item;
+        const char* english;
+        const char* german;
+    } captions[] = {
+        {"mnu_main", "Program", "Programm"},
+        {"mnu_End", "Exit", "Beenden"},
+        {"mnu_language", "Language", "Sprache"},
+        {"mnu_zoomIn", "Zoom in", "Vergr\u00f6\u00dfern"},
+        {"mnu_FSConect", "Connect to FS2004", "Mit FS2004 verbinden"},
+    };
+    for (const auto& c : captions) {
+        EXPECT_EQ(Child<QAction>(c.item)->text().toStdString(), c.english) << c.item;
     }
     EXPECT_EQ(Child<QAction>("mnu_hilfe")->text(), "?");
-    EXPECT_EQ(Child("cmd_SetCity")->toolTip(), "");
+    EXPECT_EQ(Child("cmd_SetCity")->toolTip(), "Show cities");
+    Trigger("mnu_de");
+    for (const auto& c : captions) {
+        EXPECT_EQ(Child<QAction>(c.item)->text().toStdString(), c.german) << c.item;
+    }
+    EXPECT_EQ(Child("cmd_SetCity")->toolTip(), QString::fromUtf8("St\u00e4dte einblenden"));
+    // Every item of every menu and every tool button says what it is.
+    const std::function<void(const QMenu*)> named = [&named](const QMenu* menu) {
+        for (const QAction* item : menu->actions()) {
+            EXPECT_TRUE(item->isSeparator() || !item->text().isEmpty())
+                << item->objectName().toStdString();
+            if (item->menu() != nullptr) {
+                named(item->menu());
+            }
+        }
+    };
+    for (const QAction* top : window->menuBar()->actions()) {
+        EXPECT_FALSE(top->text().isEmpty()) << top->objectName().toStdString();
+        named(top->menu());
+    }
+    for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (button->isVisible()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(Child<QComboBox>("ComboLand")->count(), 0);
     EXPECT_EQ(Child<QComboBox>("ComboLand")->placeholderText(), "Bundesland w\u00e4hlen");
     for (const char* button : {"cmd_SetCity", "cmd_SetAirport", "cmd_SetObjects"}) {

@@ -168,11 +168,11 @@ TEST_F(WindowViewTest, TheViewIsRestoredAtTheNextStartAsItWasLeft) {
 
 TEST_F(WindowViewTest, TheWindowsSizeIsRestoredAndADamagedOneIgnored) {
     folder.WriteConfig(
-        "[Ansicht]\nWindowLeft=750\nWindowTop=750\nWindowWidth=9000\nWindowHeight=7500\n");
+        "[Ansicht]\nWindowLeft=750\nWindowTop=450\nWindowWidth=9000\nWindowHeight=8550\n");
     Load();
     window->ShowCentred();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_EQ(window->frameGeometry(), QRect(50, 50, 600, 500));
+    EXPECT_EQ(window->frameGeometry(), QRect(50, 30, 600, 570));
     window->close();
 
     folder.WriteConfig("[Ansicht]\nWindowWidth=abc\nZoomLevel=7\nCentreLatitude=91\n");
