@@ -40,6 +40,7 @@
 #include "viewer/core/state_view.h"
 #include "viewer/core/zoom_anchor.h"
 
+#include "viewer/core/view_centre.h"
 namespace quorvel::viewer::app {
 namespace {
 
@@ -150,11 +151,13 @@ void MainWindow::ConnectControls() {
     });
     connect(c.HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollHorizontal(state_, value);
+        KeepShownCentre(state_, true, false);
         canvas_->ShowMap();
         movingMap_->ScrolledByHand();
     });
     connect(c.Timer1, &QTimer::timeout, this, &MainWindow::ShowPointerPosition);
     connect(c.Timer2, &QTimer::timeout, this, &MainWindow::AircraftTick);
+        KeepShownCentre(state_, false, true);
     connect(c.Timer3, &QTimer::timeout, c.PicInfo, &QWidget::hide);
 }
 
@@ -454,17 +457,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
               Twips(event->size().height() + frame.height()));
 }
 
-// Once the window is shown, the place at the view's centre stays there; the
-// layouts of the start keep its corner.
+// Once the window is shown, the place kept for the view's centre stays
+// there; the layouts of the start keep its corner.
 void MainWindow::LayoutFor(double width, double height) {
     const QRect info = controls_.PicInfo->geometry();
-    ViewAnchor centre = CentreAnchor(state_);
     const WindowLayout layout =
+    } else {
+        KeepShownCentre(state_);
         Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())});
     if (keepCentre_) {
-        centre.ViewportTop = state_.Picture1.Height / 2;
-        centre.ViewportLeft = state_.Picture1.Width / 2;
-        ScrollToAnchor(state_, centre);
+        ShowWantedCentre(state_);
     }
     ApplyLayout(controls_, layout);
     statusLine_->PlaceRows(layout.ReadoutsTop, layout.StatusLabelsTop, layout.PositionRowTop);

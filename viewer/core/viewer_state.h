@@ -99,3 +99,7 @@ struct ViewerState {
 };
 
 }  // namespace quorvel::viewer
+
+    // The place the view keeps at its centre through resizes and zoom steps
+    // (view_centre.h); nothing until one is kept: then the shown one.
+    std::optional<GeoPoint> KeptCentre;

@@ -280,6 +280,38 @@ TEST_F(WindowViewTest, ThePlaceAtTheViewsCentreStaysThereOnResizeAndZoomCycles) 
 
 TEST_F(WindowViewTest, TheWindowOpensShowingAllOfStepOneWhereTheScreenHoldsIt) {
     Load();
+// Step 1 shows the whole map, so its view can't be centred on the place;
+// the place comes back all the same, at step 2 and after a large window.
+TEST_F(WindowViewTest, ThePlaceComesBackAfterStepOneAndAWindowLargerThanTheMap) {
+    StartActive();
+    Trigger("mnu_zoomIn");
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyClick(window.get(), key);
+    }
+    const GeoPoint centre = ViewCentre(window->State());
+    const QSize normal = window->size();
+    Trigger("mnu_ZoomOut");
+    ASSERT_GT(CanvasDistance(ViewCentre(window->State()), centre), 15.0)
+        << "step 1 holds the view back";
+    Trigger("mnu_zoomIn");
+    EXPECT_LE(CanvasDistance(ViewCentre(window->State()), centre), 15.0) << "zoom cycle";
+    for (const QSize large : {QSize(1500, 1150), QSize(1580, 400), QSize(300, 1150)}) {
+        window->resize(large);
+        QTest::qWait(0);
+        window->resize(normal);
+        QTest::qWait(0);
+        EXPECT_LE(CanvasDistance(ViewCentre(window->State()), centre), 15.0)
+            << large.width() << "x" << large.height() << ", then normal";
+    }
+    Trigger("mnu_ZoomOut");
+    window->resize(QSize(1500, 1150));
+    QTest::qWait(0);
+    Trigger("mnu_zoomIn");
+    window->resize(normal);
+    QTest::qWait(0);
+    EXPECT_LE(CanvasDistance(ViewCentre(window->State()), centre), 15.0) << "both";
+}
+
     const TwipSize canvas{window->State().Picture2.Width, window->State().Picture2.Height};
     const struct {
         const char* screen;
