@@ -22,6 +22,7 @@
 #include "viewer/app/place_panel.h"
 #include "viewer/app/search_box.h"
 #include "viewer/app/start_up_box.h"
+#include "viewer/app/state_chooser.h"
 #include "viewer/app/status_line.h"
 #include "viewer/app/view_keeper.h"
 #include "viewer/app/window_keys.h"
@@ -35,12 +36,13 @@
 #include "viewer/core/menu_captions.h"
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
+#include "viewer/core/redraw.h"
 #include "viewer/core/scroll.h"
 #include "viewer/core/state_list.h"
 #include "viewer/core/state_view.h"
+#include "viewer/core/view_centre.h"
 #include "viewer/core/zoom_anchor.h"
 
-#include "viewer/core/view_centre.h"
 namespace quorvel::viewer::app {
 namespace {
 
@@ -106,6 +108,9 @@ MainWindow::MainWindow(ViewerEnvironment environment)
                                         },
                                         [this](const SearchHit& hit) { place_->Show(hit.Source); },
                                         [this] { canvas_->setFocus(Qt::OtherFocusReason); }});
+    states_ =
+        new StateChooser(state_, client, controls_.Picture1, *menus_.mnu_View,
+                         *menus_.mnu_chooseCountry, [this](bool left) { StateViewChanged(left); });
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
@@ -146,18 +151,18 @@ void MainWindow::ConnectControls() {
     // comes through is the user's.
     connect(c.VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollVertical(state_, value);
+        KeepShownCentre(state_, true, false);
         canvas_->ShowMap();
         movingMap_->ScrolledByHand();
     });
     connect(c.HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollHorizontal(state_, value);
-        KeepShownCentre(state_, true, false);
+        KeepShownCentre(state_, false, true);
         canvas_->ShowMap();
         movingMap_->ScrolledByHand();
     });
     connect(c.Timer1, &QTimer::timeout, this, &MainWindow::ShowPointerPosition);
     connect(c.Timer2, &QTimer::timeout, this, &MainWindow::AircraftTick);
-        KeepShownCentre(state_, false, true);
     connect(c.Timer3, &QTimer::timeout, c.PicInfo, &QWidget::hide);
 }
 
@@ -176,10 +181,6 @@ void MainWindow::ConnectMenus() {
     run(m.mnu_End, [this] {
         KeepView();
         environment_.EndProgram();
-    });
-    run(m.mnu_chooseCountry, [this] {
-        controls_.ComboLand->show();
-        controls_.ComboLand->showPopup();
     });
     run(m.mnu_de, [this] { SetLanguage(Language::German); });
     run(m.mnu_en, [this] { SetLanguage(Language::English); });
@@ -312,6 +313,7 @@ void MainWindow::ShowWindowLanguage(Language language) {
     ShowInfoFacts(*controls_.PicInfo, language);
     search_->LanguageChanged();
     place_->LanguageChanged();
+    states_->LanguageChanged();
 }
 
 // The info panel tells why the obstacles stay away, for a whole cycle of
@@ -344,14 +346,29 @@ void MainWindow::FillStateChooser() {
     chooser->setCurrentIndex(-1);
     chooser->setPlaceholderText(ToQString(state_.ComboLand.Text));
     menus_.mnu_chooseCountry->setEnabled(StateViewOffered(state_));
+    states_->Fill();
 }
 
+// The hidden chooser's entry shows the state view as the menu's does.
 void MainWindow::StateChosen(int index) {
-    const QVariant typNr = controls_.ComboLand->itemData(index);
-    DrawStateObjects(state_, index < 0 ? std::nullopt : std::optional<std::int32_t>(typNr.toInt()));
+    if (index >= 0) {
+        states_->Choose(controls_.ComboLand->itemData(index).toInt());
+    }
+}
+
+// The state's objects were drawn and the view centred on them, or the view
+// was left and the map is drawn again without them.
+void MainWindow::StateViewChanged(bool left) {
+    if (left) {
+        RedrawLayers(state_, RedrawOrder::ObjectsOnTop);
+    } else {
+        movingMap_->ScrolledByHand();
+    }
     controls_.Label2->setText(ToQString(state_.Label2Caption));
     ShowState(true);
-    TellWhyNoObstacles();
+    if (!left) {
+        TellWhyNoObstacles();
+    }
 }
 
 void MainWindow::EncryptClick() {
@@ -446,6 +463,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         CentreViewOn(state_, *rememberedCentre_);
         rememberedCentre_.reset();
         ShowScrollBars();
+    } else {
+        KeepShownCentre(state_);
     }
     keepCentre_ = true;
 }
@@ -462,8 +481,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::LayoutFor(double width, double height) {
     const QRect info = controls_.PicInfo->geometry();
     const WindowLayout layout =
-    } else {
-        KeepShownCentre(state_);
         Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())});
     if (keepCentre_) {
         ShowWantedCentre(state_);
