@@ -1,5 +1,6 @@
 #include "viewer/app/state_chooser.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 
@@ -63,8 +64,7 @@ StateChooser::StateChooser(ViewerState& state, QWidget* client, QWidget* picture
     button_->setPopupMode(QToolButton::InstantPopup);
     // The item where it stands opens the same list under the tool bar's
     // button, never a box of its own over the map.
-    connect(&chooseCountry_, &QAction::triggered, this,
-            [this] { menu_->popup(button_->mapToGlobal(QPoint(0, button_->height()))); });
+    connect(&chooseCountry_, &QAction::triggered, this, [this] { menu_->popup(PopupPlace()); });
 
     line_->setObjectName("frmStateView");
     line_->setFrameShape(QFrame::StyledPanel);
@@ -74,6 +74,8 @@ StateChooser::StateChooser(ViewerState& state, QWidget* client, QWidget* picture
     line_->setPalette(paper);
     text_->setObjectName("lblStateView");
     text_->setFont(qtshared::DesignFont("MS Sans Serif", 8.25, false));
+    // A narrow window folds the line rather than cutting it.
+    text_->setWordWrap(true);
     leaveButton_->setObjectName("cmd_LeaveStateView");
     leaveButton_->setFocusPolicy(Qt::NoFocus);
     auto* row = new QHBoxLayout(line_);
@@ -84,6 +86,15 @@ StateChooser::StateChooser(ViewerState& state, QWidget* client, QWidget* picture
     line_->hide();
     picture1->installEventFilter(this);
     LanguageChanged();
+}
+
+// Under the tool bar's button while the window shows it whole; in a window
+// too narrow for it, where the item was chosen.
+QPoint StateChooser::PopupPlace() const {
+    if (button_->parentWidget()->rect().contains(button_->geometry())) {
+        return button_->mapToGlobal(QPoint(0, button_->height()));
+    }
+    return QCursor::pos();
 }
 
 void StateChooser::Fill() {
@@ -148,8 +159,9 @@ void StateChooser::ShowView() {
 
 // Across the top of the map, as wide as the view.
 void StateChooser::PlaceLine() {
-    QWidget* view = line_->parentWidget();
-    line_->setGeometry(0, 0, view->width(), line_->sizeHint().height());
+    const int width = line_->parentWidget()->width();
+    const int height = line_->heightForWidth(width);
+    line_->setGeometry(0, 0, width, height > 0 ? height : line_->sizeHint().height());
 }
 
 bool StateChooser::eventFilter(QObject* watched, QEvent* event) {

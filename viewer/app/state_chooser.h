@@ -44,6 +44,7 @@ class StateChooser final : public QObject {
 
   private:
     void PlaceLine();
+    QPoint PopupPlace() const;
 
     ViewerState& state_;
     std::function<void(bool left)> shown_;
