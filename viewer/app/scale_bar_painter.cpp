@@ -6,6 +6,7 @@
 // view's middle, on every zoom step (scale_bars.h).
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -22,8 +23,15 @@ namespace {
 
 constexpr double kLongest = 110;  // pixels, east-west
 constexpr double kTallest = 60;   // pixels, north-south
-constexpr int kInset = 8;         // from the view's edges
-constexpr int kPad = 4;           // inside the box
+// A small view gets shorter bars, so that the box leaves most of it to the
+// map: at most this share of its width and height, but never below the
+// least lengths.
+constexpr double kShareAcross = 1.0 / 3;
+constexpr double kShareDown = 1.0 / 4;
+constexpr double kLeastAcross = 40;
+constexpr double kLeastDown = 24;
+constexpr int kInset = 8;  // from the view's edges
+constexpr int kPad = 4;    // inside the box
 constexpr int kRowHeight = 16;
 constexpr int kGap = 10;  // between the two directions
 const QColor kInk(30, 30, 30);
@@ -55,7 +63,9 @@ std::optional<Bars> BarsOf(const MapScene& scene) {
     }
     const TwipSize canvas = CanvasSize(scene.State);
     const double middle = CanvasToGeo(canvas, {Twips(scene.View.center().y()), 0}).Latitude;
-    Bars shown{ScaleBarsAt(canvas, middle, kLongest * kTwipsPerPixel, kTallest * kTwipsPerPixel),
+    const double longest = std::clamp(scene.View.width() * kShareAcross, kLeastAcross, kLongest);
+    const double tallest = std::clamp(scene.View.height() * kShareDown, kLeastDown, kTallest);
+    Bars shown{ScaleBarsAt(canvas, middle, longest * kTwipsPerPixel, tallest * kTwipsPerPixel),
                scene.State.Language,
                {},
                {},
@@ -68,9 +78,11 @@ std::optional<Bars> BarsOf(const MapScene& scene) {
     };
     const int acrossText = widest(shown.bars.AcrossKilometres, shown.bars.AcrossMiles);
     shown.column = 2 + kPad + widest(shown.bars.DownKilometres, shown.bars.DownMiles) + kPad;
-    const int acrossWidth = static_cast<int>(std::ceil(kLongest)) + kPad + acrossText;
+    const int acrossWidth = static_cast<int>(std::ceil(longest)) + kPad + acrossText;
     const int width = kPad + acrossWidth + kGap + 2 * shown.column;
-    const int height = kPad + kRowHeight + static_cast<int>(std::ceil(kTallest)) + kPad;
+    // The east-west rows and their heading beside the upright bars and theirs.
+    const int content = std::max(kRowHeight + static_cast<int>(std::ceil(tallest)), 3 * kRowHeight);
+    const int height = kPad + content + kPad;
     shown.box =
         QRect(scene.View.left() + kInset, scene.View.bottom() - kInset - height, width, height);
     shown.across = shown.box.bottomLeft() + QPoint(kPad, -kPad - kRowHeight * 3 / 2);
