@@ -22,6 +22,7 @@
 #include "viewer/app/place_panel.h"
 #include "viewer/app/search_box.h"
 #include "viewer/app/start_up_box.h"
+#include "viewer/app/state_chooser.h"
 #include "viewer/app/status_line.h"
 #include "viewer/app/view_keeper.h"
 #include "viewer/app/window_keys.h"
@@ -36,9 +37,11 @@
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
 #include "viewer/core/pointer_captions.h"
+#include "viewer/core/redraw.h"
 #include "viewer/core/scroll.h"
 #include "viewer/core/state_list.h"
 #include "viewer/core/state_view.h"
+#include "viewer/core/view_centre.h"
 #include "viewer/core/zoom_anchor.h"
 
 namespace quorvel::viewer::app {
@@ -108,6 +111,9 @@ MainWindow::MainWindow(ViewerEnvironment environment)
                                         },
                                         [this](const SearchHit& hit) { place_->Show(hit.Source); },
                                         [this] { canvas_->setFocus(Qt::OtherFocusReason); }});
+    states_ =
+        new StateChooser(state_, client, controls_.Picture1, *menus_.mnu_View,
+                         *menus_.mnu_chooseCountry, [this](bool left) { StateViewChanged(left); });
     // The status line lies over the bottom bar.
     for (QLabel* label : {controls_.Label3, controls_.label4, controls_.Label5, controls_.Label6}) {
         label->raise();
@@ -148,11 +154,13 @@ void MainWindow::ConnectControls() {
     // comes through is the user's.
     connect(c.VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollVertical(state_, value);
+        KeepShownCentre(state_, true, false);
         canvas_->ShowMap();
         movingMap_->ScrolledByHand();
     });
     connect(c.HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollHorizontal(state_, value);
+        KeepShownCentre(state_, false, true);
         canvas_->ShowMap();
         movingMap_->ScrolledByHand();
     });
@@ -176,10 +184,6 @@ void MainWindow::ConnectMenus() {
     run(m.mnu_End, [this] {
         KeepView();
         environment_.EndProgram();
-    });
-    run(m.mnu_chooseCountry, [this] {
-        controls_.ComboLand->show();
-        controls_.ComboLand->showPopup();
     });
     run(m.mnu_de, [this] { SetLanguage(Language::German); });
     run(m.mnu_en, [this] { SetLanguage(Language::English); });
@@ -313,6 +317,7 @@ void MainWindow::ShowWindowLanguage(Language language) {
     ShowInfoFacts(*controls_.PicInfo, language);
     search_->LanguageChanged();
     place_->LanguageChanged();
+    states_->LanguageChanged();
 }
 
 // The info panel tells why the obstacles stay away, for a whole cycle of
@@ -345,14 +350,29 @@ void MainWindow::FillStateChooser() {
     chooser->setCurrentIndex(-1);
     chooser->setPlaceholderText(ToQString(state_.ComboLand.Text));
     menus_.mnu_chooseCountry->setEnabled(StateViewOffered(state_));
+    states_->Fill();
 }
 
+// The hidden chooser's entry shows the state view as the menu's does.
 void MainWindow::StateChosen(int index) {
-    const QVariant typNr = controls_.ComboLand->itemData(index);
-    DrawStateObjects(state_, index < 0 ? std::nullopt : std::optional<std::int32_t>(typNr.toInt()));
+    if (index >= 0) {
+        states_->Choose(controls_.ComboLand->itemData(index).toInt());
+    }
+}
+
+// The state's objects were drawn and the view centred on them, or the view
+// was left and the map is drawn again without them.
+void MainWindow::StateViewChanged(bool left) {
+    if (left) {
+        RedrawLayers(state_, RedrawOrder::ObjectsOnTop);
+    } else {
+        movingMap_->ScrolledByHand();
+    }
     controls_.Label2->setText(ToQString(state_.Label2Caption));
     ShowState(true);
-    TellWhyNoObstacles();
+    if (!left) {
+        TellWhyNoObstacles();
+    }
 }
 
 void MainWindow::EncryptClick() {
@@ -458,6 +478,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         CentreViewOn(state_, *rememberedCentre_);
         rememberedCentre_.reset();
         ShowScrollBars();
+    } else {
+        KeepShownCentre(state_);
     }
     keepCentre_ = true;
 }
@@ -469,17 +491,14 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
               Twips(event->size().height() + frame.height()));
 }
 
-// Once the window is shown, the place at the view's centre stays there; the
-// layouts of the start keep its corner.
+// Once the window is shown, the place kept for the view's centre stays
+// there; the layouts of the start keep its corner.
 void MainWindow::LayoutFor(double width, double height) {
     const QRect info = controls_.PicInfo->geometry();
-    ViewAnchor centre = CentreAnchor(state_);
     const WindowLayout layout =
         Resize(state_, width, height, TwipSize{Twips(info.width()), Twips(info.height())});
     if (keepCentre_) {
-        centre.ViewportTop = state_.Picture1.Height / 2;
-        centre.ViewportLeft = state_.Picture1.Width / 2;
-        ScrollToAnchor(state_, centre);
+        ShowWantedCentre(state_);
     }
     ApplyLayout(controls_, layout);
     statusLine_->PlaceRows(layout.ReadoutsTop, layout.StatusLabelsTop, layout.PositionRowTop);

@@ -34,6 +34,7 @@ class MovingMap;
 class StatusLine;
 class PlacePanel;
 class SearchBox;
+class StateChooser;
 
 class MainWindow final : public QMainWindow {
   public:
@@ -78,6 +79,7 @@ class MainWindow final : public QMainWindow {
     void SetLanguage(Language language);
     void ShowWindowLanguage(Language language);
     void StateChosen(int index);
+    void StateViewChanged(bool left);
     void EncryptClick();
     // Timer1: the pointer's latitude and longitude in the status line, and
     // its distance and bearing from the aircraft.
@@ -113,10 +115,11 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<InstallNotice> installNotice_;
     std::optional<WindowPlace> rememberedPlace_;  // shown there instead of centred
     std::optional<GeoPoint> rememberedCentre_;    // put in the view's centre once shown
-    bool keepCentre_ = false;      // from the first showing on: the start keeps its corner
-    PlacePanel* place_ = nullptr;  // on Picture1
-    SearchBox* search_ = nullptr;  // on the client
-    QSize outerSize_;              // to be set again once the frame is known
+    bool keepCentre_ = false;         // from the first showing on: the start keeps its corner
+    PlacePanel* place_ = nullptr;     // on Picture1
+    SearchBox* search_ = nullptr;     // on the client
+    StateChooser* states_ = nullptr;  // on the client
+    QSize outerSize_;                 // to be set again once the frame is known
 };
 
 }  // namespace quorvel::viewer::app

@@ -1,112 +1,156 @@
-// A scale bar in the view's lower left corner, in kilometres and in nautical
-// miles: each bar a round length (1, 2 or 5 times a power of ten) of at most
-// kLongest pixels. The frame is linear in degrees, so an east-west distance
-// takes more of the map the further north it lies: the bars hold at the
-// latitude of the view's middle, on every zoom step.
+// The scale bars in the view's lower left corner, in kilometres and in
+// nautical miles, east-west along the bottom ("O–W" / "E–W") and
+// north-south upright beside them ("N–S"): the frame is linear in degrees,
+// so a pixel spans more ground north-south than east-west, and less
+// east-west the further north it lies. The bars hold at the latitude of the
+// view's middle, on every zoom step (scale_bars.h).
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "viewer/app/map_painter.h"
 #include "viewer/core/layer_table.h"
 #include "viewer/core/projection.h"
+#include "viewer/core/scale_bars.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
 namespace {
 
-constexpr double kLongest = 110;  // pixels
-constexpr int kInset = 8;         // from the view's edges
-constexpr int kPad = 4;           // inside the box
+constexpr double kLongest = 110;  // pixels, east-west
+constexpr double kTallest = 60;   // pixels, north-south
+// A small view gets shorter bars, so that the box leaves most of it to the
+// map: at most this share of its width and height, but never below the
+// least lengths.
+constexpr double kShareAcross = 1.0 / 3;
+constexpr double kShareDown = 1.0 / 4;
+constexpr double kLeastAcross = 40;
+constexpr double kLeastDown = 24;
+constexpr int kInset = 8;  // from the view's edges
+constexpr int kPad = 4;    // inside the box
 constexpr int kRowHeight = 16;
+constexpr int kGap = 10;  // between the two directions
 const QColor kInk(30, 30, 30);
 
-struct Bar {
-    double length = 0;  // in its unit
-    double pixels = 0;
-    const char* unit = "";
-};
-
-// The longest round length (1, 2 or 5 times a power of ten) whose bar fits.
-Bar RoundBar(double pixelsPerUnit, const char* unit) {
-    const double most = kLongest / pixelsPerUnit;
-    const double power = std::pow(10.0, std::floor(std::log10(most)));
-    double length = power;
-    for (const double step : {5.0, 2.0}) {
-        if (step * power <= most) {
-            length = step * power;
-            break;
-        }
-    }
-    return Bar{length, length * pixelsPerUnit, unit};
+QString Caption(const ScaleBar& bar) {
+    return QString::number(bar.Length) + " " + ToQString(UnitText(bar.Unit));
 }
 
-QString Caption(const Bar& bar) {
-    return QString::number(bar.length) + " " + bar.unit;
+QString Heading(ScaleDirection direction, Language language) {
+    return ToQString(DirectionText(direction, language));
 }
 
-struct ScaleBars {
-    Bar kilometres;
-    Bar miles;
-    QRect box;  // canvas pixels
+int Pixels(const ScaleBar& bar) {
+    return static_cast<int>(std::lround(bar.Twips / kTwipsPerPixel));
+}
+
+struct Bars {
+    ScaleBars bars;
+    Language language;
+    QRect box;       // canvas pixels
+    QPoint across;   // the start of the east-west kilometres' bar
+    QPoint down;     // the foot of the north-south kilometres' bar
+    int column = 0;  // from one upright bar to the next
 };
 
-std::optional<ScaleBars> BarsOf(const MapScene& scene) {
+std::optional<Bars> BarsOf(const MapScene& scene) {
     if (!LayerOn(scene.State.LayerFlags, Layer::ScaleBar) || scene.View.isEmpty()) {
         return std::nullopt;
     }
     const TwipSize canvas = CanvasSize(scene.State);
     const double middle = CanvasToGeo(canvas, {Twips(scene.View.center().y()), 0}).Latitude;
-    const double milePixels = ScaleAt(canvas, middle).AcrossPerNauticalMile / kTwipsPerPixel;
-    ScaleBars bars{
-        RoundBar(milePixels / kKilometresPerNauticalMile, "km"), RoundBar(milePixels, "NM"), {}};
+    const double longest = std::clamp(scene.View.width() * kShareAcross, kLeastAcross, kLongest);
+    const double tallest = std::clamp(scene.View.height() * kShareDown, kLeastDown, kTallest);
+    Bars shown{ScaleBarsAt(canvas, middle, longest * kTwipsPerPixel, tallest * kTwipsPerPixel),
+               scene.State.Language,
+               {},
+               {},
+               {},
+               0};
     const QFontMetrics metrics(scene.Font);
-    const int text = std::max(metrics.horizontalAdvance(Caption(bars.kilometres)),
-                              metrics.horizontalAdvance(Caption(bars.miles)));
-    const int width = kPad + static_cast<int>(std::ceil(kLongest)) + kPad + text + kPad;
-    const int height = kPad + 2 * kRowHeight + kPad;
-    bars.box =
+    const auto widest = [&metrics](const ScaleBar& a, const ScaleBar& b) {
+        return std::max(metrics.horizontalAdvance(Caption(a)),
+                        metrics.horizontalAdvance(Caption(b)));
+    };
+    const int acrossText = widest(shown.bars.AcrossKilometres, shown.bars.AcrossMiles);
+    shown.column = 2 + kPad + widest(shown.bars.DownKilometres, shown.bars.DownMiles) + kPad;
+    const int acrossWidth = static_cast<int>(std::ceil(longest)) + kPad + acrossText;
+    const int width = kPad + acrossWidth + kGap + 2 * shown.column;
+    // The east-west rows and their heading beside the upright bars and theirs.
+    const int content = std::max(kRowHeight + static_cast<int>(std::ceil(tallest)), 3 * kRowHeight);
+    const int height = kPad + content + kPad;
+    shown.box =
         QRect(scene.View.left() + kInset, scene.View.bottom() - kInset - height, width, height);
-    return bars;
+    shown.across = shown.box.bottomLeft() + QPoint(kPad, -kPad - kRowHeight * 3 / 2);
+    shown.down = shown.box.bottomLeft() + QPoint(kPad + acrossWidth + kGap, -kPad);
+    return shown;
 }
 
 // The bar spans exactly its length, its end ticks within it.
-void DrawBar(QPainter& painter, const Bar& bar, QPoint start) {
-    const int length = static_cast<int>(std::lround(bar.pixels));
+void DrawAcross(QPainter& painter, const ScaleBar& bar, QPoint start) {
+    const int length = Pixels(bar);
     painter.fillRect(start.x(), start.y() - 1, length, 2, kInk);
     painter.fillRect(start.x(), start.y() - 4, 2, 8, kInk);
     painter.fillRect(start.x() + length - 2, start.y() - 4, 2, 8, kInk);
-    painter.setPen(kInk);
     painter.drawText(start + QPoint(length + kPad, 4), Caption(bar));
+}
+
+// Upright from foot, its caption beside its middle.
+void DrawDown(QPainter& painter, const ScaleBar& bar, QPoint foot) {
+    const int length = Pixels(bar);
+    painter.fillRect(foot.x(), foot.y() - length, 2, length, kInk);
+    painter.fillRect(foot.x() - 3, foot.y() - length, 8, 2, kInk);
+    painter.fillRect(foot.x() - 3, foot.y() - 2, 8, 2, kInk);
+    painter.drawText(foot + QPoint(2 + kPad, 4 - length / 2), Caption(bar));
+}
+
+void DrawBars(QPainter& painter, const Bars& shown) {
+    painter.setPen(kInk);
+    const QPoint headingLine(0, -kRowHeight + 4);
+    painter.drawText(shown.across + QPoint(0, -kRowHeight / 2) + headingLine,
+                     Heading(ScaleDirection::EastWest, shown.language));
+    DrawAcross(painter, shown.bars.AcrossKilometres, shown.across);
+    DrawAcross(painter, shown.bars.AcrossMiles, shown.across + QPoint(0, kRowHeight));
+    painter.drawText(QPoint(shown.down.x(), shown.box.top() + kPad + kRowHeight - 4),
+                     Heading(ScaleDirection::NorthSouth, shown.language));
+    DrawDown(painter, shown.bars.DownKilometres, shown.down);
+    DrawDown(painter, shown.bars.DownMiles, shown.down + QPoint(shown.column, 0));
 }
 
 class ScaleBarPainter final : public MapPainter {
   public:
     QRegion Changed(const MapScene& scene) override {
-        const std::optional<ScaleBars> bars = BarsOf(scene);
-        return shown_.MoveTo(bars ? bars->box : QRect());
+        const std::optional<Bars> shown = BarsOf(scene);
+        QRegion changed = box_.MoveTo(shown ? shown->box : QRect());
+        // A new language changes the headings in place.
+        if (shown && shown->language != language_) {
+            changed += shown->box;
+            language_ = shown->language;
+        }
+        return changed;
     }
 
     void Paint(const PaintContext& context) override {
         QPainter& painter = context.Painter;
-        const std::optional<ScaleBars> bars = BarsOf(context.Scene);
-        if (!bars || !bars->box.intersects(context.Area)) {
+        const std::optional<Bars> shown = BarsOf(context.Scene);
+        if (!shown || !shown->box.intersects(context.Area)) {
             return;
         }
         painter.save();
         QColor paper = context.Paper;
         paper.setAlpha(210);
-        painter.fillRect(bars->box, paper);
-        const QPoint first = bars->box.topLeft() + QPoint(kPad, kPad + kRowHeight / 2);
-        DrawBar(painter, bars->kilometres, first);
-        DrawBar(painter, bars->miles, first + QPoint(0, kRowHeight));
+        painter.fillRect(shown->box, paper);
+        DrawBars(painter, *shown);
         painter.restore();
     }
 
   private:
-    ShownBox shown_;
+    ShownBox box_;
+    Language language_ = Language::English;
 };
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "qtshared/twips.h"
 #include "viewer/core/place_facts.h"
 #include "viewer/core/projection.h"
+#include "viewer/core/view_centre.h"
 #include "viewer/core/viewer_state.h"
-#include "viewer/core/zoom_anchor.h"
 
 namespace quorvel::viewer::app {
 namespace {
@@ -33,17 +33,6 @@ QString HitText(const SearchHit& hit, Language language) {
         hit.Identifier.empty() ? ToQString(hit.Name) : ToQString(hit.Identifier + " " + hit.Name);
     return name + QString::fromUtf8(" \u2014 ") +
            ToQString(std::string(KindName(hit.Typ, language)));
-}
-
-// Puts the place in the middle of the view, as near as the scroll bars allow.
-void CentreOn(ViewerState& state, GeoPoint place) {
-    const TwipSize canvas = CanvasSize(state);
-    if (canvas.Width <= 0 || canvas.Height <= 0) {
-        return;
-    }
-    const MapPoint at = GeoToCanvas(canvas, place);
-    ScrollToAnchor(state, ViewAnchor{state.Picture1.Height / 2, state.Picture1.Width / 2,
-                                     at.Top / canvas.Height, at.Left / canvas.Width});
 }
 
 }  // namespace
@@ -158,7 +147,7 @@ void SearchBox::Choose(int row) {
         box_->setText(ToQString(hit.Name));
     }
     state_.FoundPlace = hit.Position;
-    CentreOn(state_, hit.Position);
+    (void)CentreViewOn(state_, hit.Position);
     shell_.ViewMoved();
     shell_.Chosen(hit);
     shell_.KeysToMap();

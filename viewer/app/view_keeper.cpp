@@ -4,7 +4,7 @@
 
 #include "qtshared/twips.h"
 #include "viewer/core/projection.h"
-#include "viewer/core/scroll_to.h"
+#include "viewer/core/view_centre.h"
 
 namespace quorvel::viewer::app {
 
@@ -39,22 +39,15 @@ ViewMemory ViewNow(QRect frame, bool maximized, const ViewerState& state,
                                        Twips(frame.width()), Twips(frame.height())},
                               maximized};
     view.ZoomLevel = state.ZoomLevel;
-    view.Centre = ViewCentre(state);
+    // The place kept, where the map's edge holds the view back from it.
+    view.Centre = WantedCentre(state);
     view.Layers = state.LayerFlags;
     view.FollowAircraft = moving.Follow;
     return view;
 }
 
 GeoPoint ViewCentre(const ViewerState& state) {
-    const MapPoint centre{state.Picture1.Height / 2 - state.Picture2.Top,
-                          state.Picture1.Width / 2 - state.Picture2.Left};
-    return CanvasToGeo(CanvasSize(state), centre);
-}
-
-void CentreViewOn(ViewerState& state, GeoPoint centre) {
-    const MapPoint place = GeoToCanvas(CanvasSize(state), centre);
-    (void)ScrollCanvasTo(state, MapPoint{state.Picture1.Height / 2 - place.Top,
-                                         state.Picture1.Width / 2 - place.Left});
+    return ShownCentre(state);
 }
 
 }  // namespace quorvel::viewer::app

@@ -29,10 +29,7 @@ QRect FramePixels(const WindowPlace& place);
 ViewMemory ViewNow(QRect frame, bool maximized, const ViewerState& state,
                    const MovingMapState& moving);
 
-// The geographic point at the viewport's centre.
+// The geographic point at the viewport's centre as shown.
 GeoPoint ViewCentre(const ViewerState& state);
-// Scrolls the canvas so that centre lies at the viewport's centre, as near
-// as the scroll bars allow.
-void CentreViewOn(ViewerState& state, GeoPoint centre);
 
 }  // namespace quorvel::viewer::app

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "viewer/core/scroll_to.h"
+#include "viewer/core/projection.h"
+#include "viewer/core/view_centre.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -26,8 +27,8 @@ std::optional<MapPoint> FollowPlace(const ViewerState& state, MapPoint aircraft)
 }
 
 bool FollowAircraft(ViewerState& state, MapPoint aircraft) {
-    const auto place = FollowPlace(state, aircraft);
-    return place && ScrollCanvasTo(state, *place);
+    return FollowPlace(state, aircraft) &&
+           CentreViewOn(state, CanvasToGeo(CanvasSize(state), aircraft));
 }
 
 }  // namespace quorvel::viewer

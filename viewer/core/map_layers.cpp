@@ -4,6 +4,7 @@
 #include "viewer/core/number_text.h"
 #include "viewer/core/picture_paths.h"
 #include "viewer/core/projection.h"
+#include "viewer/core/state_view.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -58,6 +59,8 @@ void ClearLayers(ViewerState& state, PictureLoader& pictures) {
         MapPicturePath(state.ProgramFolder, state.ZoomLevel, MapPicture::PlainLowerCase));
     SwitchRunLayersOff(state.LayerFlags);
     ClearMarkers(state.MarkerPool);
+    // Clearing everything leaves the state view too: its markers are gone.
+    LeaveStateView(state);
 }
 
 }  // namespace quorvel::viewer

@@ -1,6 +1,7 @@
 #include "viewer/core/redraw.h"
 
 #include "viewer/core/scroll.h"
+#include "viewer/core/state_view.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -23,6 +24,8 @@ void DrawLayers(ViewerState& state, RedrawOrder order) {
             }
         }
     }
+    // The state view lies on top of the layers until it is left.
+    RedrawStateView(state);
 }
 
 void RedrawLayers(ViewerState& state, RedrawOrder order) {

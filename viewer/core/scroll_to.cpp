@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "viewer/core/scroll.h"
+#include "viewer/core/view_centre.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
@@ -28,7 +29,12 @@ bool ScrollCanvasTo(ViewerState& state, MapPoint place) {
 }
 
 bool PanBy(ViewerState& state, double down, double across) {
-    return ScrollCanvasTo(state, MapPoint{state.Picture2.Top + down, state.Picture2.Left + across});
+    const int vertical = state.VScroll1.Value;
+    const int horizontal = state.HScroll1.Value;
+    const bool moved =
+        ScrollCanvasTo(state, MapPoint{state.Picture2.Top + down, state.Picture2.Left + across});
+    KeepShownCentre(state, vertical != state.VScroll1.Value, horizontal != state.HScroll1.Value);
+    return moved;
 }
 
 }  // namespace quorvel::viewer

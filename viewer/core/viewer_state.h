@@ -53,6 +53,13 @@ struct StateEntry {
 inline constexpr const char* kStateChooserText = "Bundesland w\u00e4hlen";
 inline constexpr const char* kStateChooserFilledText = "Bitte Bundesland ausw\u00e4hlen";
 
+// The state view while it is shown (state_view.h): the state's number and
+// how many of its objects it shows.
+struct StateView {
+    std::int32_t TypNr = 0;
+    int Objects = 0;
+};
+
 struct StateChooser {
     std::vector<StateEntry> Entries;
     std::string Text = kStateChooserText;
@@ -89,6 +96,7 @@ struct ViewerState {
     StateChooser ComboLand;
     std::vector<std::string> StateNames;  // the states' names in table order
     std::int32_t ChosenState = 0;
+    std::optional<StateView> StateShown;  // kept across redraws until left
     std::string Label2Caption;
 
     std::array<MenuCaption, 21> MenuCaptions;
@@ -96,6 +104,10 @@ struct ViewerState {
     // The place the search chose, marked on the map until the search is
     // cleared; nothing while none is.
     std::optional<GeoPoint> FoundPlace;
+
+    // The place the view keeps at its centre through resizes and zoom steps
+    // (view_centre.h); nothing until one is kept: then the shown one.
+    std::optional<GeoPoint> KeptCentre;
 };
 
 }  // namespace quorvel::viewer

@@ -1,6 +1,7 @@
 #include "viewer/core/zoom_anchor.h"
 
-#include "viewer/core/scroll_to.h"
+#include "viewer/core/projection.h"
+#include "viewer/core/view_centre.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/core/zoom.h"
 
@@ -20,14 +21,23 @@ ViewAnchor AnchorAt(const ViewerState& state, double viewportTop, double viewpor
                       Fraction(viewportLeft - canvas.Left, canvas.Width)};
 }
 
+// The kept place, not the shown one: where the map's edge held the view
+// back, the next step still finds the place.
 ViewAnchor CentreAnchor(const ViewerState& state) {
-    return AnchorAt(state, state.Picture1.Height / 2, state.Picture1.Width / 2);
+    const CanvasState& canvas = state.Picture2;
+    const MapPoint centre = GeoToCanvas(CanvasSize(state), WantedCentre(state));
+    return ViewAnchor{state.Picture1.Height / 2, state.Picture1.Width / 2,
+                      Fraction(centre.Top, canvas.Height), Fraction(centre.Left, canvas.Width)};
 }
 
+// The anchor's point under its spot puts a place at the view's centre, which
+// is kept even where the bars can't bring it there.
 void ScrollToAnchor(ViewerState& state, const ViewAnchor& anchor) {
     const CanvasState& canvas = state.Picture2;
-    ScrollCanvasTo(state, MapPoint{anchor.ViewportTop - anchor.CanvasDown * canvas.Height,
-                                   anchor.ViewportLeft - anchor.CanvasAcross * canvas.Width});
+    const MapPoint centre{
+        anchor.CanvasDown * canvas.Height + state.Picture1.Height / 2 - anchor.ViewportTop,
+        anchor.CanvasAcross * canvas.Width + state.Picture1.Width / 2 - anchor.ViewportLeft};
+    CentreViewOn(state, CanvasToGeo(CanvasSize(state), centre));
 }
 
 void ZoomKeeping(ViewerState& state, PictureLoader& pictures, ZoomDirection direction,

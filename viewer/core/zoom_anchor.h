@@ -18,11 +18,12 @@ struct ViewAnchor {
 
 // The anchor at a spot of the viewport (twips).
 ViewAnchor AnchorAt(const ViewerState& state, double viewportTop, double viewportLeft);
-// The anchor at the viewport's centre.
+// The anchor at the viewport's centre, on the place kept for it
+// (view_centre.h).
 ViewAnchor CentreAnchor(const ViewerState& state);
 
 // Scrolls the anchor's point back under its spot, as near as the scroll
-// bars' ranges allow.
+// bars' ranges allow; the place that puts at the view's centre is kept.
 void ScrollToAnchor(ViewerState& state, const ViewAnchor& anchor);
 
 enum class ZoomDirection { In, Out };

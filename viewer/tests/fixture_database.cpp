@@ -75,4 +75,14 @@ FakePictures MapPictures(double firstSize) {
     return pictures;
 }
 
+ViewerState StateAtStep(std::int16_t step) {
+    ViewerState state;
+    state.ProgramFolder = "/q";
+    state.ZoomLevel = step;
+    state.Zoom.ZoomInVisible = step != 3;
+    state.Zoom.ZoomOutVisible = step != 1;
+    state.Picture2.Width = state.Picture2.Height = 12000.0 * (1 << (step - 1));
+    return state;
+}
+
 }  // namespace quorvel::viewer::testing

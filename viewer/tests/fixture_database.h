@@ -72,4 +72,8 @@ class FakePictures : public PictureLoader {
 // firstSize at step 1 and twice as large at each step after it.
 FakePictures MapPictures(double firstSize);
 
+// A state in folder "/q" at zoom step, its buttons as the step shows them,
+// on the square map of MapPictures(12000) of that step.
+ViewerState StateAtStep(std::int16_t step);
+
 }  // namespace quorvel::viewer::testing

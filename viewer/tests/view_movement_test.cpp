@@ -22,12 +22,7 @@ using testing::MapPictures;
 
 // A 6000 x 4500 viewport on the map of step, scrolled to the bars' values.
 ViewerState ViewAt(std::int16_t step, int vertical, int horizontal) {
-    ViewerState state;
-    state.ProgramFolder = "/q";
-    state.ZoomLevel = step;
-    state.Zoom.ZoomInVisible = step != 3;
-    state.Zoom.ZoomOutVisible = step != 1;
-    state.Picture2.Width = state.Picture2.Height = 12000.0 * (1 << (step - 1));
+    ViewerState state = testing::StateAtStep(step);
     state.Picture1.Width = 6000;
     state.Picture1.Height = 4500;
     UpdateScrollRanges(state);

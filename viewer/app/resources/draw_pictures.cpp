@@ -168,6 +168,19 @@ void ClearAll(QPainter& p, const QRectF& r) {
     p.drawLine(QPointF(16, 5), QPointF(5, 16));
 }
 
+// Choose state: a state's outline with the small triangle of a list.
+void ChooseState(QPainter& p, const QRectF& r) {
+    ButtonFace(p, r);
+    p.setPen(QPen(QColor(40, 70, 140), 1.2));
+    p.setBrush(QColor(150, 180, 230));
+    const QPointF outline[] = {{4, 6}, {8, 3}, {12, 5}, {14, 9}, {12, 14}, {7, 16}, {4, 12}};
+    p.drawPolygon(outline, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 30));
+    const QPointF triangle[] = {{13, 15}, {19, 15}, {16, 18.5}};
+    p.drawPolygon(triangle, 3);
+}
+
 void Connect(QPainter& p, const QRectF& r) {
     ButtonFace(p, r);
     p.setPen(QPen(QColor(30, 110, 40), 1.2));
@@ -369,6 +382,7 @@ int main(int argc, char** argv) {
         {"cmd_SetObjects", button, Obstacle},
         {"cmd_ClearAll", button, ClearAll},
         {"cmdFSConnect", button, Connect},
+        {"cmd_ChooseState", button, ChooseState},
         {"cmd_FollowAircraft", button, [](QPainter& p, const QRectF& r) { Follow(p, r, false); }},
         {"cmd_FollowAircraft_on", button, [](QPainter& p, const QRectF& r) { Follow(p, r, true); }},
         {"MenuLeiste", {1800, 42}, MenuLeiste},

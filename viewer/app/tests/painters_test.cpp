@@ -323,27 +323,35 @@ struct ScaleBarView {
     *out << c.map.width() << " x " << c.map.height() << " at " << c.middle;
 }
 
-class ScaleBarTest : public PaintersTest, public ::testing::WithParamInterface<ScaleBarView> {};
+class ScaleBarTest : public PaintersTest, public ::testing::WithParamInterface<ScaleBarView> {
+  protected:
+    // The view's lower left corner (width x height pixels) with the scale bar
+    // on the map of c scrolled so that its latitude sits at the view's
+    // middle, as far as the map allows; middle is the latitude there.
+    QImage Corner(const ScaleBarView& c, int width, int height, double& middle) {
+        state.Picture2.Width = Twips(c.map.width());
+        state.Picture2.Height = Twips(c.map.height());
+        state.LayerFlags.ShowScaleBar = 1;
+        moving.Aircraft = GeoPoint{0, 0};
+        QWidget viewport;
+        viewport.resize(575, 670);
+        auto* onView = new MapCanvas(state, moving, files, pictures, &viewport);
+        const double down = (55 - c.middle) / 8 * c.map.height() - 335;
+        state.Picture2.Top = -Twips(std::clamp(qRound(down), 0, c.map.height() - 670));
+        onView->ShowMap();
+        const QRect view = QRect(-onView->pos(), viewport.size());
+        middle = 55 - 8.0 * view.center().y() / c.map.height();
+        return onView->grab(QRect(view.left(), view.bottom() - height, width, height)).toImage();
+    }
+};
 
 // The bars measure round lengths in kilometres and nautical miles, as long
 // on the screen as those lengths are on the earth at the latitude of the
 // view's middle: on every zoom step, in the north and in the south.
 TEST_P(ScaleBarTest, BarsAreRoundLengthsAtTheScaleOfTheViewsMiddle) {
     const ScaleBarView& c = GetParam();
-    state.Picture2.Width = Twips(c.map.width());
-    state.Picture2.Height = Twips(c.map.height());
-    state.LayerFlags.ShowScaleBar = 1;
-    moving.Aircraft = GeoPoint{0, 0};
-    QWidget viewport;
-    viewport.resize(575, 670);
-    auto* onView = new MapCanvas(state, moving, files, pictures, &viewport);
-    // Scrolled so that the latitude sits at the view's middle, as far as the map allows.
-    const double down = (55 - c.middle) / 8 * c.map.height() - 335;
-    state.Picture2.Top = -Twips(std::clamp(qRound(down), 0, c.map.height() - 670));
-    onView->ShowMap();
-    const QRect view = QRect(-onView->pos(), viewport.size());
-    const double middle = 55 - 8.0 * view.center().y() / c.map.height();
-    const QImage corner = onView->grab(QRect(view.left(), view.bottom() - 80, 220, 80)).toImage();
+    double middle = 0;
+    const QImage corner = Corner(c, 220, 80, middle);
     const std::vector<int> runs = BarRuns(corner);
     ASSERT_GE(runs.size(), 2u);
     const double kmPerPixel = ParallelKilometres(middle, 9.0 / c.map.width());
@@ -354,6 +362,45 @@ TEST_P(ScaleBarTest, BarsAreRoundLengthsAtTheScaleOfTheViewsMiddle) {
     EXPECT_TRUE(RoundLength(miles, kmPerPixel / 1.852)) << miles << " NM at " << middle;
     EXPECT_LE(runs.front(), 110);
     EXPECT_GE(runs.front(), 40);  // not one step of the scale too short
+}
+
+// The longest upright run of dark ink in each column of picture, where it
+// is taller than any letter, in the order of the columns.
+std::vector<int> UprightRuns(const QImage& picture) {
+    std::vector<int> bars;
+    for (int x = 0; x < picture.width(); ++x) {
+        int run = 0;
+        int longest = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            run = QColor(picture.pixel(x, y)).lightness() < 70 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= 16 && (bars.empty() || bars.back() != longest)) {
+            bars.push_back(longest);
+        }
+    }
+    return bars;
+}
+
+// The north-south bars stand upright beside the east-west ones, kilometres
+// then nautical miles, as long on the screen as their round lengths are
+// along a meridian, where a pixel spans more ground than along a parallel.
+TEST_P(ScaleBarTest, NorthSouthBarsStandUprightAtTheScaleOfAMeridian) {
+    const ScaleBarView& c = GetParam();
+    double middle = 0;
+    const QImage corner = Corner(c, 330, 110, middle);
+    const std::vector<int> runs = UprightRuns(corner);
+    ASSERT_EQ(runs.size(), 2u) << "two upright bars";
+    const double kmPerPixel = 6371.0 * 8.0 / c.map.height() * 3.14159265358979323846 / 180;
+    EXPECT_TRUE(RoundLength(runs.front() * kmPerPixel, kmPerPixel))
+        << runs.front() * kmPerPixel << " km at " << middle;
+    EXPECT_TRUE(RoundLength(runs.back() * kmPerPixel / 1.852, kmPerPixel / 1.852))
+        << runs.back() * kmPerPixel / 1.852 << " NM at " << middle;
+    EXPECT_LE(runs.front(), 60);
+    EXPECT_GE(runs.front(), 24);
+    const std::vector<int> across = BarRuns(corner);
+    ASSERT_GE(across.size(), 2u);
+    EXPECT_GT(kmPerPixel, ParallelKilometres(middle, 9.0 / c.map.width()));
 }
 
 INSTANTIATE_TEST_SUITE_P(StepsAndLatitudes, ScaleBarTest,

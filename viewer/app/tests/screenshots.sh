@@ -34,6 +34,9 @@
 #   viewer-info-en.png, -de.png
 #                        the info panel's facts
 #   viewer-states-en.png the Program menu with the state view offered
+#   viewer-state-en.png, -de.png, viewer-state-step2-*.png, viewer-state-left-*.png
+#                        Hessen chosen from the tool bar's list, its line
+#                        over the map, at zoom step 2, and the view left
 #   viewer-startup-box-en.png, -de.png
 #                        the start-up's box with its "Don't show again", which
 #                        once ticked keeps the next start from showing it
@@ -604,6 +607,30 @@ for run in "English en 1" "Deutsch de 1" "Deutsch de-144dpi 1.5"; do
     import -window root -crop "${small_w}x$small_h+$X+$Y" +repage \
         "$artifacts/${shot_prefix}viewer-smallest-$suffix.png"
     echo "saved $artifacts/${shot_prefix}viewer-smallest-$suffix.png"
+    stop_viewer
+done
+
+# The state view: Hessen, the seventh of the tool bar's list, its line over
+# the map's top (its light yellow), kept at zoom step 2, gone once left.
+for language in English Deutsch; do
+    config $language 0 1
+    suffix=en; [ $language = Deutsch ] && suffix=de
+    start_viewer
+    button 8460
+    xdotool key Down Down Down Down Down Down Down Return
+    sleep 1
+    shot viewer-state-$suffix.png
+    button 10
+    shot viewer-state-step2-$suffix.png
+    line=$(convert "$artifacts/${shot_prefix}viewer-state-step2-$suffix.png" \
+        -format '%[pixel:p{440,48}]' info:)
+    [ "$line" = "srgb(255,245,200)" ] || { echo "state view: no line at step 2 ($line)"; exit 1; }
+    xdotool mousemove $((X + 531)) $((Y + 56)) click 1
+    sleep 1
+    shot viewer-state-left-$suffix.png
+    line=$(convert "$artifacts/${shot_prefix}viewer-state-left-$suffix.png" \
+        -format '%[pixel:p{440,48}]' info:)
+    [ "$line" != "srgb(255,245,200)" ] || { echo "state view: the line stays once left"; exit 1; }
     stop_viewer
 done
 

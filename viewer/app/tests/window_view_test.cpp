@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -278,6 +280,38 @@ TEST_F(WindowViewTest, ThePlaceAtTheViewsCentreStaysThereOnResizeAndZoomCycles) 
     EXPECT_LE(CanvasDistance(ViewCentre(window->State()), centre), 15.0);
 }
 
+// Step 1 shows the whole map, so its view can't be centred on the place;
+// the place comes back all the same, at step 2 and after a large window.
+TEST_F(WindowViewTest, ThePlaceComesBackAfterStepOneAndAWindowLargerThanTheMap) {
+    StartActive();
+    Trigger("mnu_zoomIn");
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyClick(window.get(), key);
+    }
+    const GeoPoint centre = ViewCentre(window->State());
+    const QSize normal = window->size();
+    Trigger("mnu_ZoomOut");
+    ASSERT_GT(CanvasDistance(ViewCentre(window->State()), centre), 15.0)
+        << "step 1 holds the view back";
+    Trigger("mnu_zoomIn");
+    EXPECT_LE(CanvasDistance(ViewCentre(window->State()), centre), 15.0) << "zoom cycle";
+    for (const QSize large : {QSize(1500, 1150), QSize(1580, 400), QSize(300, 1150)}) {
+        window->resize(large);
+        QTest::qWait(0);
+        window->resize(normal);
+        QTest::qWait(0);
+        EXPECT_LE(CanvasDistance(ViewCentre(window->State()), centre), 15.0)
+            << large.width() << "x" << large.height() << ", then normal";
+    }
+    Trigger("mnu_ZoomOut");
+    window->resize(QSize(1500, 1150));
+    QTest::qWait(0);
+    Trigger("mnu_zoomIn");
+    window->resize(normal);
+    QTest::qWait(0);
+    EXPECT_LE(CanvasDistance(ViewCentre(window->State()), centre), 15.0) << "both";
+}
+
 TEST_F(WindowViewTest, TheWindowOpensShowingAllOfStepOneWhereTheScreenHoldsIt) {
     Load();
     const TwipSize canvas{window->State().Picture2.Width, window->State().Picture2.Height};
@@ -326,11 +360,68 @@ TEST_F(WindowViewTest, TheStateViewIsOfferedWithTheDatabasesStates) {
     QAction* item = Child<QAction>("mnu_chooseCountry");
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
+    // The states' list opens as a menu under the tool bar's button, never as
+    // a box of its own over the map.
     auto* chooser = Child<QComboBox>("ComboLand");
-    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_FALSE(chooser->isVisible());
     ASSERT_EQ(chooser->count(), 2);
     EXPECT_EQ(chooser->itemText(0), "Bayern");
-    chooser->hidePopup();
+    auto* states = Child<QMenu>("mnu_States");
+    EXPECT_TRUE(states->isVisible());
+    ASSERT_GE(states->actions().size(), 2);
+    EXPECT_EQ(states->actions().at(0)->text(), "Bayern");
+    EXPECT_EQ(states->actions().at(1)->text(), "Hessen");
+    states->hide();
+    EXPECT_TRUE(Child<QToolButton>("cmd_ChooseState")->isEnabled());
+    EXPECT_TRUE(Child<QMenu>("mnu_View")->actions().contains(states->menuAction()));
+}
+
+// Chosen from the View menu's list: the state's objects in their own kinds'
+// pictures, the view on them and a line that names the state, in the
+// window's language, through zoom steps until the line's button leaves it.
+TEST_F(WindowViewTest, AChosenStateIsShownNamedAndKeptUntilLeft) {
+    folder.Exec(
+        "INSERT INTO Land VALUES ('Bayern', 2); INSERT INTO Land VALUES ('Hessen', 7);"
+        "INSERT INTO Objects VALUES ('Tower', 7, 9, 50.5, 9.5, '', '');"
+        "INSERT INTO Objects VALUES ('Mast', 7, 7, 49.5, 8.5, '', '');");
+    Start();
+    Trigger("mnu_zoomIn");
+    Click("cmd_ViewGrid");
+    auto* states = Child<QMenu>("mnu_States");
+    states->actions().at(1)->trigger();
+    const auto stateMarkers = [this] {
+        std::vector<std::string> pictures;
+        const MarkerPoolModel& pool = window->State().MarkerPool;
+        for (int n = 1; n <= MarkerCount(pool); ++n) {
+            if (pool.At(n).Source.Kind == MarkerKind::StateObject) {
+                pictures.push_back(pool.PicturePath(pool.At(n)));
+            }
+        }
+        return pictures;
+    };
+    EXPECT_EQ(stateMarkers(),
+              (std::vector<std::string>{"data/Object_09.gif", "data/Object_07.gif"}));
+    EXPECT_TRUE(states->actions().at(1)->isChecked());
+    EXPECT_LE(CanvasDistance(ViewCentre(window->State()), GeoPoint{50, 9}), 15.0);
+    auto* line = Child<QLabel>("lblStateView");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QString::fromUtf8("State view Hessen: 2 objects. “Leave” shows the "
+                                              "whole map again."));
+    EXPECT_FALSE(Child<QComboBox>("ComboLand")->isVisible());
+    Trigger("mnu_de");
+    EXPECT_EQ(line->text(), QString::fromUtf8("Landesansicht Hessen: 2 Objekte. „Verlassen“ "
+                                              "zeigt wieder die ganze Karte."));
+    EXPECT_EQ(Child<QPushButton>("cmd_LeaveStateView")->text(), "Verlassen");
+    Trigger("mnu_zoomIn");
+    Trigger("mnu_ZoomOut");
+    Trigger("mnu_ZoomOut");
+    EXPECT_EQ(stateMarkers().size(), 2u) << "kept across the zoom steps";
+    EXPECT_TRUE(line->isVisible());
+    Child<QPushButton>("cmd_LeaveStateView")->click();
+    EXPECT_TRUE(stateMarkers().empty());
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(MarkerCount(window->State().MarkerPool), 17) << "the grid stays";
+    EXPECT_FALSE(states->actions().at(1)->isChecked());
 }
 
 TEST_F(WindowViewTest, WithoutStatesTheItemStaysGreyed) {
