@@ -552,7 +552,8 @@ TEST_F(WindowTest, InfoPanelIsHiddenByTheNextTickOfTimer3) {
     Trigger("mnu_Info");
     EXPECT_TRUE(Child("PicInfo")->isVisible());
     EXPECT_EQ(Child<QLabel>("Label8")->text(), "Quorvel MapViewer");
-    EXPECT_EQ(Child<QLabel>("Label9")->text(), "Version 1.00");
+    // The project's version, named as the manager's about page names it.
+    EXPECT_EQ(Child<QLabel>("Label9")->text(), "Version " QUORVEL_PROJECT_VERSION);
     QTRY_VERIFY_WITH_TIMEOUT(!Child("PicInfo")->isVisible(), 2000);
 }
 
