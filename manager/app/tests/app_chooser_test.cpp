@@ -1,12 +1,17 @@
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <memory>
 
 #include "app_window_fixture.h"
 #include "manager/app/folder_dialog.h"
 #include "settings/settings.h"
+#include "testkit/temp_folder.h"
 
 namespace quorvel::manager::app::testing {
 namespace {
@@ -35,6 +40,42 @@ TEST(FolderDialog, ItsButtonsFollowTheWindowsLanguage) {
             << buttons.join(',').toStdString();
         EXPECT_TRUE(buttons.contains(german ? "Abbrechen" : "Cancel"))
             << buttons.join(',').toStdString();
+    }
+}
+
+// A path pasted into the name box is taken by one click on the accept
+// button, with or without a separator at its end, in either language.
+TEST(FolderDialog, OneClickTakesAPastedPath) {
+    testkit::TempFolder temp;
+    const auto typed = temp.path() / "Addon" / "Scenery";
+    std::filesystem::create_directories(typed);
+    const QString path = QString::fromStdString(typed.string());
+    for (const bool german : {false, true}) {
+        for (const QString& text : {path, path + '/'}) {
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr) {
+                    return;
+                }
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name->setText(text);
+                for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                    if (button->text() == (german ? QString::fromUtf8("Auswählen") : "Choose")) {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                    }
+                }
+                // A second click would hide the fault; a dialog still open is it.
+                QTimer::singleShot(200, [dialog] {
+                    if (dialog->isVisible()) {
+                        dialog->reject();
+                    }
+                });
+            });
+            const std::optional<QString> chosen = PickFolderNatively(
+                *std::make_unique<QWidget>(), QStringLiteral("Titel"), QString(), german);
+            ASSERT_TRUE(chosen.has_value()) << text.toStdString();
+            EXPECT_EQ(QDir::cleanPath(*chosen), path) << text.toStdString();
+        }
     }
 }
 
