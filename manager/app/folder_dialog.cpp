@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "manager/app/wrong_folder_warning.h"
+
 namespace quorvel::manager::app {
 
 namespace {
@@ -23,15 +25,39 @@ void Word(QFileDialog& dialog, bool german) {
                         german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
 }
 
+// Qt's dialog that asks check before it takes a folder.
+class CheckedFolderDialog : public QFileDialog {
+  public:
+    CheckedFolderDialog(QWidget& owner, const QString& title, const QString& start, bool german,
+                        const FolderCheck& check)
+        : QFileDialog(&owner, title, start), german_(german), check_(check) {}
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (check_ && chosen.size() == 1 && QFileInfo(chosen.constFirst()).isDir()) {
+            const std::optional<QString> warning = check_(chosen.constFirst());
+            if (warning && !UserTakesItAnyway(MakeWrongFolderWarning(*this, *warning, german_))) {
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    bool german_;
+    const FolderCheck& check_;
+};
+
 }  // namespace
 
 std::optional<QString> PickFolderNatively(QWidget& owner, const QString& title,
-                                          const QString& start, bool german) {
+                                          const QString& start, bool german,
+                                          const FolderCheck& check) {
     // A folder that is gone would leave the dialog wherever it last was.
     const QString opensAt = QFileInfo(start).isDir()
                                 ? start
                                 : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QFileDialog dialog(&owner, title, opensAt);
+    CheckedFolderDialog dialog(owner, title, opensAt, german, check);
     dialog.setObjectName(QStringLiteral("FolderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);

@@ -70,6 +70,8 @@ class ManagerWindowTest : public ::testing::Test {
     std::vector<QString> dialogTitles_;
     std::vector<QString> dialogStarts_;
     std::vector<bool> dialogGerman_;
+    // What the dialog's check warned of at each answer.
+    std::vector<std::optional<QString>> dialogWarnings_;
     std::unique_ptr<MainWindow> window_;
 };
 
