@@ -1,7 +1,10 @@
 #include "manager/app/folder_dialog.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QStandardPaths>
 
 #include "manager/app/wrong_folder_warning.h"
@@ -30,7 +33,28 @@ class CheckedFolderDialog : public QFileDialog {
   public:
     CheckedFolderDialog(QWidget& owner, const QString& title, const QString& start, bool german,
                         const FolderCheck& check)
-        : QFileDialog(&owner, title, start), german_(german), check_(check) {}
+        : QFileDialog(&owner, title, start), german_(german), check_(check) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+    // The name box's list of completions, open while a path is typed, takes
+    // the next click anywhere to close itself: a click on one of the
+    // dialog's buttons closes it and presses the button, so a typed path
+    // is taken with one click.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (event->type() == QEvent::MouseButtonPress && popup != nullptr) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            auto* button = qobject_cast<QAbstractButton*>(
+                childAt(mapFromGlobal(press->globalPosition().toPoint())));
+            if (press->button() == Qt::LeftButton && button != nullptr && button->isEnabled()) {
+                popup->close();
+                button->click();
+                return true;
+            }
+        }
+        return QFileDialog::eventFilter(watched, event);
+    }
 
     void accept() override {
         const QStringList chosen = selectedFiles();

@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -77,6 +79,42 @@ TEST(FolderDialog, OneClickTakesAPastedPath) {
             ASSERT_TRUE(chosen.has_value()) << text.toStdString();
             EXPECT_EQ(QDir::cleanPath(*chosen), path) << text.toStdString();
         }
+    }
+}
+
+// Typing a path opens the name box's list of completions; one click on the
+// accept button closes that list and takes the path, where Qt's list would
+// eat the click and leave the dialog open.
+TEST(FolderDialog, OneClickTakesATypedPathWhileItsCompletionsShow) {
+    testkit::TempFolder temp;
+    const QString path = QString::fromStdString(temp.path().string());
+    for (const bool german : {false, true}) {
+        bool popupShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(path);
+            // The list of completions, as typing shows it.
+            name->completer()->popup()->show();
+            popupShown = QApplication::activePopupWidget() != nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text() == (german ? QString::fromUtf8("Auswählen") : "Choose")) {
+                    QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, {},
+                                      button->mapTo(button->window(), button->rect().center()));
+                }
+            }
+            QTimer::singleShot(200, [dialog] {
+                if (dialog->isVisible()) {
+                    dialog->reject();
+                }
+            });
+        });
+        const std::optional<QString> chosen = PickFolderNatively(
+            *std::make_unique<QWidget>(), QStringLiteral("Titel"), QString(), german);
+        EXPECT_TRUE(popupShown);
+        ASSERT_TRUE(chosen.has_value()) << "one click left the dialog open";
+        EXPECT_EQ(QDir::cleanPath(*chosen), path);
     }
 }
 
