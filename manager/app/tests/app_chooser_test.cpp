@@ -68,7 +68,7 @@ TEST(FolderDialog, OneClickTakesAPastedPath) {
                     }
                 }
                 // A second click would hide the fault; a dialog still open is it.
-                QTimer::singleShot(200, [dialog] {
+                QTimer::singleShot(200, dialog, [dialog] {
                     if (dialog->isVisible()) {
                         dialog->reject();
                     }
@@ -104,7 +104,7 @@ TEST(FolderDialog, OneClickTakesATypedPathWhileItsCompletionsShow) {
                                       button->mapTo(button->window(), button->rect().center()));
                 }
             }
-            QTimer::singleShot(200, [dialog] {
+            QTimer::singleShot(200, dialog, [dialog] {
                 if (dialog->isVisible()) {
                     dialog->reject();
                 }
