@@ -88,6 +88,7 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     state_.settingsFile = environment_.ConfigFile;
+    state_.systemLocale = environment_.SystemLocale;
 
     // The notices lie above the client area, which keeps its designed size.
     auto* frame = new QWidget(this);

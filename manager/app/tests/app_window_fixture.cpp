@@ -66,6 +66,7 @@ MainWindow& ManagerWindowTest::Open() {
     ManagerEnvironment environment;
     environment.ProgramFolder = program_.string();
     environment.ConfigFile = config_.string();
+    environment.SystemLocale = systemLocale_;
     environment.PickFolder = [this](QWidget&, const QString& title, const QString& start,
                                     bool german, const FolderCheck& check) {
         // The user takes the answer, warned or not.

@@ -67,6 +67,8 @@ class ManagerWindowTest : public ::testing::Test {
     std::vector<std::filesystem::path> addonFolders_;
     // The folder dialog's answer, and the titles and folders it was opened with.
     std::optional<QString> folderAnswer_;
+    // The system's user-interface locale the window is given.
+    std::string systemLocale_;
     std::vector<QString> dialogTitles_;
     std::vector<QString> dialogStarts_;
     std::vector<bool> dialogGerman_;

@@ -34,7 +34,9 @@ class ProgramFolder {
 
     int messageBoxes = 0;
     QString lastMessage;
-    int endings = 0;  // calls of the end of the program
+    int endings = 0;
+    // The system's user-interface locale the window is given.
+    std::string systemLocale;  // calls of the end of the program
 
   private:
     testkit::TempFolder folder_;
