@@ -232,10 +232,18 @@ check('Menu holds the texts 1 to 20 in German and English', () => {
   return firstProblem(rows, (r) =>
     r.Var === 'mnu_Menu' && r.Name_d && r.Name_e ? undefined : `row ${r.i} incomplete`);
 });
-check('config.ini template: Windows line ends, language and cipher key', () => {
+check('config.ini template: Windows line ends, no language and the cipher key', () => {
   const raw = fs.readFileSync(configFile, 'latin1');
   if (/[^\r]\n/.test(raw) || !raw.endsWith('\r\n')) return 'a line does not end in CR LF';
-  if (readSetting(configFile, 'Sprache', 'Language') !== 'Deutsch') return 'Language is not Deutsch';
+  // A fresh install's programs speak the installer's language, else the system's.
+  const names = (section, key) => {
+    try {
+      return readSetting(configFile, section, key) !== '';
+    } catch {
+      return false;
+    }
+  };
+  if (names('Sprache', 'Language') || names('CONFIG', 'Language')) return 'a language is set';
   return readSetting(configFile, 'Daten', 'Schluessel') ? undefined : 'empty key';
 });
 

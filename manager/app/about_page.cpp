@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "base/version.h"
 #include "manager/app/captions.h"
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
@@ -61,7 +62,7 @@ AboutPage::AboutPage(QWidget* parent) : QFrame(parent), hideTimer_(new QTimer(th
     titleFont.setPointSizeF(13.5);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    NewText(this, "Label2", kLabel2, QStringLiteral("Version " QUORVEL_VERSION));
+    NewText(this, "Label2", kLabel2, QString::fromUtf8(kVersionText));
     // The texts that follow the language are the captions' (captions.h).
     NewText(this, "Label4", kLabel4, QStringLiteral("Support:"));
     NewText(this, "Label5", kLabel5, QString());

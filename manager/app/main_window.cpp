@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "manager/app/about_page.h"
+#include "manager/app/addon_folder_check.h"
 #include "manager/app/addon_page.h"
 #include "manager/app/area_controls.h"
 #include "manager/app/click_label.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     state_.settingsFile = environment_.ConfigFile;
+    state_.systemLocale = environment_.SystemLocale;
 
     // The notices lie above the client area, which keeps its designed size.
     auto* frame = new QWidget(this);
@@ -269,7 +271,8 @@ void MainWindow::TellConfigTrouble() {
                     std::nullopt, true});
 }
 
-std::optional<QString> MainWindow::PickFolderFrom(const std::optional<std::string>& current) {
+std::optional<QString> MainWindow::PickFolderFrom(const std::optional<std::string>& current,
+                                                  const FolderCheck& check) {
     const QString title = ToQString(ChooserTitle(state_.LanguageCode));
     // A folder that is gone opens the browser at the nearest one that is there.
     const std::string start =
@@ -277,11 +280,12 @@ std::optional<QString> MainWindow::PickFolderFrom(const std::optional<std::strin
             ? NearestExistingFolder(
                   *current, [](const std::string& f) { return QFileInfo(ToQString(f)).isDir(); })
             : std::string();
-    return environment_.PickFolder(*this, title, ToQString(start), IsGerman(state_));
+    return environment_.PickFolder(*this, title, ToQString(start), IsGerman(state_), check);
 }
 
 void MainWindow::ChooseFolder(std::size_t area) {
-    const std::optional<QString> chosen = PickFolderFrom(AreaFolderPrefix(state_, area));
+    const std::optional<QString> chosen =
+        PickFolderFrom(AreaFolderPrefix(state_, area), AddonFolderCheck(area, IsGerman(state_)));
     auto* box = findChild<QLineEdit*>(ToQString(kAreaControls[area].textBox));
     if (chosen && box) {
         const std::string path = ToUtf8(QDir::toNativeSeparators(*chosen));

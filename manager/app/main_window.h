@@ -57,8 +57,10 @@ class MainWindow : public QMainWindow {
     void ToggleArea(std::size_t area);
     void ChooseFolder(std::size_t area);
     void ChooseProductFolder();
-    // The folder browser for a scenery folder, opening at current.
-    std::optional<QString> PickFolderFrom(const std::optional<std::string>& current);
+    // The folder browser for a scenery folder, opening at current; check
+    // looks at a folder before the browser takes it.
+    std::optional<QString> PickFolderFrom(const std::optional<std::string>& current,
+                                          const FolderCheck& check = {});
     void ChooseLanguage(const char* code);
     void Save();
     void SaveAndClose();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "base/ui_language.h"
 #include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
@@ -11,6 +12,7 @@ ManagerEnvironment ProgramEnvironment() {
     ManagerEnvironment environment;
     environment.ProgramFolder =
         ToUtf8(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    environment.SystemLocale = base::SystemUiLocale();
     return environment;
 }
 

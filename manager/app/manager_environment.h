@@ -16,6 +16,8 @@ struct ManagerEnvironment {
     // The program's folder as the platform reports it, with native separators.
     std::string ProgramFolder;
     std::string ConfigFile;  // "" for config.ini beside the program
+    // The system's user-interface locale, for a config.ini without a language.
+    std::string SystemLocale;
     FolderPicker PickFolder = PickFolderNatively;
 };
 

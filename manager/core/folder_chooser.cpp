@@ -7,6 +7,23 @@ std::string_view ChooserTitle(std::string_view languageCode) {
                                 : "Please Choose Scenery Folder";
 }
 
+std::string WrongFolderText(std::string_view addonName, std::string_view folder, bool german) {
+    const std::string name(addonName);
+    const std::string where(folder);
+    return german ? "Im Ordner „" + where + "“ liegt keine Datei von " + name +
+                        ". Ist das wirklich der Scenery-Ordner von " + name + "?"
+                  : "The folder \"" + where + "\" holds none of the files of " + name +
+                        ". Is it really the scenery folder of " + name + "?";
+}
+
+std::string_view ChooseAgainCaption(bool german) {
+    return german ? "Anderen Ordner wählen" : "Choose another folder";
+}
+
+std::string_view UseAnywayCaption(bool german) {
+    return german ? "Trotzdem übernehmen" : "Use it anyway";
+}
+
 std::string SceneryFolderFor(std::string_view chosen, char sep) {
     const std::string scenery = std::string(1, sep) + "Scenery";
     std::string folder(chosen);

@@ -13,6 +13,12 @@ namespace quorvel::manager {
 // The browser's title (UTF-8) for this language code; exactly "de" is German.
 std::string_view ChooserTitle(std::string_view languageCode);
 
+// The warning when a folder chosen for the add-on named addonName holds none
+// of its files, and the captions of its two answers (UTF-8).
+std::string WrongFolderText(std::string_view addonName, std::string_view folder, bool german);
+std::string_view ChooseAgainCaption(bool german);
+std::string_view UseAnywayCaption(bool german);
+
 // The chosen folder brought into the form of a scenery folder, ending in
 // sep + "Scenery" + sep; letter case counts, so ".../scenery" gains a
 // further "Scenery" folder.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "base/ui_language.h"
 #include "manager/core/config_keys.h"
 #include "manager/core/product_folder.h"
 #include "settings/config_path.h"
@@ -59,6 +60,10 @@ void LoadSettings(ManagerState& state) {
             settings::ReadSetting(kPathSection, AreaCatalogue[area].key, "", file));
     }
     state.LanguageCode = settings::ReadSetting(kConfigSection, kLanguageKey, "", file);
+    if (state.LanguageCode.empty()) {
+        // A fresh install speaks the system's language, as the viewer does.
+        state.LanguageCode = base::IsGermanLocale(state.systemLocale) ? "de" : "en";
+    }
     state.ProductFolder = WithFinalSeparator(
         ResolveProductFolder(settings::ReadSetting(kPathSection, kProductFolderKey, "", file),
                              ProgramFolderOf(state), settings::PathSeparator()));

@@ -23,6 +23,9 @@ struct ManagerState {
     std::string LanguageCode;
     // The settings file to use; empty means config.ini beside the program.
     std::string settingsFile;
+    // The system's user-interface locale (base/ui_language.h), whose language
+    // the window takes while config.ini holds none.
+    std::string systemLocale;
 };
 
 // A flag switches its area on only when it is exactly 1; every other value,

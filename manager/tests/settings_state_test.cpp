@@ -104,8 +104,39 @@ TEST_F(ManagerSettings, OnlyExactlyDeIsGerman) {
     for (const char* code : {"de", "DE", "English", "en", ""}) {
         WriteConfig(std::string("[CONFIG]\r\nLanguage=") + code + "\r\n");
         LoadSettings(state);
-        EXPECT_EQ(state.LanguageCode, code);
+        // No language stored is the system's: English for a system without one.
+        EXPECT_EQ(state.LanguageCode, *code != '\0' ? code : "en");
         EXPECT_EQ(IsGerman(state), std::string(code) == "de") << code;
+    }
+}
+
+struct FirstStartCase {
+    const char* config;
+    const char* systemLocale;
+    const char* code;
+};
+
+// A config.ini without the manager's language (a fresh install's) takes the
+// system's, as the viewer does; a stored language holds whatever the system.
+TEST_F(ManagerSettings, WithoutAStoredLanguageTheSystemsIsTaken) {
+    const FirstStartCase cases[] = {
+        {"", "de_DE.UTF-8", "de"},
+        {"[CONFIG]\r\nBY=1\r\n", "de-AT", "de"},
+        {"[CONFIG]\r\nLanguage=\r\n", "de_CH", "de"},
+        {"[Sprache]\r\nLanguage=Deutsch\r\n", "en_US.UTF-8", "en"},
+        {"", "", "en"},
+        {"", "C", "en"},
+        {"[CONFIG]\r\nLanguage=en\r\n", "de_DE", "en"},
+        {"[CONFIG]\r\nLanguage=DE\r\n", "de_DE", "DE"},
+        {"[CONFIG]\r\nLanguage=de\r\n", "en_GB", "de"},
+    };
+    for (const FirstStartCase& c : cases) {
+        WriteConfig(c.config);
+        state.systemLocale = c.systemLocale;
+        LoadSettings(state);
+        EXPECT_EQ(state.LanguageCode, c.code) << c.config << c.systemLocale;
+        // Nothing is written: the language stays the system's until one is chosen.
+        EXPECT_EQ(ReadBytes(state.settingsFile).value_or("(none)"), c.config);
     }
 }
 

@@ -2,8 +2,8 @@
 //   quorvel_demo_scenery ROOT CONFIG LANGUAGE
 // creates ROOT/Quorvel/Scenery/ with the files of the 16 states and
 // ROOT/<add-on key>/Scenery/ with each add-on's files, all empty and all
-// active, and writes CONFIG with every area switched on, the language and
-// every folder, through the settings store the programs use.
+// active, and writes CONFIG with every area switched on, the language (none
+// where LANGUAGE is empty) and every folder, through the settings store the programs use.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -62,7 +62,8 @@ bool WriteConfig(const fs::path& root, const std::string& config, const std::str
             return false;
         }
     }
-    if (!write(kConfigSection, kLanguageKey, language) ||
+    // No language given: the manager speaks the system's, as the viewer does.
+    if ((!language.empty() && !write(kConfigSection, kLanguageKey, language)) ||
         !write(kPathSection, kProductFolderKey, folderOf(0))) {
         return false;
     }

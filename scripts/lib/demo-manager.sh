@@ -15,7 +15,7 @@ set -euo pipefail
 # Lays out DEST/manager and DEST/scenery afresh. The program is copied, not
 # linked: it finds config.ini and Images/ beside its own file.
 manager_demo_install() {
-    local dest=$1 bin=$2 images=$3 language=${4:-en}
+    local dest=$1 bin=$2 images=$3 language=${4-en}
     rm -rf "$dest"
     mkdir -p "$dest/manager"
     dest=$(cd "$dest" && pwd)
@@ -48,7 +48,8 @@ demo_manager_main() {
     local repo
     repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
     local demo="$repo/build/demo"
-    manager_demo_install "$demo" "$repo/build/debug/bin" "$repo/data/package/Images" en
+    # No language: the demo speaks the system's, as a fresh install does.
+    manager_demo_install "$demo" "$repo/build/debug/bin" "$repo/data/package/Images" ""
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
         echo "No display: the demo install is ready in $demo; start" >&2
         echo "  $demo/manager/QuorvelManager" >&2

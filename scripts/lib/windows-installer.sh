@@ -106,6 +106,13 @@ check_installed() {
         fail "config.ini's [PATH] Quorvel is '$(ini_value "$install/config.ini" PATH Quorvel)'"
     [ "$(ini_value "$install/config.ini" CONFIG BY)" = 1 ] || fail "the states are not on at first"
     [ -n "$(ini_value "$install/config.ini" Daten Schluessel)" ] || fail "config.ini lacks the key"
+    # Both programs start in the installer's language, each as it stores it.
+    local languages
+    languages="$(ini_value "$install/config.ini" CONFIG Language)/$(ini_value "$install/config.ini" Sprache Language)"
+    case "$languages" in
+        de/Deutsch | en/English) ;;
+        *) fail "the manager's and the viewer's languages differ: $languages" ;;
+    esac
     local link
     for link in "Quorvel Manager.lnk" "Quorvel MapViewer.lnk"; do
         [ -s "$start_menu/$link" ] || fail "no Start-menu entry $link"

@@ -202,8 +202,9 @@ void MainWindow::Load() {
         settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
     LoadCanvasPicture(state_, pictures_, StartMapPath(state_.ProgramFolder));
-    ShowWindowLanguage(LanguageFromSetting(
-        settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile)));
+    ShowWindowLanguage(LanguageAtStart(
+        settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile),
+        environment_.SystemLocale));
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, *this);
     FindDecimalSeparator(state_, LocaleNumberFormat);

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "base/ui_language.h"
 #include "settings/program_folder.h"
 #include "viewer/app/start_up_box.h"
 
@@ -13,6 +14,7 @@ namespace quorvel::viewer::app {
 ViewerEnvironment ProgramEnvironment() {
     ViewerEnvironment environment;
     environment.ProgramFolder = settings::ProgramFolder();
+    environment.SystemLocale = base::SystemUiLocale();
     environment.MessageBox = [](QWidget* parent, const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Ok, parent);
         box.exec();

@@ -21,6 +21,8 @@ inline constexpr const char* kProgramTitle = "Quorvel MapViewer";
 struct ViewerEnvironment {
     std::string ProgramFolder;  // no trailing separator
     std::string ConfigFile;     // "" for config.ini beside the program
+    // The system's user-interface locale, for a config.ini without a language.
+    std::string SystemLocale;
     // Shows text with an OK button and the program's title; returns when closed.
     std::function<void(QWidget* parent, const QString& text)> MessageBox;
     // The start-up's box: a message box with a check box of the text

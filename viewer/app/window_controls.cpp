@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPixmap>
 
+#include "base/version.h"
 #include "qtshared/design_fonts.h"
 #include "qtshared/picture_reader.h"
 #include "qtshared/twips.h"
@@ -78,7 +79,7 @@ QFrame* BuildPicInfo(QWidget* client, QLabel*& notice) {
     auto* image = Make<QLabel>(panel, "Image1", 120, 120, 3000, 1485);
     image->setPixmap(BuiltInPicture("Image1"));
     InfoText(panel, "Label8", 3360, 240, 2415, "Quorvel MapViewer", 12, true);
-    InfoText(panel, "Label9", 3360, 1200, 2415, "Version 1.00");
+    InfoText(panel, "Label9", 3360, 1200, 2415, QString::fromUtf8(kVersionText));
     InfoText(panel, "Label11", 3360, 1920, 2415, "Support:");
     // Their words follow the window's language (info_facts.h).
     InfoText(panel, "Label12", 3360, 2160, 2415, {});

@@ -1,9 +1,18 @@
 #include "viewer/core/language.h"
 
+#include "base/ui_language.h"
+
 namespace quorvel::viewer {
 
 Language LanguageFromSetting(std::string_view stored) {
     return stored == "Deutsch" ? Language::German : Language::English;
+}
+
+Language LanguageAtStart(std::string_view stored, std::string_view systemLocale) {
+    if (stored.empty()) {
+        return base::IsGermanLocale(systemLocale) ? Language::German : Language::English;
+    }
+    return LanguageFromSetting(stored);
 }
 
 std::string_view LanguageSetting(Language language) {

@@ -13,6 +13,10 @@ enum class Language { German, English };
 // any other text, the empty one included, is English.
 Language LanguageFromSetting(std::string_view stored);
 
+// The language at start: the stored one, or where none is stored (a fresh
+// install), the system's, German where systemLocale is German.
+Language LanguageAtStart(std::string_view stored, std::string_view systemLocale);
+
 // The text stored for a language: "Deutsch" or "English".
 std::string_view LanguageSetting(Language language);
 

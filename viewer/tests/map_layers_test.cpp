@@ -166,6 +166,24 @@ TEST(Language, StoredTextChoosesTheLanguageAndItsColumn) {
     }
 }
 
+// Only a language not stored at all follows the system's.
+TEST(LanguageAtStart, TheStoredLanguageElseTheSystems) {
+    const struct {
+        const char* stored;
+        const char* systemLocale;
+        Language language;
+    } cases[] = {
+        {"", "de_DE.UTF-8", Language::German},   {"", "de-DE", Language::German},
+        {"", "en_GB.UTF-8", Language::English},  {"", "", Language::English},
+        {"English", "de_DE", Language::English}, {"deutsch", "de_DE", Language::English},
+        {"Deutsch", "en_US", Language::German},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageAtStart(c.stored, c.systemLocale), c.language)
+            << c.stored << '/' << c.systemLocale;
+    }
+}
+
 TEST(PicturePaths, FileFoundWithoutRegardToLetterCase) {
     testing::FixtureDatabase database;  // a folder with data/objects.jpg
     const std::string folder =

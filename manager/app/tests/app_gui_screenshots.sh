@@ -112,8 +112,8 @@ set_value() {
     tr -d '\r' <"$ini" | awk -v key="$1" '/^\[/ { in_sets = ($0 == "[Sets]") }
         in_sets && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }'
 }
-# A key of section CONFIG: the package's config.ini holds the viewer's
-# Language in section Sprache as well.
+# A key of section CONFIG: a config.ini may hold the viewer's Language in
+# section Sprache as well.
 config_value() {
     tr -d '\r' <"$ini" | awk -v key="$1" '/^\[/ { in_config = ($0 == "[CONFIG]") }
         in_config && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }'

@@ -1,12 +1,17 @@
 // The install as the window tells of it before any click: the package's
 // scenery folder not set or missing (with the way to set it, and its row on
 // the folder page), and a config.ini the manager may not write.
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "app_window_fixture.h"
 #include "manager/app/notice_area.h"
@@ -150,6 +155,65 @@ TEST_F(InstallNoticesTest, AConfigThatMayNotBeWrittenIsToldAtStartAndNothingIsLo
     Trigger("mnu_Lang_de");
     EXPECT_TRUE(NoticeText("noticeWriteRights").startsWith(QStringLiteral("Keine Schreibrechte")));
     EXPECT_EQ(testkit::ReadBytes(config_), before);
+    fs::permissions(config_, fs::perms::owner_all);
+}
+
+// What of a notice row the window cuts, empty where it shows all: lines
+// beyond the text's height, a word (not a path) wider than its line, a
+// caption wider than its button, a row beyond the window.
+std::string CutOf(const QFrame& row, const QWidget& window) {
+    const auto* text = row.findChild<QLabel*>(QStringLiteral("text"));
+    const int width = text->contentsRect().width();
+    if (text->height() < text->heightForWidth(text->width())) {
+        return "its lines are cut at the bottom";
+    }
+    const QStringList words = text->text().split(QRegularExpression(QStringLiteral("\\s+")));
+    for (const QString& word : words) {
+        // A path breaks at its separators, not as a word.
+        const bool path = word.contains('/') || word.contains('\\');
+        if (!path && text->fontMetrics().horizontalAdvance(word) > width) {
+            return "the word " + word.toStdString() + " is cut";
+        }
+    }
+    for (const auto* button : row.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->width() < button->sizeHint().width()) {
+            return "the caption " + button->text().toStdString() + " is cut";
+        }
+    }
+    const QRect inWindow(row.mapTo(&window, QPoint(0, 0)), row.size());
+    if (!window.rect().contains(inWindow)) {
+        return "the row lies beyond the window";
+    }
+    return {};
+}
+
+// Several notices at once, a read-only config.ini among them, in either
+// language: every word, line and caption is shown.
+TEST_F(InstallNoticesTest, NoNoticeIsCutInEitherLanguage) {
+    WriteConfig({});  // no switch at all
+    StoreProductFolder((root_ / "Quorvel" / "gone").string());
+    fs::permissions(config_,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const bool readOnly = !settings::MayWriteSettings(config_.string());
+    Open();
+    std::set<std::string> seen;
+    for (const char* language : {"mnu_Lang_en", "mnu_Lang_de"}) {
+        Trigger(language);
+        QCoreApplication::processEvents();
+        const auto rows =
+            window_->Notices().findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QFrame* row : rows) {
+            if (!row->isVisible()) {
+                continue;  // withdrawn, gone with the next events
+            }
+            seen.insert(row->objectName().toStdString());
+            EXPECT_EQ(CutOf(*row, *window_), "")
+                << language << ' ' << row->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(seen.count("noticeProductFolder") == 1 && seen.count("noticeConfig") == 1)
+        << seen.size();
+    EXPECT_EQ(seen.count("noticeWriteRights"), readOnly ? 1u : 0u);
     fs::permissions(config_, fs::perms::owner_all);
 }
 

@@ -66,8 +66,11 @@ MainWindow& ManagerWindowTest::Open() {
     ManagerEnvironment environment;
     environment.ProgramFolder = program_.string();
     environment.ConfigFile = config_.string();
+    environment.SystemLocale = systemLocale_;
     environment.PickFolder = [this](QWidget&, const QString& title, const QString& start,
-                                    bool german) {
+                                    bool german, const FolderCheck& check) {
+        // The user takes the answer, warned or not.
+        dialogWarnings_.push_back(check && folderAnswer_ ? check(*folderAnswer_) : std::nullopt);
         dialogTitles_.push_back(title);
         dialogStarts_.push_back(start);
         dialogGerman_.push_back(german);

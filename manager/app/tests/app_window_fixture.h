@@ -67,9 +67,13 @@ class ManagerWindowTest : public ::testing::Test {
     std::vector<std::filesystem::path> addonFolders_;
     // The folder dialog's answer, and the titles and folders it was opened with.
     std::optional<QString> folderAnswer_;
+    // The system's user-interface locale the window is given.
+    std::string systemLocale_;
     std::vector<QString> dialogTitles_;
     std::vector<QString> dialogStarts_;
     std::vector<bool> dialogGerman_;
+    // What the dialog's check warned of at each answer.
+    std::vector<std::optional<QString>> dialogWarnings_;
     std::unique_ptr<MainWindow> window_;
 };
 

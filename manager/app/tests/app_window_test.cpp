@@ -387,6 +387,38 @@ TEST_F(ManagerWindowTest, OnlyExactlyDeGivesGermanAtStart) {
     }
 }
 
+struct FirstStartCase {
+    const char* stored;  // nullptr: no language in config.ini
+    const char* systemLocale;
+    bool german;
+};
+
+// A fresh install's config.ini names no language: the window speaks the
+// system's, as the viewer does, and writes nothing until one is chosen.
+TEST_F(ManagerWindowTest, FirstStartWithoutALanguageSpeaksTheSystemsLanguage) {
+    const FirstStartCase cases[] = {
+        {nullptr, "de_DE.UTF-8", true}, {nullptr, "de-AT", true}, {nullptr, "en_US.UTF-8", false},
+        {nullptr, "", false},           {"en", "de_DE", false},   {"de", "C", true},
+    };
+    for (const FirstStartCase& c : cases) {
+        std::filesystem::remove(config_);
+        if (c.stored != nullptr) {
+            WriteConfig({{"Language", c.stored}});
+        } else {
+            WriteConfig({});
+        }
+        systemLocale_ = c.systemLocale;
+        Open();
+        const std::string what = std::string(c.stored ? c.stored : "(none)") + "/" + c.systemLocale;
+        EXPECT_EQ(window_->findChild<QAction*>("mnu_Lang_de")->isChecked(), c.german) << what;
+        EXPECT_EQ(window_->findChild<QAction*>("mnu_Lang_en")->isChecked(), !c.german) << what;
+        EXPECT_EQ(window_->findChild<QMenu*>("mnu_program")->title(),
+                  c.german ? "Programm" : "Program")
+            << what;
+        EXPECT_EQ(Stored("CONFIG", "Language"), c.stored ? c.stored : "") << what;
+    }
+}
+
 TEST_F(ManagerWindowTest, LanguageChoiceSwitchesCaptionsMarksAndConfig) {
     WriteConfig({});
     Open();

@@ -56,6 +56,7 @@ std::unique_ptr<MainWindow> ProgramFolder::Window(const std::string& sessionDir)
     ViewerEnvironment environment;
     environment.ProgramFolder = Path();
     environment.ConfigFile = ConfigFile();
+    environment.SystemLocale = systemLocale;
     environment.MessageBox = [this](QWidget*, const QString& text) {
         ++messageBoxes;
         lastMessage = text;

@@ -38,6 +38,8 @@ class ProgramFolder {
     QString lastDontShowAgain;
     bool tickDontShowAgain = false;
     int endings = 0;  // calls of the end of the program
+    // The system's user-interface locale the window is given.
+    std::string systemLocale;
 
   private:
     testkit::TempFolder folder_;

@@ -518,6 +518,36 @@ TEST_F(WindowTest, TheStartUpBoxIsTheSeparatorWithOkAndACheckBox) {
     }
 }
 
+struct FirstStartCase {
+    const char* config;
+    const char* systemLocale;
+    const char* checked;
+};
+
+// A config.ini without the viewer's language (a fresh install's) speaks the
+// system's, German or English; a stored language holds whatever the system.
+TEST_F(WindowTest, FirstStartWithoutALanguageSpeaksTheSystemsLanguage) {
+    const FirstStartCase cases[] = {
+        {"", "de_DE.UTF-8", "mnu_de"},
+        {"[Sprache]\nRangeRings=1\n", "de-AT", "mnu_de"},
+        {"[Sprache]\nLanguage=\n", "de_CH", "mnu_de"},
+        {"", "en_US.UTF-8", "mnu_en"},
+        {"", "", "mnu_en"},
+        {"[CONFIG]\nLanguage=de\n", "fr_FR", "mnu_en"},
+        {"[Sprache]\nLanguage=English\n", "de_DE", "mnu_en"},
+        {"[Sprache]\nLanguage=Deutsch\n", "C", "mnu_de"},
+    };
+    for (const FirstStartCase& c : cases) {
+        folder.WriteConfig(c.config);
+        folder.systemLocale = c.systemLocale;
+        Start();
+        EXPECT_TRUE(Child<QAction>(c.checked)->isChecked()) << c.config << c.systemLocale;
+        EXPECT_EQ(window->State().Language,
+                  std::string(c.checked) == "mnu_de" ? Language::German : Language::English)
+            << c.config << c.systemLocale;
+    }
+}
+
 // A config.ini the viewer may not write: each kept choice still holds for the
 // run, and the status line's upper row gives way for a while to one line that
 // names the choice and why, in the window's language, with the file and the
@@ -624,7 +654,8 @@ TEST_F(WindowTest, InfoPanelIsHiddenByTheNextTickOfTimer3) {
     Trigger("mnu_Info");
     EXPECT_TRUE(Child("PicInfo")->isVisible());
     EXPECT_EQ(Child<QLabel>("Label8")->text(), "Quorvel MapViewer");
-    EXPECT_EQ(Child<QLabel>("Label9")->text(), "Version 1.00");
+    // The project's version, named as the manager's about page names it.
+    EXPECT_EQ(Child<QLabel>("Label9")->text(), "Version " QUORVEL_PROJECT_VERSION);
     QTRY_VERIFY_WITH_TIMEOUT(!Child("PicInfo")->isVisible(), 2000);
 }
 
