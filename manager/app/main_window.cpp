@@ -83,7 +83,9 @@ const QColor kPressedClose(0, 192, 0);
 }  // namespace
 
 MainWindow::MainWindow(ManagerEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), environment_(std::move(environment)) {
+    : QMainWindow(parent),
+      environment_(std::move(environment)),
+      qtTranslation_(ToQString(environment_.ProgramFolder)) {
     RegisterBuiltInPictures();
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromLatin1(kProgramTitle));
@@ -215,6 +217,7 @@ void MainWindow::Load() {
     TellUnreadPictures(RefreshAreaPictures(state_, *this, imagesFolder_));
     CheckDisk();
     installNotices_->Check(state_, onDisk_);
+    qtTranslation_.Use(IsGerman(state_));
     ApplyCaptions(state_, *this);
     notices_->SetGerman(IsGerman(state_));
     TellConfigTrouble();
@@ -325,6 +328,7 @@ void MainWindow::ChooseLanguage(const char* code) {
     installNotices_->AfterSettingsWrite(state_, manager::ChooseLanguage(state_, code));
     langDe_->setChecked(IsGerman(state_));
     langEn_->setChecked(!IsGerman(state_));
+    qtTranslation_.Use(IsGerman(state_));
     ApplyCaptions(state_, *this);
     notices_->SetGerman(IsGerman(state_));
     ShowDiskMarks(checkedFlags_, onDisk_, IsGerman(state_), *this);

@@ -17,6 +17,7 @@
 #include "manager/core/manager_state.h"
 #include "manager/core/pending_changes.h"
 #include "manager/core/switch_report.h"
+#include "qtshared/qt_translation.h"
 
 class QAction;
 class QLabel;
@@ -78,6 +79,7 @@ class MainWindow : public QMainWindow {
     void ShowAbout();
 
     ManagerEnvironment environment_;
+    qtshared::QtTranslation qtTranslation_;  // Qt's own texts (the folder chooser's among them)
     ManagerState state_;
     std::string imagesFolder_;
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/line_breaks.h"
 #include "qtshared/qt_text.h"
 
 namespace quorvel::manager::app {
@@ -134,7 +135,7 @@ void NoticeArea::Word(Row& row) const {
     auto* text = row.frame->findChild<QLabel*>(QStringLiteral("text"));
     auto* action = row.frame->findChild<QPushButton*>(QStringLiteral("action"));
     auto* dismiss = row.frame->findChild<QToolButton*>(QStringLiteral("dismiss"));
-    text->setText(ToQString(german_ ? notice.german : notice.english));
+    text->setText(ToQString(base::WithPathBreaks(german_ ? notice.german : notice.english)));
     action->setVisible(notice.action.has_value());
     if (notice.action) {
         action->setText(ToQString(german_ ? notice.action->german : notice.action->english));

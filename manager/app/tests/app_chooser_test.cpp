@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -284,6 +285,32 @@ TEST_F(ManagerWindowTest, ChooserTitleFollowsTheLanguage) {
     EXPECT_EQ(dialogTitles_[0], "Please Choose Scenery Folder");
     EXPECT_EQ(dialogTitles_[1], QString::fromUtf8("Bitte Scenery Ordner auswählen"));
     EXPECT_EQ(dialogGerman_, (std::vector<bool>{false, true})) << "its buttons follow too";
+}
+
+// Qt's own words in the folder chooser (its file type, its columns) speak
+// the window's language, German from the translation beside the program.
+TEST_F(ManagerWindowTest, TheChoosersOwnWordsFollowTheLanguage) {
+    std::filesystem::create_directories(program_ / "translations");
+    std::filesystem::copy_file(QUORVEL_QT_GERMAN_TRANSLATION,
+                               program_ / "translations" / "qtbase_de.qm");
+    WriteConfig({{"Language", "de"}});
+    Open();
+    for (const char* language : {"de", "en"}) {
+        if (std::string(language) == "en") {
+            Trigger("mnu_Lang_en");
+        }
+        QStringList types;
+        QTimer::singleShot(0, [&types] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                types << (combo != nullptr ? combo->currentText() : QString());
+                dialog->reject();
+            }
+        });
+        PickFolderNatively(*window_, QStringLiteral("Titel"), QString(), language[0] == 'd');
+        EXPECT_EQ(types, QStringList(language[0] == 'd' ? "Alle Dateien (*)" : "All Files (*)"))
+            << language;
+    }
 }
 
 TEST_F(ManagerWindowTest, CancelReloadsEverythingAndDropsHandEdits) {

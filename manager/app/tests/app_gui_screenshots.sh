@@ -223,6 +223,7 @@ click_client $((8 + 127)) $((1 + 230))
 wait_for stored BY 0 || fail "a click on north-western Bayern stored BY=$(config_value BY)"
 [ "$(config_value HE)" = 1 ] || fail "a click on Bayern switched Hessen"
 [ -e "$scenery/Bayern_01.bgl" ] || fail "the click alone renamed Bayern's files"
+shot manager-pending-de  # the line of what Save will do: Bayern off
 
 # The sea off Ostfriesland, inside Niedersachsen's rectangle: no state.
 before=$(tr -d '\r' <"$ini")
@@ -263,6 +264,22 @@ list=$(find_window '^Quorvel Manager: files of the last save$') ||
 sleep 0.3
 import -window "$list" "$artifacts/${shot_prefix}manager-save-list-en.png"
 echo "screenshot $artifacts/${shot_prefix}manager-save-list-en.png"
+
+# Undo the last Save: Bayern's files that the save switched off come back.
+xdotool key --window "$list" Escape
+refocus
+switched_back() {
+    local name
+    for name in Bayern_02 Bayern_effects; do
+        [ -e "$scenery/$name.bgl" ] && [ ! -e "$scenery/$name.zq" ] || return 1
+    done
+}
+open_first_menu
+shot_around manager-menu-undo-en
+keys Down Down Down Return  # Program > Undo the last Save
+wait_for switched_back || fail "Undo the last Save did not switch Bayern's files back"
+[ "$(config_value BY)" = 1 ] || fail "Undo the last Save left BY=$(config_value BY)"
+shot manager-undone-en
 
 click_client $((400 + 32)) $((390 + 8))  # lblClose
 ended() { ! kill -0 "$pid" 2>/dev/null; }

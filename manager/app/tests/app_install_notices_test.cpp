@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 class InstallNoticesTest : public ManagerWindowTest {
   protected:
     QString NoticeText(const char* id) const {
-        return Control(id).findChild<QLabel*>(QStringLiteral("text"))->text();
+        return ReadableText(*Control(id).findChild<QLabel*>(QStringLiteral("text")));
     }
     QPushButton* NoticeAction(const char* id) const {
         return Control(id).findChild<QPushButton*>(QStringLiteral("action"));
@@ -167,11 +167,12 @@ std::string CutOf(const QFrame& row, const QWidget& window) {
     if (text->height() < text->heightForWidth(text->width())) {
         return "its lines are cut at the bottom";
     }
-    const QStringList words = text->text().split(QRegularExpression(QStringLiteral("\\s+")));
+    // What can't be broken: the pieces between blanks and the break
+    // opportunities a path gets after its separators.
+    const QStringList words =
+        text->text().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")));
     for (const QString& word : words) {
-        // A path breaks at its separators, not as a word.
-        const bool path = word.contains('/') || word.contains('\\');
-        if (!path && text->fontMetrics().horizontalAdvance(word) > width) {
+        if (text->fontMetrics().horizontalAdvance(word) > width) {
             return "the word " + word.toStdString() + " is cut";
         }
     }

@@ -17,7 +17,7 @@ class NoticeTest : public ManagerWindowTest {
     NoticeArea& Notices() const { return window_->Notices(); }
     QWidget& Row(const char* id) const { return Control(id); }
     QString Text(const char* id) const {
-        return Row(id).findChild<QLabel*>(QStringLiteral("text"))->text();
+        return ReadableText(*Row(id).findChild<QLabel*>(QStringLiteral("text")));
     }
     QPushButton& Action(const char* id) const {
         return *Row(id).findChild<QPushButton*>(QStringLiteral("action"));

@@ -208,7 +208,7 @@ TEST_F(SetsTest, ASetNamingAMissingFolderStillAppliesAndSaysWhichFoldersAreMissi
     EXPECT_EQ(window_->State().AreaFlag[*AreaIndex("VD2")], 1);
     EXPECT_EQ(window_->State().AreaFlag[*AreaIndex("BY")], 1);
     ASSERT_TRUE(window_->Notices().Shows("noticeSetFolders"));
-    EXPECT_EQ(Control("noticeSetFolders").findChild<QLabel*>("text")->text(),
+    EXPECT_EQ(ReadableText(*Control("noticeSetFolders").findChild<QLabel*>("text")),
               "Set \"Valdora\" applied. The folder is missing or not set for: Valdora 2. A save "
               "can't switch their files.");
     auto* action = Control("noticeSetFolders").findChild<QPushButton*>("action");

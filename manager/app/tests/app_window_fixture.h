@@ -26,6 +26,15 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace quorvel::manager::app::testing {
 
+// A notice's words as a reader reads them: without the invisible marks that
+// let its paths break after their separators.
+inline QString ReadableText(const QLabel& label) {
+    QString text = label.text();
+    text.remove(QChar(0x200B));
+    text.remove(QChar(0x2060));
+    return text;
+}
+
 class ManagerWindowTest : public ::testing::Test {
   protected:
     ManagerWindowTest();

@@ -273,7 +273,7 @@ TEST_F(ManagerWindowTest, WithoutImagesTheMapStillShowsEachAreasStateAndSaysWhy)
     EXPECT_TRUE(Shows("ImgVD1", ":/pictures/cross.png"));
     ASSERT_TRUE(window_->Notices().Shows("noticeImages"));
     const auto text = [this] {
-        return Control("noticeImages").findChild<QLabel*>("text")->text().toStdString();
+        return ReadableText(*Control("noticeImages").findChild<QLabel*>("text")).toStdString();
     };
     const std::string images = Native((program_ / "Images").string() + "/");
     EXPECT_EQ(text(), "Der Ordner Images neben dem Programm fehlt (" + images +
@@ -299,7 +299,7 @@ TEST_F(ManagerWindowTest, UnreadablePicturesAreCountedInOneNotice) {
     EXPECT_TRUE(Shows("ImgBY", ":/pictures/map_BY.png"));
     EXPECT_TRUE(ShowsImage("ImgBW", "Baden-Wuerttemberg.gif"));
     const auto text = [this] {
-        return Control("noticeImages").findChild<QLabel*>("text")->text().toStdString();
+        return ReadableText(*Control("noticeImages").findChild<QLabel*>("text")).toStdString();
     };
     const std::string images = Native((program_ / "Images").string() + "/");
     EXPECT_EQ(text(), "1 picture in " + images +
@@ -344,7 +344,7 @@ TEST_F(ManagerWindowTest, AConfigIniThatCantBeUsedIsToldOnce) {
         c.spoil(config_);
         Open();
         ASSERT_TRUE(window_->Notices().Shows("noticeConfig")) << c.what;
-        const QString text = Control("noticeConfig").findChild<QLabel*>("text")->text();
+        const QString text = ReadableText(*Control("noticeConfig").findChild<QLabel*>("text"));
         EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.english)))
             << c.what << ": " << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromStdString(config_.string()))) << c.what;
