@@ -53,7 +53,7 @@ TEST(FolderDialog, OneClickTakesAPastedPath) {
     testkit::TempFolder temp;
     const auto typed = temp.path() / "Addon" / "Scenery";
     std::filesystem::create_directories(typed);
-    const QString path = QString::fromStdString(typed.string());
+    const QString path = QDir::fromNativeSeparators(QString::fromStdString(typed.string()));
     for (const bool german : {false, true}) {
         for (const QString& text : {path, path + '/'}) {
             QTimer::singleShot(0, [&] {
@@ -88,7 +88,7 @@ TEST(FolderDialog, OneClickTakesAPastedPath) {
 // eat the click and leave the dialog open.
 TEST(FolderDialog, OneClickTakesATypedPathWhileItsCompletionsShow) {
     testkit::TempFolder temp;
-    const QString path = QString::fromStdString(temp.path().string());
+    const QString path = QDir::fromNativeSeparators(QString::fromStdString(temp.path().string()));
     for (const bool german : {false, true}) {
         bool popupShown = false;
         QTimer::singleShot(0, [&] {
@@ -123,7 +123,7 @@ TEST(FolderDialog, OneClickTakesATypedPathWhileItsCompletionsShow) {
 // language: "choose again" keeps it open, "use it anyway" takes the folder.
 TEST(FolderDialog, AWarnedFolderIsTakenOnlyWhenTheUserSaysSo) {
     testkit::TempFolder temp;
-    const QString path = QString::fromStdString(temp.path().string());
+    const QString path = QDir::fromNativeSeparators(QString::fromStdString(temp.path().string()));
     for (const bool german : {false, true}) {
         QStringList warnings;
         QStringList buttons;

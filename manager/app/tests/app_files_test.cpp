@@ -220,6 +220,9 @@ TEST_F(ManagerWindowTest, NothingOnTheAboutPageIsCut) {
     Trigger("mnu_about");
     QWidget& page = Control("Frame3");
     EXPECT_EQ(Picture("Label6").text(), "Keine Web- oder E-Mail-Adresse");
+    if (LettersAreMeasuredAsBoxes(Picture("Label6").font())) {
+        GTEST_SKIP() << "this platform measures letters as boxes";
+    }
     for (const char* language : {"mnu_Lang_de", "mnu_Lang_en"}) {
         Trigger(language);
         for (QLabel* line : page.findChildren<QLabel*>()) {

@@ -197,6 +197,9 @@ TEST_F(InstallNoticesTest, NoNoticeIsCutInEitherLanguage) {
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const bool readOnly = !settings::MayWriteSettings(config_.string());
     Open();
+    if (LettersAreMeasuredAsBoxes(Control("noticeConfig").font())) {
+        GTEST_SKIP() << "this platform measures letters as boxes";
+    }
     std::set<std::string> seen;
     for (const char* language : {"mnu_Lang_en", "mnu_Lang_de"}) {
         Trigger(language);

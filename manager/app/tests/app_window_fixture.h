@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,14 @@ inline QString ReadableText(const QLabel& label) {
     text.remove(QChar(0x200B));
     text.remove(QChar(0x2060));
     return text;
+}
+
+// Qt's offscreen platform where the system lends it no glyphs of its fonts
+// (under Wine) measures every letter as a box about as wide as it is high:
+// there the width of a text says nothing of whether the window cuts it.
+inline bool LettersAreMeasuredAsBoxes(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QStringLiteral("iiiiiiiiii")) >= 7 * metrics.height();
 }
 
 class ManagerWindowTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -69,7 +70,15 @@ TEST_F(ManagerWindowTest, ControlsStandAtTheirPlaces) {
         {"Image18", {16, 24, 200, 99}},      {"Label3", {8, 347, 281, 17}},
     };
     for (const PlaceCase& c : cases) {
-        EXPECT_EQ(Control(c.control).geometry(), c.pixels) << c.control;
+        const QRect shown = Control(c.control).geometry();
+        if (std::string_view(c.control) == "Label3") {
+            // An about line grows to hold its text in a wider font, never shrinks.
+            EXPECT_EQ(shown.topLeft(), c.pixels.topLeft()) << c.control;
+            EXPECT_EQ(shown.height(), c.pixels.height()) << c.control;
+            EXPECT_GE(shown.width(), c.pixels.width()) << c.control;
+            continue;
+        }
+        EXPECT_EQ(shown, c.pixels) << c.control;
     }
     EXPECT_EQ(Client().size(), QSize(515, 415));
     // The six folder boxes are alike, each ending before its button.
