@@ -319,6 +319,7 @@ void MainWindow::ShowWindowLanguage(Language language) {
     search_->LanguageChanged();
     place_->LanguageChanged();
     states_->LanguageChanged();
+    canvas_->LiveLayersChanged();  // the words painted on the map
 }
 
 // The info panel tells why the obstacles stay away, for a whole cycle of

@@ -8,6 +8,7 @@ namespace quorvel::viewer::app {
 std::unique_ptr<MapPainter> MakeMapPicturePainter();
 std::unique_ptr<MapPainter> MakeMarkerPainter();
 std::unique_ptr<MapPainter> MakeLabelPainter();
+std::unique_ptr<MapPainter> MakeTerrainNotePainter();
 std::unique_ptr<MapPainter> MakeFoundPlacePainter();
 std::unique_ptr<MapPainter> MakeRangeRingsPainter();
 std::unique_ptr<MapPainter> MakeTrailPainter();
@@ -22,14 +23,15 @@ struct PainterOf {
 };
 
 constexpr PainterOf kPainters[] = {
-    {Stack::MapPicture, &MakeMapPicturePainter},  // map_picture_painter.cpp
-    {Stack::Markers, &MakeMarkerPainter},         // marker_painter.cpp
-    {Stack::Labels, &MakeLabelPainter},           // label_painter.cpp
-    {Stack::Found, &MakeFoundPlacePainter},       // found_place_painter.cpp
-    {Stack::RangeRings, &MakeRangeRingsPainter},  // range_rings_painter.cpp
-    {Stack::Trail, &MakeTrailPainter},            // trail_painter.cpp
-    {Stack::ScaleBar, &MakeScaleBarPainter},      // scale_bar_painter.cpp
-    {Stack::Aircraft, &MakeAircraftPainter},      // aircraft_painter.cpp
+    {Stack::MapPicture, &MakeMapPicturePainter},    // map_picture_painter.cpp
+    {Stack::Markers, &MakeMarkerPainter},           // marker_painter.cpp
+    {Stack::Labels, &MakeLabelPainter},             // label_painter.cpp
+    {Stack::TerrainNote, &MakeTerrainNotePainter},  // terrain_note_painter.cpp
+    {Stack::Found, &MakeFoundPlacePainter},         // found_place_painter.cpp
+    {Stack::RangeRings, &MakeRangeRingsPainter},    // range_rings_painter.cpp
+    {Stack::Trail, &MakeTrailPainter},              // trail_painter.cpp
+    {Stack::ScaleBar, &MakeScaleBarPainter},        // scale_bar_painter.cpp
+    {Stack::Aircraft, &MakeAircraftPainter},        // aircraft_painter.cpp
 };
 
 }  // namespace

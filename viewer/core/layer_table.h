@@ -44,14 +44,15 @@ enum class Layer { Grid, Terrain, Cities, Airfields, Objects, Water, RangeRings,
 // The canvas paints from the bottom up, one painter for each step; this is
 // the one place that orders them.
 enum class Stack {
-    MapPicture,  // the plain or terrain map: the paper all else stands on
-    Markers,     // the marker pool in its drawers' order, the water overlay over all markers
-    Labels,      // the cities' names over every picture, the water overlay's too, to be read
-    Found,       // the place the search chose, marked over the names that crowd it
-    RangeRings,  // distances around the aircraft, over what they measure
-    Trail,       // the flown track over the map's content that it crosses
-    ScaleBar,    // in the view's corner, over the map it measures
-    Aircraft,    // over everything: the pilot's own position is never hidden
+    MapPicture,   // the plain or terrain map: the paper all else stands on
+    Markers,      // the marker pool in its drawers' order, the water overlay over all markers
+    Labels,       // the cities' names over every picture, the water overlay's too, to be read
+    TerrainNote,  // the terrain map's note that it holds no elevation, over what lies in its corner
+    Found,        // the place the search chose, marked over the names that crowd it
+    RangeRings,   // distances around the aircraft, over what they measure
+    Trail,        // the flown track over the map's content that it crosses
+    ScaleBar,     // in the view's corner, over the map it measures
+    Aircraft,     // over everything: the pilot's own position is never hidden
 };
 inline constexpr int kStackSteps = static_cast<int>(Stack::Aircraft) + 1;
 

@@ -117,6 +117,36 @@ TEST_F(PaintersTest, NamesStandAboveTheWaterOverlay) {
     EXPECT_EQ(shown.pixelColor(60, 60), kWater);  // the marker under the water
 }
 
+// The terrain map's note that it holds no elevation is written in the map's
+// corner in the window's language while the terrain map shows, over a
+// marker that lies there, and goes with the terrain map.
+TEST_F(PaintersTest, TheTerrainNoteSpeaksTheWindowsLanguageWhileTheTerrainMapShows) {
+    moving.Aircraft = GeoPoint{0, 0};  // off the map
+    AddMarker("data/marker.png", QPoint(0, 0));
+    const QRect corner(0, 0, 300, 30);
+    const QImage plain = Shown().copy(corner);
+    const auto written = [&plain](const QImage& shown) {
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                changed += shown.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+            }
+        }
+        return changed;
+    };
+    state.LayerFlags.ShowTerrain = 1;
+    state.Language = Language::German;
+    const QImage german = Shown().copy(corner);
+    EXPECT_GT(written(german), 30) << "the note over the marker in the corner";
+    state.Language = Language::English;
+    canvas->LiveLayersChanged();  // as the window does when its language changes
+    const QImage english = Painted(*canvas).copy(corner);
+    EXPECT_GT(written(english), 30);
+    EXPECT_NE(german, english) << "the words follow the language";
+    state.LayerFlags.ShowTerrain = 0;
+    EXPECT_EQ(written(Shown().copy(corner)), 0) << "gone with the terrain map";
+}
+
 // Whatever order the layers were drawn in, no obstacle or airfield covers a
 // city's marker; the water overlay still lies over all of them.
 TEST_F(PaintersTest, CityMarkersStandAboveTheSymbolsAndUnderTheWater) {
