@@ -587,7 +587,11 @@ done
 
 # The smallest window the viewer allows (asked for 300 x 250), every layer
 # and the legend on: nothing cut, at 96 dpi and at 144 (Qt's scale 1.5).
-for run in "English en 1" "Deutsch de 1" "Deutsch de-144dpi 1.5"; do
+# Under Wine the scale is Windows' own (the installer's run shoots both
+# programs at 144 DPI), not Qt's.
+smallest_runs=("English en 1" "Deutsch de 1")
+[ -n "${QUORVEL_WINE:-}" ] || smallest_runs+=("Deutsch de-144dpi 1.5")
+for run in "${smallest_runs[@]}"; do
     read -r language suffix scale <<<"$run"
     config $language
     sed -i 's/^WindowWidth=.*/WindowWidth=4500/; s/^WindowHeight=.*/WindowHeight=3750/' \
