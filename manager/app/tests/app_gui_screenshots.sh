@@ -280,6 +280,11 @@ keys Down Down Down Return  # Program > Undo the last Save
 wait_for switched_back || fail "Undo the last Save did not switch Bayern's files back"
 [ "$(config_value BY)" = 1 ] || fail "Undo the last Save left BY=$(config_value BY)"
 shot manager-undone-en
+# Undone again, the save comes back: Bayern off, as the runs after this expect.
+open_first_menu
+keys Down Down Down Return
+wait_for switched_off || fail "Undo the last Save twice did not switch Bayern's files off again"
+[ "$(config_value BY)" = 0 ] || fail "Undo the last Save twice left BY=$(config_value BY)"
 
 click_client $((400 + 32)) $((390 + 8))  # lblClose
 ended() { ! kill -0 "$pid" 2>/dev/null; }
