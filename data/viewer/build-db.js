@@ -15,7 +15,7 @@ const menu = require('./lib/menu');
 
 const SEED = 20040101;
 // The viewer's own schema: the one the program and its tests are built on.
-const VIEWER_SCHEMA = path.join(__dirname, '..', '..', 'viewer', 'core', 'schema.sql');
+const VIEWER_SCHEMA = path.join(__dirname, '..', '..', 'viewer', 'core', 'database', 'schema.sql');
 
 const sqlText = (s) => `'${String(s).replace(/'/g, "''")}'`;
 const round6 = (v) => Math.round(v * 1e6) / 1e6;

@@ -208,7 +208,7 @@ check('database has the five tables with their columns', () =>
     return have.join() === columns.join() ? undefined : `${table} has ${have.join() || 'no columns'}`;
   }));
 // The database declares the columns of the viewer's schema with their types.
-const viewerSchema = path.join(__dirname, '..', '..', 'viewer', 'core', 'schema.sql');
+const viewerSchema = path.join(__dirname, '..', '..', 'viewer', 'core', 'database', 'schema.sql');
 const columnsOf = (db, table, setup = []) =>
   JSON.parse(execFileSync('sqlite3', ['-json', db, ...setup,
     `SELECT name, upper(type) AS type FROM pragma_table_info('${table}')`]).toString() || '[]');

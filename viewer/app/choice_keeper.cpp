@@ -4,8 +4,8 @@
 
 #include "qtshared/qt_text.h"
 #include "viewer/app/status_line.h"
-#include "viewer/core/config_keys.h"
-#include "viewer/core/refused_choice.h"
+#include "viewer/core/config/config_keys.h"
+#include "viewer/core/text/refused_choice.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

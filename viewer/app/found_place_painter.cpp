@@ -6,7 +6,7 @@
 
 #include "qtshared/twips.h"
 #include "viewer/app/map_painter.h"
-#include "viewer/core/projection.h"
+#include "viewer/core/geometry/projection.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

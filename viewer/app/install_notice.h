@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <vector>
 
-#include "viewer/core/install_check.h"
+#include "viewer/core/database/install_check.h"
 #include "viewer/core/language.h"
 
 namespace quorvel::viewer::app {

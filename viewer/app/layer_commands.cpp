@@ -4,9 +4,9 @@
 
 #include "settings/settings.h"
 #include "viewer/app/choice_keeper.h"
-#include "viewer/core/config_keys.h"
-#include "viewer/core/layer_toggle.h"
-#include "viewer/core/map_layers.h"
+#include "viewer/core/config/config_keys.h"
+#include "viewer/core/layers/layer_toggle.h"
+#include "viewer/core/layers/map_layers.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

@@ -8,7 +8,7 @@
 
 #include "viewer/app/window_controls.h"
 #include "viewer/app/window_menus.h"
-#include "viewer/core/layer_table.h"
+#include "viewer/core/layers/layer_table.h"
 
 class QObject;
 

@@ -6,7 +6,7 @@
 
 #include "viewer/app/window_layout.h"
 #include "viewer/core/language.h"
-#include "viewer/core/legend.h"
+#include "viewer/core/layers/legend.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

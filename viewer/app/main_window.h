@@ -19,8 +19,8 @@
 #include "viewer/app/viewer_environment.h"
 #include "viewer/app/window_controls.h"
 #include "viewer/app/window_menus.h"
-#include "viewer/core/moving_map.h"
-#include "viewer/core/view_memory.h"
+#include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/config/view_memory.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

@@ -19,7 +19,7 @@
 #include "viewer/app/decoded_picture.h"
 #include "viewer/app/map_painter.h"
 #include "viewer/app/picture_cache.h"
-#include "viewer/core/marker_grid.h"
+#include "viewer/core/layers/marker_grid.h"
 
 namespace quorvel::viewer::app {
 

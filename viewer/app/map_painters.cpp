@@ -1,6 +1,6 @@
 #include "viewer/app/map_painters.h"
 
-#include "viewer/core/layer_table.h"
+#include "viewer/core/layers/layer_table.h"
 
 namespace quorvel::viewer::app {
 

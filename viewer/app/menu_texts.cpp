@@ -4,8 +4,8 @@
 #include <iterator>
 #include <tuple>
 
-#include "viewer/core/layer_table.h"
-#include "viewer/core/menu_captions.h"
+#include "viewer/core/layers/layer_table.h"
+#include "viewer/core/text/menu_captions.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

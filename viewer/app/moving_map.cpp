@@ -7,10 +7,10 @@
 #include "viewer/app/choice_keeper.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/map_mouse.h"
-#include "viewer/core/follow.h"
-#include "viewer/core/projection.h"
-#include "viewer/core/scroll_to.h"
-#include "viewer/core/view_memory.h"
+#include "viewer/core/aircraft/follow.h"
+#include "viewer/core/geometry/projection.h"
+#include "viewer/core/view/scroll_to.h"
+#include "viewer/core/config/view_memory.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

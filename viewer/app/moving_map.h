@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "viewer/core/map_point.h"
-#include "viewer/core/moving_map.h"
-#include "viewer/core/zoom_anchor.h"
+#include "viewer/core/geometry/map_point.h"
+#include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/view/zoom_anchor.h"
 
 class QAction;
 class QToolButton;

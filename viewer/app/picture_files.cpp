@@ -2,7 +2,7 @@
 
 #include "qtshared/picture_reader.h"
 #include "qtshared/twips.h"
-#include "viewer/core/picture_paths.h"
+#include "viewer/core/view/picture_paths.h"
 
 namespace quorvel::viewer::app {
 

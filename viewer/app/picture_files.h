@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "viewer/core/canvas.h"
+#include "viewer/core/view/canvas.h"
 
 namespace quorvel::viewer::app {
 

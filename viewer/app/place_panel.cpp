@@ -8,8 +8,8 @@
 #include "qtshared/design_fonts.h"
 #include "qtshared/qt_text.h"
 #include "viewer/app/map_canvas.h"
-#include "viewer/core/moving_map.h"
-#include "viewer/core/position_text.h"
+#include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/aircraft/position_text.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

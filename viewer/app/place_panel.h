@@ -17,8 +17,8 @@
 #include <optional>
 
 #include "viewer/core/language.h"
-#include "viewer/core/map_point.h"
-#include "viewer/core/place_facts.h"
+#include "viewer/core/geometry/map_point.h"
+#include "viewer/core/search/place_facts.h"
 
 namespace quorvel::viewer {
 struct ViewerState;

@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "viewer/core/place_search.h"
+#include "viewer/core/search/place_search.h"
 
 namespace quorvel::viewer {
 struct ViewerState;

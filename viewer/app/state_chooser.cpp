@@ -8,8 +8,8 @@
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "viewer/app/window_controls.h"
-#include "viewer/core/state_list.h"
-#include "viewer/core/state_view.h"
+#include "viewer/core/layers/state_list.h"
+#include "viewer/core/layers/state_view.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

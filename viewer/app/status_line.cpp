@@ -9,7 +9,7 @@
 #include "qtshared/twips.h"
 #include "simlink/core/link_status_text.h"
 #include "viewer/app/window_controls.h"
-#include "viewer/core/aircraft_readouts.h"
+#include "viewer/core/aircraft/aircraft_readouts.h"
 
 namespace quorvel::viewer::app {
 namespace {

@@ -21,7 +21,7 @@
 #include "simlink/core/aircraft.h"
 #include "simlink/core/link_keeper.h"
 #include "viewer/core/language.h"
-#include "viewer/core/map_point.h"
+#include "viewer/core/geometry/map_point.h"
 
 namespace quorvel::viewer::app {
 

@@ -9,7 +9,7 @@
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "viewer/app/map_painter.h"
-#include "viewer/core/terrain_note.h"
+#include "viewer/core/layers/terrain_note.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

@@ -8,8 +8,8 @@
 
 #include "qtshared/twips.h"
 #include "viewer/app/map_painter.h"
-#include "viewer/core/moving_map.h"
-#include "viewer/core/projection.h"
+#include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/geometry/projection.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "qtshared/twips.h"
-#include "viewer/core/projection.h"
-#include "viewer/core/view_centre.h"
+#include "viewer/core/geometry/projection.h"
+#include "viewer/core/view/view_centre.h"
 
 namespace quorvel::viewer::app {
 

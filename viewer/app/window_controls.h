@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <vector>
 
-#include "viewer/core/layer_table.h"
+#include "viewer/core/layers/layer_table.h"
 
 namespace quorvel::viewer::app {
 

@@ -3,7 +3,7 @@
 #include "qtshared/qt_text.h"
 #include "viewer/app/key_notice.h"
 #include "viewer/app/menu_texts.h"
-#include "viewer/core/pointer_captions.h"
+#include "viewer/core/text/pointer_captions.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

@@ -3,7 +3,7 @@
 // resize of the window.
 
 #include "viewer/app/window_controls.h"
-#include "viewer/core/layout.h"
+#include "viewer/core/view/layout.h"
 
 namespace quorvel::viewer::app {
 

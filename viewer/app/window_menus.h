@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "viewer/core/language.h"
-#include "viewer/core/layer_table.h"
+#include "viewer/core/layers/layer_table.h"
 
 namespace quorvel::viewer::app {
 

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "viewer/core/object_database.h"
+#include "viewer/core/database/object_database.h"
 
 namespace quorvel::viewer::bench {
 namespace {

@@ -17,8 +17,8 @@
 #include "viewer/bench/bare_scan.h"
 #include "viewer/bench/bench_timing.h"
 #include "viewer/bench/synthetic_database.h"
-#include "viewer/core/object_database.h"
-#include "viewer/core/place_search.h"
+#include "viewer/core/database/object_database.h"
+#include "viewer/core/search/place_search.h"
 #include "viewer/core/viewer_state.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "base/number_text.h"
-#include "viewer/core/cipher.h"
-#include "viewer/core/field_value.h"
+#include "viewer/core/database/cipher.h"
+#include "viewer/core/database/field_value.h"
 
 namespace quorvel::viewer::bench {
 namespace {

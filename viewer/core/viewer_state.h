@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "viewer/core/field_value.h"
+#include "viewer/core/database/field_value.h"
+#include "viewer/core/database/object_database.h"
+#include "viewer/core/geometry/map_point.h"
 #include "viewer/core/language.h"
-#include "viewer/core/layer_table.h"
-#include "viewer/core/map_point.h"
-#include "viewer/core/marker_pool.h"
-#include "viewer/core/object_database.h"
+#include "viewer/core/layers/layer_switches.h"
+#include "viewer/core/layers/marker_pool.h"
 
 namespace quorvel::viewer {
 
@@ -78,7 +78,7 @@ struct ViewerState {
     std::string CipherKey;  // from config.ini (config_keys.h)
 
     std::int16_t ZoomLevel = 1;
-    LayerSwitches LayerFlags;  // layer_table.h
+    LayerSwitches LayerFlags;  // layers/layer_switches.h
     // The menus' and the legend's; NameColumn(Language) names its texts' column.
     viewer::Language Language = viewer::Language::English;
     std::string DecimalSeparator = ".";

@@ -1,7 +1,7 @@
 // Distance and bearing over the Earth, and the live aircraft's readouts in
 // both languages.
 
-#include "viewer/core/aircraft_readouts.h"
+#include "viewer/core/aircraft/aircraft_readouts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "testkit/german_numbers.h"
-#include "viewer/core/great_circle.h"
+#include "viewer/core/geometry/great_circle.h"
 
 namespace quorvel::viewer {
 namespace {

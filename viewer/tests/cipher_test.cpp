@@ -1,4 +1,4 @@
-#include "viewer/core/cipher.h"
+#include "viewer/core/database/cipher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "viewer/core/database_layers.h"
+#include "viewer/core/layers/database_layers.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <ostream>
 
-#include "viewer/core/cipher.h"
-#include "viewer/core/map_layers.h"
-#include "viewer/core/redraw.h"
-#include "viewer/core/state_view.h"
+#include "viewer/core/database/cipher.h"
+#include "viewer/core/layers/map_layers.h"
+#include "viewer/core/layers/redraw.h"
+#include "viewer/core/layers/state_view.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

@@ -1,4 +1,4 @@
-#include "viewer/core/encrypt.h"
+#include "viewer/core/database/encrypt.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "viewer/core/cipher.h"
-#include "viewer/core/database_layers.h"
-#include "viewer/core/redraw.h"
+#include "viewer/core/database/cipher.h"
+#include "viewer/core/layers/database_layers.h"
+#include "viewer/core/layers/redraw.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

@@ -5,9 +5,9 @@
 #include "base/utf8_path.h"
 #include "settings/settings.h"
 #include "testkit/file_bytes.h"
-#include "viewer/core/cipher.h"
-#include "viewer/core/config_keys.h"
-#include "viewer/core/object_database.h"
+#include "viewer/core/database/cipher.h"
+#include "viewer/core/config/config_keys.h"
+#include "viewer/core/database/object_database.h"
 
 namespace quorvel::viewer::testing {
 FixtureDatabase::FixtureDatabase() : file_(ObjectDatabaseFile(folder_.path().string())) {

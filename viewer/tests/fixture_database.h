@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "testkit/temp_folder.h"
-#include "viewer/core/canvas.h"
+#include "viewer/core/view/canvas.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::testing {

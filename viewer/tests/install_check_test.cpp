@@ -1,4 +1,4 @@
-#include "viewer/core/install_check.h"
+#include "viewer/core/database/install_check.h"
 
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "viewer/core/label_placement.h"
+#include "viewer/core/labels/label_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "viewer/core/city_labels.h"
-#include "viewer/core/database_layers.h"
+#include "viewer/core/labels/city_labels.h"
+#include "viewer/core/layers/database_layers.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

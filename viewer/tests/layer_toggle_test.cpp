@@ -1,12 +1,12 @@
-#include "viewer/core/layer_toggle.h"
+#include "viewer/core/layers/layer_toggle.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <vector>
 
-#include "viewer/core/cipher.h"
-#include "viewer/core/map_layers.h"
+#include "viewer/core/database/cipher.h"
+#include "viewer/core/layers/map_layers.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

@@ -1,4 +1,4 @@
-#include "viewer/core/legend.h"
+#include "viewer/core/layers/legend.h"
 
 #include <gtest/gtest.h>
 

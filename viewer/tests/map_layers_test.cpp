@@ -1,13 +1,13 @@
-#include "viewer/core/map_layers.h"
+#include "viewer/core/layers/map_layers.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "viewer/core/database_layers.h"
+#include "viewer/core/layers/database_layers.h"
 #include "viewer/core/language.h"
-#include "viewer/core/picture_paths.h"
-#include "viewer/core/redraw.h"
+#include "viewer/core/view/picture_paths.h"
+#include "viewer/core/layers/redraw.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

@@ -1,6 +1,6 @@
 // The spatial index of the marker pool against a walk over every marker.
 
-#include "viewer/core/marker_grid.h"
+#include "viewer/core/layers/marker_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "viewer/core/marker_pool.h"
+#include "viewer/core/layers/marker_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "viewer/core/number_text.h"
+#include "viewer/core/database/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "viewer/core/object_database.h"
+#include "viewer/core/database/object_database.h"
 
 #include <gtest/gtest.h>
 

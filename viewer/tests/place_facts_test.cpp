@@ -1,14 +1,14 @@
-#include "viewer/core/place_facts.h"
+#include "viewer/core/search/place_facts.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "viewer/core/database_layers.h"
-#include "viewer/core/map_layers.h"
-#include "viewer/core/state_list.h"
-#include "viewer/core/state_view.h"
+#include "viewer/core/layers/database_layers.h"
+#include "viewer/core/layers/map_layers.h"
+#include "viewer/core/layers/state_list.h"
+#include "viewer/core/layers/state_view.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

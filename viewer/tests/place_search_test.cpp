@@ -1,4 +1,4 @@
-#include "viewer/core/place_search.h"
+#include "viewer/core/search/place_search.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "viewer/core/database_layers.h"
-#include "viewer/core/text_fold.h"
+#include "viewer/core/layers/database_layers.h"
+#include "viewer/core/search/text_fold.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

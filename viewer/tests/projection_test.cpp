@@ -1,4 +1,4 @@
-#include "viewer/core/projection.h"
+#include "viewer/core/geometry/projection.h"
 
 #include <gtest/gtest.h>
 

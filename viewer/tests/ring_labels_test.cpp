@@ -1,4 +1,4 @@
-#include "viewer/core/ring_labels.h"
+#include "viewer/core/labels/ring_labels.h"
 
 #include <gtest/gtest.h>
 

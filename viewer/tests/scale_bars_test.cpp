@@ -1,14 +1,14 @@
 // The scale bars measure what they say on the earth, in both directions.
 
-#include "viewer/core/scale_bars.h"
+#include "viewer/core/geometry/scale_bars.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
 
-#include "viewer/core/great_circle.h"
-#include "viewer/core/projection.h"
+#include "viewer/core/geometry/great_circle.h"
+#include "viewer/core/geometry/projection.h"
 
 namespace quorvel::viewer {
 namespace {

@@ -1,9 +1,9 @@
-#include "viewer/core/state_list.h"
+#include "viewer/core/layers/state_list.h"
 
 #include <gtest/gtest.h>
 
-#include "viewer/core/menu_captions.h"
-#include "viewer/core/state_view.h"
+#include "viewer/core/text/menu_captions.h"
+#include "viewer/core/layers/state_view.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

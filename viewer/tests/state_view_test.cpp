@@ -2,20 +2,20 @@
 // pictures, the view centred on them, kept across redraws and zoom steps
 // until it is left, and a line that names it.
 
-#include "viewer/core/state_view.h"
+#include "viewer/core/layers/state_view.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "viewer/core/map_layers.h"
-#include "viewer/core/projection.h"
-#include "viewer/core/redraw.h"
-#include "viewer/core/scroll.h"
-#include "viewer/core/state_list.h"
-#include "viewer/core/view_centre.h"
+#include "viewer/core/layers/map_layers.h"
+#include "viewer/core/geometry/projection.h"
+#include "viewer/core/layers/redraw.h"
+#include "viewer/core/view/scroll.h"
+#include "viewer/core/layers/state_list.h"
+#include "viewer/core/view/view_centre.h"
 #include "viewer/core/viewer_state.h"
-#include "viewer/core/zoom_anchor.h"
+#include "viewer/core/view/zoom_anchor.h"
 #include "viewer/tests/fixture_database.h"
 
 namespace quorvel::viewer {

@@ -1,4 +1,4 @@
-#include "viewer/core/symbol_cover.h"
+#include "viewer/core/labels/symbol_cover.h"
 
 #include <gtest/gtest.h>
 

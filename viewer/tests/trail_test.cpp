@@ -1,4 +1,4 @@
-#include "viewer/core/trail.h"
+#include "viewer/core/aircraft/trail.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The place at the view's centre holds through resizes and zoom cycles,
 // also where the map's edge holds the view back on the way.
 
-#include "viewer/core/view_centre.h"
+#include "viewer/core/view/view_centre.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <ostream>
 #include <vector>
 
-#include "viewer/core/layout.h"
-#include "viewer/core/projection.h"
-#include "viewer/core/scroll.h"
-#include "viewer/core/scroll_to.h"
+#include "viewer/core/view/layout.h"
+#include "viewer/core/geometry/projection.h"
+#include "viewer/core/view/scroll.h"
+#include "viewer/core/view/scroll_to.h"
 #include "viewer/core/viewer_state.h"
-#include "viewer/core/zoom_anchor.h"
+#include "viewer/core/view/zoom_anchor.h"
 #include "viewer/tests/fixture_database.h"
 
 namespace quorvel::viewer {

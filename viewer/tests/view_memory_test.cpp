@@ -1,4 +1,4 @@
-#include "viewer/core/view_memory.h"
+#include "viewer/core/config/view_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "settings/settings.h"
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
-#include "viewer/core/config_keys.h"
+#include "viewer/core/config/config_keys.h"
 
 namespace quorvel::viewer {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "viewer/core/layout.h"
-#include "viewer/core/scroll.h"
+#include "viewer/core/view/layout.h"
+#include "viewer/core/view/scroll.h"
 #include "viewer/core/viewer_state.h"
-#include "viewer/core/zoom.h"
+#include "viewer/core/view/zoom.h"
 #include "viewer/tests/fixture_database.h"
 
 namespace quorvel::viewer {

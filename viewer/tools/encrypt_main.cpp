@@ -12,8 +12,8 @@
 
 #include "settings/program_folder.h"
 #include "settings/settings.h"
-#include "viewer/core/config_keys.h"
-#include "viewer/core/encrypt.h"
+#include "viewer/core/config/config_keys.h"
+#include "viewer/core/database/encrypt.h"
 #include "viewer/core/viewer_state.h"
 
 int main(int argc, char** argv) {

@@ -19,7 +19,7 @@
 #include "viewer/app/picture_files.h"
 #include "viewer/bench/bare_scan.h"
 #include "viewer/bench/bench_timing.h"
-#include "viewer/core/redraw.h"
+#include "viewer/core/layers/redraw.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/place_panel.h"
 #include "viewer/app/tests/window_fixture.h"
-#include "viewer/core/projection.h"
+#include "viewer/core/geometry/projection.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app::testing {

@@ -17,7 +17,7 @@
 #include "testkit/temp_folder.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/tests/qt_application.h"
-#include "viewer/core/moving_map.h"
+#include "viewer/core/aircraft/moving_map.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app::testing {

@@ -2,7 +2,7 @@
 // following the aircraft, its trail, the icon under the pointer, the layers'
 // check marks, labels over obstacles and the legend strip.
 
-#include "viewer/core/moving_map.h"
+#include "viewer/core/aircraft/moving_map.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
 #include "viewer/app/tests/window_fixture.h"
-#include "viewer/core/projection.h"
+#include "viewer/core/geometry/projection.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/utf8_path.h"
 #include "testkit/file_bytes.h"
-#include "viewer/core/cipher.h"
+#include "viewer/core/database/cipher.h"
 
 namespace quorvel::viewer::app::testing {
 namespace fs = std::filesystem;

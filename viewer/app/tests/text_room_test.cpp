@@ -23,7 +23,7 @@
 #include "qtshared/twips.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/window_fixture.h"
-#include "viewer/core/layout.h"
+#include "viewer/core/view/layout.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app::testing {

@@ -20,8 +20,8 @@
 #include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
-#include "viewer/core/moving_map.h"
-#include "viewer/core/projection.h"
+#include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/geometry/projection.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {

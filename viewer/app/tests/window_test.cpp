@@ -34,7 +34,7 @@
 #include "viewer/app/tests/program_folder.h"
 #include "viewer/app/tests/qt_application.h"
 #include "viewer/app/tests/window_fixture.h"
-#include "viewer/core/layer_table.h"
+#include "viewer/core/layers/layer_table.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {

@@ -25,11 +25,11 @@
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/window_fixture.h"
 #include "viewer/app/view_keeper.h"
-#include "viewer/core/config_keys.h"
-#include "viewer/core/install_check.h"
-#include "viewer/core/layer_table.h"
-#include "viewer/core/layout.h"
-#include "viewer/core/projection.h"
+#include "viewer/core/config/config_keys.h"
+#include "viewer/core/database/install_check.h"
+#include "viewer/core/layers/layer_table.h"
+#include "viewer/core/view/layout.h"
+#include "viewer/core/geometry/projection.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
