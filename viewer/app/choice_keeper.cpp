@@ -4,7 +4,6 @@
 
 #include "qtshared/qt_text.h"
 #include "viewer/app/status_line.h"
-#include "viewer/core/config/config_keys.h"
 #include "viewer/core/text/refused_choice.h"
 #include "viewer/core/viewer_state.h"
 
@@ -13,20 +12,12 @@ namespace quorvel::viewer::app {
 ChoiceKeeper::ChoiceKeeper(std::string configFile, StatusLine& statusLine, const ViewerState& state)
     : configFile_(std::move(configFile)), statusLine_(statusLine), state_(state) {}
 
-void ChoiceKeeper::Keep(const QAction& item, std::string_view key, std::string_view value) {
-    Report(item, settings::WriteSetting(kLanguageSection, key, value, configFile_));
-}
-
-void ChoiceKeeper::Keep(const QString& choice, std::string_view key, std::string_view value) {
-    ReportChoice(choice, settings::WriteSetting(kLanguageSection, key, value, configFile_));
-}
-
 void ChoiceKeeper::Report(const QAction& item, const settings::WriteResult& result) {
     // The item's text without its mnemonic marks.
-    ReportChoice(item.text().remove(QLatin1Char('&')), result);
+    Report(item.text().remove(QLatin1Char('&')), result);
 }
 
-void ChoiceKeeper::ReportChoice(QString choice, const settings::WriteResult& result) {
+void ChoiceKeeper::Report(QString choice, const settings::WriteResult& result) {
     if (result.ok()) {
         return;
     }

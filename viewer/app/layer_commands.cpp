@@ -2,9 +2,8 @@
 
 #include <QObject>
 
-#include "settings/settings.h"
 #include "viewer/app/choice_keeper.h"
-#include "viewer/core/config/config_keys.h"
+#include "viewer/core/config/setting_writes.h"
 #include "viewer/core/layers/layer_toggle.h"
 #include "viewer/core/layers/map_layers.h"
 #include "viewer/core/viewer_state.h"
@@ -33,40 +32,53 @@ void LayerCommands::Connect(QObject& context) {
     }
 }
 
-void LayerCommands::RestoreKept() {
+void LayerCommands::RestoreAids(const LayerSwitches& kept) {
     for (const LayerRow& row : kLayerRows) {
-        if (!row.StoredAs.empty()) {
-            const bool on =
-                settings::ReadSetting(kLanguageSection, row.StoredAs, "", configFile_) == "1";
-            state_.LayerFlags.*row.Switch = on ? 1 : 0;
+        if (row.Group == LayerGroup::Aid) {
+            state_.LayerFlags.*row.Switch = kept.*row.Switch;
+        }
+    }
+}
+
+void LayerCommands::RestoreMap(const LayerSwitches& kept) {
+    for (const LayerRow& row : kLayerRows) {
+        if (row.Group == LayerGroup::Map &&
+            LayerOn(kept, row.Id) != LayerOn(state_.LayerFlags, row.Id)) {
+            Switch(row);
         }
     }
 }
 
 void LayerCommands::Run(const LayerRow& row) {
+    Switch(row);
+    Keep(row);
+}
+
+void LayerCommands::Switch(const LayerRow& row) {
     LayerCommand(state_, pictures_, row.Id);
-    if (!row.StoredAs.empty()) {
-        Keep(row);
-    }
     shell_.Show(row.Kind == LayerKind::Markers);
     if (row.Id == Layer::Objects) {
         shell_.ObstaclesAsked();
     }
 }
 
-// A kept switch is named by its View menu item, where config.ini's refusal is
+// A switch is named by its View menu item, where config.ini's refusal is
 // told.
 void LayerCommands::Keep(const LayerRow& row) {
     for (const LayerMenuItem& layer : menus_.LayerItems) {
         if (layer.Row == &row) {
-            choices_.Keep(*layer.Item, row.StoredAs,
-                          LayerOn(state_.LayerFlags, row.Id) ? "1" : "0");
+            choices_.Report(*layer.Item, KeepLayer(state_.LayerFlags, row.Id, configFile_));
         }
     }
 }
 
 void LayerCommands::ClearAll() {
     ClearLayers(state_, pictures_);
+    for (const LayerRow& row : kLayerRows) {
+        if (row.Group == LayerGroup::Map) {
+            Keep(row);
+        }
+    }
     shell_.Show(true);
 }
 

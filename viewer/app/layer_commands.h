@@ -1,7 +1,7 @@
 #pragma once
 // The layer commands as the window runs them: the buttons and View menu
 // items of the layer table's rows, "Clear all", the check marks, and the
-// switches that config.ini keeps.
+// switches kept in config.ini.
 
 #include <functional>
 #include <string>
@@ -31,8 +31,8 @@ class ChoiceKeeper;
 
 class LayerCommands {
   public:
-    // configFile: where the kept switches are read from at start ("" for
-    // config.ini beside the program); choices keeps them there.
+    // configFile: where the switches are kept ("" for config.ini beside the
+    // program); choices tells a refused write.
     LayerCommands(ViewerState& state, PictureLoader& pictures, std::string configFile,
                   ChoiceKeeper& choices, const Controls& controls, const MenuItems& menus,
                   LayerShell shell);
@@ -40,16 +40,22 @@ class LayerCommands {
     // Runs each row's command on a click of its button or its item.
     void Connect(QObject& context);
 
-    // The switches config.ini keeps, as the user left them (start-up).
-    void RestoreKept();
+    // Start-up: the kept switches of the view's aids, as the user left them.
+    void RestoreAids(const LayerSwitches& kept);
+    // Start-up: the map's layers as the user left them, each as its command
+    // sets it, written nowhere.
+    void RestoreMap(const LayerSwitches& kept);
+    // A command: the layer switched, shown and kept.
     void Run(const LayerRow& row);
     void ClearAll();
     void ShowChecks() const;
 
   private:
+    void Switch(const LayerRow& row);
+    void Keep(const LayerRow& row);
+
     ViewerState& state_;
     PictureLoader& pictures_;
-    void Keep(const LayerRow& row);
 
     std::string configFile_;
     ChoiceKeeper& choices_;

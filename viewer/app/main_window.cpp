@@ -28,19 +28,20 @@
 #include "viewer/app/window_keys.h"
 #include "viewer/app/window_language.h"
 #include "viewer/app/window_layout.h"
-#include "viewer/core/config/config_keys.h"
+#include "viewer/core/config/load_settings.h"
+#include "viewer/core/config/setting_writes.h"
 #include "viewer/core/database/encrypt.h"
 #include "viewer/core/database/install_check.h"
-#include "viewer/core/language.h"
-#include "viewer/core/view/layout.h"
-#include "viewer/core/text/menu_captions.h"
 #include "viewer/core/database/number_text.h"
-#include "viewer/core/view/picture_paths.h"
-#include "viewer/core/text/pointer_captions.h"
+#include "viewer/core/language.h"
 #include "viewer/core/layers/redraw.h"
-#include "viewer/core/view/scroll.h"
 #include "viewer/core/layers/state_list.h"
 #include "viewer/core/layers/state_view.h"
+#include "viewer/core/text/menu_captions.h"
+#include "viewer/core/text/pointer_captions.h"
+#include "viewer/core/view/layout.h"
+#include "viewer/core/view/picture_paths.h"
+#include "viewer/core/view/scroll.h"
 #include "viewer/core/view/view_centre.h"
 #include "viewer/core/view/zoom_anchor.h"
 
@@ -198,29 +199,27 @@ void MainWindow::Load() {
     const std::vector<InstallProblem> problems =
         CheckInstall(state_.ProgramFolder, environment_.ConfigFile);
     OpenObjectDatabase(state_.ObjectDatabase, state_.ProgramFolder);
-    state_.CipherKey =
-        settings::ReadSetting(kCipherKeySection, kCipherKeyName, "", environment_.ConfigFile);
+    const ViewerSettings stored = LoadSettings(environment_.ConfigFile);
+    state_.CipherKey = stored.CipherKey;
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
     LoadCanvasPicture(state_, pictures_, StartMapPath(state_.ProgramFolder));
-    ShowWindowLanguage(LanguageAtStart(
-        settings::ReadSetting(kLanguageSection, kLanguageKey, "", environment_.ConfigFile),
-        environment_.SystemLocale));
+    ShowWindowLanguage(LanguageAtStart(stored.StoredLanguage, environment_.SystemLocale));
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, *this);
     FindDecimalSeparator(state_, LocaleNumberFormat);
-    ShowSeparatorBox();
+    ShowSeparatorBox(stored.HideStartUpBox);
     const TwipSize opening = OpeningSize(state_, ScreenArea(environment_.DesktopArea(*this)));
     SetOuterSize(PxRect(0, 0, opening.Width, opening.Height).size());
     state_.ZoomLevel = 1;
     state_.LayerFlags = LayerSwitches{};
-    layers_->RestoreKept();
+    layers_->RestoreAids(stored.KeptLayers);
     legend_->Reset();
     state_.Picture2.Left = 0;
     state_.Picture2.Top = 0;
     LoadStateList(state_);
     FillStateChooser();
     ShowState(true);
-    RestoreView();
+    RestoreView(stored.KeptLayers);
     // Said once, over the map, for a cycle of Timer3 like the key's notice;
     // the panel keeps it for the Info item.
     if (installNotice_->Tell(problems, state_.Language)) {
@@ -244,14 +243,13 @@ void MainWindow::Load() {
 
 // Start-up shows the separator found and waits for OK, part of the
 // program's design, until the user asks not to see it again.
-void MainWindow::ShowSeparatorBox() {
-    if (settings::ReadSetting(kLanguageSection, kHideStartUpBoxKey, "", environment_.ConfigFile) ==
-        "1") {
+void MainWindow::ShowSeparatorBox(bool hidden) {
+    if (hidden) {
         return;
     }
     const QString dontShowAgain = DontShowAgainText(state_.Language);
     if (environment_.StartUpBox(this, ToQString(state_.DecimalSeparator), dontShowAgain)) {
-        choices_->Keep(dontShowAgain, kHideStartUpBoxKey, "1");
+        choices_->Report(dontShowAgain, KeepStartUpBoxHidden(environment_.ConfigFile));
     }
 }
 
@@ -269,9 +267,9 @@ void MainWindow::ShowCentred() {
     show();
 }
 
-// Each part only where config.ini remembers it; the layers and the zoom
-// step as their commands set them.
-void MainWindow::RestoreView() {
+// Each part only where config.ini remembers it; the map's layers and the
+// zoom step as their commands set them.
+void MainWindow::RestoreView(const LayerSwitches& keptLayers) {
     const ViewMemory view =
         ReadViewMemory(ScreenArea(environment_.DesktopArea(*this)), environment_.ConfigFile);
     movingMap_->RestoreFollow(view.FollowAircraft.value_or(false));
@@ -279,21 +277,11 @@ void MainWindow::RestoreView() {
         rememberedPlace_ = view.Window;
         SetOuterSize(FramePixels(*view.Window).size());
     }
-    if (view.Layers) {
-        RestoreLayers(*view.Layers);
-    }
+    layers_->RestoreMap(keptLayers);
     for (int step = 1; step < view.ZoomLevel.value_or(1); ++step) {
         movingMap_->Zoom(ZoomDirection::In);
     }
     rememberedCentre_ = view.Centre;
-}
-
-void MainWindow::RestoreLayers(const LayerSwitches& layers) {
-    for (const LayerRow& row : kLayerRows) {
-        if (row.StoredAs.empty() && LayerOn(layers, row.Id) != LayerOn(state_.LayerFlags, row.Id)) {
-            layers_->Run(row);
-        }
-    }
 }
 
 void MainWindow::KeepView() {
@@ -340,7 +328,8 @@ void MainWindow::SetLanguage(Language language) {
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, *this);
     legend_->LanguageChanged();
-    choices_->Keep(*menus_.mnu_language->menuAction(), kLanguageKey, LanguageSetting(language));
+    choices_->Report(*menus_.mnu_language->menuAction(),
+                     KeepLanguage(language, environment_.ConfigFile));
 }
 
 void MainWindow::FillStateChooser() {

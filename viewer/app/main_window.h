@@ -67,11 +67,10 @@ class MainWindow final : public QMainWindow {
 
     void ConnectClick();
     // The separator's box, unless config.ini says it is not to be shown.
-    void ShowSeparatorBox();
+    void ShowSeparatorBox(bool hidden);
     // The view remembered in config.ini: restored at start, kept at the end.
-    void RestoreView();
+    void RestoreView(const LayerSwitches& keptLayers);
     void KeepView();
-    void RestoreLayers(const LayerSwitches& layers);
     // Timer2: the aircraft through the link that survives the simulator, at
     // most one exchange long.
     void AircraftTick();

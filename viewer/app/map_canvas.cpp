@@ -12,9 +12,9 @@
 #include "qtshared/twips.h"
 #include "viewer/app/map_painters.h"
 #include "viewer/app/picture_files.h"
-#include "viewer/core/labels/city_labels.h"
 #include "viewer/core/aircraft/moving_map.h"
 #include "viewer/core/geometry/projection.h"
+#include "viewer/core/labels/city_labels.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "viewer/app/layer_controls.h"
 #include "viewer/core/layers/layer_table.h"
 #include "viewer/core/text/menu_captions.h"
 #include "viewer/core/viewer_state.h"
@@ -35,9 +36,10 @@ std::vector<Captioned> InApplyingOrder() {
         if (row.Item.CaptionPlace == 0) {
             continue;
         }
-        controls.push_back({row.Item.Name, row.Item.CaptionPlace, false});
-        if (row.Button.Name != nullptr) {
-            controls.push_back({row.Button.Name, row.Item.CaptionPlace, true});
+        const LayerControl& control = ControlOf(row.Id);
+        controls.push_back({control.ItemName, row.Item.CaptionPlace, false});
+        if (control.ButtonName != nullptr) {
+            controls.push_back({control.ButtonName, row.Item.CaptionPlace, true});
         }
     }
     std::ranges::stable_sort(controls, [](const Captioned& a, const Captioned& b) {

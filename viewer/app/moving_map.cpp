@@ -8,9 +8,9 @@
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/map_mouse.h"
 #include "viewer/core/aircraft/follow.h"
+#include "viewer/core/config/view_memory.h"
 #include "viewer/core/geometry/projection.h"
 #include "viewer/core/view/scroll_to.h"
-#include "viewer/core/config/view_memory.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "viewer/core/geometry/map_point.h"
 #include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/geometry/map_point.h"
 #include "viewer/core/view/zoom_anchor.h"
 
 class QAction;

@@ -16,8 +16,8 @@
 #include <QToolButton>
 #include <optional>
 
-#include "viewer/core/language.h"
 #include "viewer/core/geometry/map_point.h"
+#include "viewer/core/language.h"
 #include "viewer/core/search/place_facts.h"
 
 namespace quorvel::viewer {

@@ -12,10 +12,10 @@
 
 #include "qtshared/twips.h"
 #include "viewer/app/map_painter.h"
-#include "viewer/core/layers/layer_table.h"
 #include "viewer/core/aircraft/moving_map.h"
 #include "viewer/core/geometry/projection.h"
 #include "viewer/core/labels/ring_labels.h"
+#include "viewer/core/layers/layer_table.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

@@ -13,9 +13,9 @@
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
 #include "viewer/app/map_painter.h"
-#include "viewer/core/layers/layer_table.h"
 #include "viewer/core/geometry/projection.h"
 #include "viewer/core/geometry/scale_bars.h"
+#include "viewer/core/layers/layer_table.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

@@ -6,8 +6,8 @@
 #include "qtshared/design_fonts.h"
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
-#include "viewer/core/search/place_facts.h"
 #include "viewer/core/geometry/projection.h"
+#include "viewer/core/search/place_facts.h"
 #include "viewer/core/view/view_centre.h"
 #include "viewer/core/viewer_state.h"
 

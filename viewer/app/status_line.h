@@ -20,8 +20,8 @@
 
 #include "simlink/core/aircraft.h"
 #include "simlink/core/link_keeper.h"
-#include "viewer/core/language.h"
 #include "viewer/core/geometry/map_point.h"
+#include "viewer/core/language.h"
 
 namespace quorvel::viewer::app {
 

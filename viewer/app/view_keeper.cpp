@@ -41,7 +41,6 @@ ViewMemory ViewNow(QRect frame, bool maximized, const ViewerState& state,
     view.ZoomLevel = state.ZoomLevel;
     // The place kept, where the map's edge holds the view back from it.
     view.Centre = WantedCentre(state);
-    view.Layers = state.LayerFlags;
     view.FollowAircraft = moving.Follow;
     return view;
 }

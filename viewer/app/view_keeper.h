@@ -6,9 +6,9 @@
 #include <QRect>
 #include <QWidget>
 
-#include "viewer/core/geometry/map_point.h"
 #include "viewer/core/aircraft/moving_map.h"
 #include "viewer/core/config/view_memory.h"
+#include "viewer/core/geometry/map_point.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {

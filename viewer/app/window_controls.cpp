@@ -7,6 +7,7 @@
 #include "qtshared/design_fonts.h"
 #include "qtshared/picture_reader.h"
 #include "qtshared/twips.h"
+#include "viewer/app/layer_controls.h"
 
 // The built-in pictures are linked in with the window's library, whose
 // resources are registered only on request.
@@ -147,8 +148,9 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     // Shown at every step, disabled at the ends (the design hid it at step 1).
     c.cmd_ZoomOut = ToolButton(client, "cmd_ZoomOut", 360, true, 313);
     for (const LayerRow& row : kLayerRows) {
-        if (row.Button.Name != nullptr) {
-            QToolButton* button = ToolButton(client, row.Button.Name, row.Button.Left, true);
+        const LayerControl& control = ControlOf(row.Id);
+        if (control.ButtonName != nullptr) {
+            QToolButton* button = ToolButton(client, control.ButtonName, control.ButtonLeft, true);
             ShowOnOff(button);
             c.LayerButtons.push_back({&row, button});
         }

@@ -1,5 +1,7 @@
 #include "viewer/app/window_menus.h"
 
+#include "viewer/app/layer_controls.h"
+
 namespace quorvel::viewer::app {
 namespace {
 
@@ -50,7 +52,7 @@ MenuItems BuildMenus(QMenuBar* bar) {
     const auto layerItems = [&m](bool designed) {
         for (const LayerRow& row : kLayerRows) {
             if ((row.Item.CaptionPlace != 0) == designed) {
-                m.LayerItems.push_back({&row, Item(m.mnu_View, row.Item.Name,
+                m.LayerItems.push_back({&row, Item(m.mnu_View, ControlOf(row.Id).ItemName,
                                                    designed ? row.Item.BuiltIn : "", true)});
             }
         }

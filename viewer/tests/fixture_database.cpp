@@ -5,8 +5,8 @@
 #include "base/utf8_path.h"
 #include "settings/settings.h"
 #include "testkit/file_bytes.h"
-#include "viewer/core/database/cipher.h"
 #include "viewer/core/config/config_keys.h"
+#include "viewer/core/database/cipher.h"
 #include "viewer/core/database/object_database.h"
 
 namespace quorvel::viewer::testing {

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "viewer/core/layers/database_layers.h"
 #include "viewer/core/language.h"
-#include "viewer/core/view/picture_paths.h"
+#include "viewer/core/layers/database_layers.h"
 #include "viewer/core/layers/redraw.h"
+#include "viewer/core/view/picture_paths.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

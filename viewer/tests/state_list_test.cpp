@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "viewer/core/text/menu_captions.h"
 #include "viewer/core/layers/state_view.h"
+#include "viewer/core/text/menu_captions.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 

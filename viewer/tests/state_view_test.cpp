@@ -8,14 +8,14 @@
 
 #include <ostream>
 
-#include "viewer/core/layers/map_layers.h"
 #include "viewer/core/geometry/projection.h"
+#include "viewer/core/layers/map_layers.h"
 #include "viewer/core/layers/redraw.h"
-#include "viewer/core/view/scroll.h"
 #include "viewer/core/layers/state_list.h"
+#include "viewer/core/view/scroll.h"
 #include "viewer/core/view/view_centre.h"
-#include "viewer/core/viewer_state.h"
 #include "viewer/core/view/zoom_anchor.h"
+#include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 
 namespace quorvel::viewer {

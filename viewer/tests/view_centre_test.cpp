@@ -9,12 +9,12 @@
 #include <ostream>
 #include <vector>
 
-#include "viewer/core/view/layout.h"
 #include "viewer/core/geometry/projection.h"
+#include "viewer/core/view/layout.h"
 #include "viewer/core/view/scroll.h"
 #include "viewer/core/view/scroll_to.h"
-#include "viewer/core/viewer_state.h"
 #include "viewer/core/view/zoom_anchor.h"
+#include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 
 namespace quorvel::viewer {

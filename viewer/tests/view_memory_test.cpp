@@ -53,11 +53,6 @@ TEST(ViewMemory, AWholeViewIsReadAsStored) {
     ASSERT_TRUE(view.Centre);
     EXPECT_DOUBLE_EQ(view.Centre->Latitude, 51.5);
     EXPECT_DOUBLE_EQ(view.Centre->Longitude, 7.25);
-    ASSERT_TRUE(view.Layers);
-    EXPECT_EQ(view.Layers->ShowGrid, 1);
-    EXPECT_EQ(view.Layers->ShowWater, 1);
-    EXPECT_EQ(view.Layers->ShowCities, 1);
-    EXPECT_EQ(view.Layers->ShowObjects, 0);
     EXPECT_EQ(view.FollowAircraft, true);
 }
 
@@ -66,7 +61,6 @@ TEST(ViewMemory, NothingStoredIsNothingRemembered) {
     EXPECT_FALSE(view.Window);
     EXPECT_FALSE(view.ZoomLevel);
     EXPECT_FALSE(view.Centre);
-    EXPECT_FALSE(view.Layers);
     EXPECT_FALSE(view.FollowAircraft);
 }
 
@@ -139,9 +133,6 @@ const DamageCase kDamageCases[] = {
     {"maximized in words",
      {{"Ansicht/Maximized", "ja"}},
      [](const ViewMemory& v) { EXPECT_FALSE(v.Window->Maximized); }},
-    {"a layer in words",
-     {{"Ansicht/ShowGrid", "yes"}},
-     [](const ViewMemory& v) { EXPECT_EQ(v.Layers->ShowGrid, 0); }},
     {"follow in words",
      {{"Ansicht/FollowAircraft", "-1"}},
      [](const ViewMemory& v) { EXPECT_FALSE(v.FollowAircraft); }},

@@ -5,13 +5,13 @@
 #include <ostream>
 
 #include "viewer/core/aircraft/follow.h"
-#include "viewer/core/geometry/map_point.h"
 #include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/geometry/map_point.h"
 #include "viewer/core/geometry/projection.h"
 #include "viewer/core/view/scroll.h"
 #include "viewer/core/view/scroll_to.h"
-#include "viewer/core/viewer_state.h"
 #include "viewer/core/view/zoom_anchor.h"
+#include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 
 namespace quorvel::viewer {

@@ -4,8 +4,8 @@
 
 #include "viewer/core/view/layout.h"
 #include "viewer/core/view/scroll.h"
-#include "viewer/core/viewer_state.h"
 #include "viewer/core/view/zoom.h"
+#include "viewer/core/viewer_state.h"
 #include "viewer/tests/fixture_database.h"
 
 namespace quorvel::viewer {

@@ -28,6 +28,7 @@
 #include "base/utf8_path.h"
 #include "qtshared/twips.h"
 #include "settings/settings.h"
+#include "viewer/app/layer_controls.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/start_up_box.h"
 #include "viewer/app/tests/aircraft_icon.h"
@@ -234,30 +235,32 @@ TEST_F(WindowTest, EveryLayerOfTheTableIsSwitchedFromTheViewMenuAndKeptWhereItSa
     SetUpRows();
     Start();
     for (const LayerRow& row : kLayerRows) {
-        auto* item = Child<QAction>(row.Item.Name);
+        const char* name = app::ControlOf(row.Id).ItemName;
+        const char* buttonName = app::ControlOf(row.Id).ButtonName;
+        auto* item = Child<QAction>(name);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->parent(), Child<QMenu>("mnu_View")) << row.Item.Name;
-        auto* button = row.Button.Name == nullptr ? nullptr : Child<QToolButton>(row.Button.Name);
-        EXPECT_FALSE(item->isChecked()) << row.Item.Name;
+        EXPECT_EQ(item->parent(), Child<QMenu>("mnu_View")) << name;
+        auto* button = buttonName == nullptr ? nullptr : Child<QToolButton>(buttonName);
+        EXPECT_FALSE(item->isChecked()) << name;
         item->trigger();
-        EXPECT_TRUE(item->isChecked()) << row.Item.Name;
-        EXPECT_TRUE(button == nullptr || button->isChecked()) << row.Item.Name;
-        const bool stored = !row.StoredAs.empty();
-        const std::string kept = std::string(row.StoredAs) + "=1";
-        EXPECT_EQ(stored && folder.ReadConfig().find(kept) != std::string::npos, stored)
-            << row.Item.Name;
+        EXPECT_TRUE(item->isChecked()) << name;
+        EXPECT_TRUE(button == nullptr || button->isChecked()) << name;
+        const std::string config = folder.ReadConfig();
+        const std::string section = "[" + std::string(row.Kept.Section) + "]";
+        const std::string kept = std::string(row.Kept.Key) + "=1";
+        ASSERT_NE(config.find(section), std::string::npos) << name;
+        EXPECT_NE(config.find(kept, config.find(section)), std::string::npos) << name;
         auto next = folder.Window();
         next->Load();
-        EXPECT_EQ(next->findChild<QAction*>(row.Item.Name)->isChecked(), stored)
-            << row.Item.Name << ": the next start";
+        EXPECT_TRUE(next->findChild<QAction*>(name)->isChecked()) << name << ": the next start";
         item->trigger();
-        EXPECT_FALSE(item->isChecked()) << row.Item.Name;
-        EXPECT_TRUE(button == nullptr || !button->isChecked()) << row.Item.Name;
+        EXPECT_FALSE(item->isChecked()) << name;
+        EXPECT_TRUE(button == nullptr || !button->isChecked()) << name;
     }
     for (const Language language : {Language::German, Language::English}) {
         Trigger(language == Language::German ? "mnu_de" : "mnu_en");
         for (const LayerRow& row : kLayerRows) {
-            const QString caption = Child<QAction>(row.Item.Name)->text();
+            const QString caption = Child<QAction>(app::ControlOf(row.Id).ItemName)->text();
             if (row.Item.CaptionPlace == 0) {
                 EXPECT_EQ(caption, QString::fromUtf8(OwnCaption(row.Item, language)));
             } else {

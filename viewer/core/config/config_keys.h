@@ -1,5 +1,7 @@
 #pragma once
 // Where the viewer keeps its settings in config.ini beside the program.
+// Only the core reads and writes them (load_settings.h, setting_writes.h,
+// view_memory.h); the window never names a section or a key.
 
 #include <string_view>
 
@@ -11,7 +13,9 @@ inline constexpr std::string_view kLanguageKey = "Language";
 // "1" while the start-up's box is not to be shown (its "Don't show again").
 inline constexpr std::string_view kHideStartUpBoxKey = "HideStartUpBox";
 // The view remembered between runs (view_memory.h): the window, the zoom
-// step, the centre, the layers and whether the view follows the aircraft.
+// step, the centre and whether the view follows the aircraft. The layers'
+// switches are kept where their rows say (layer_table.h): the map's layers
+// here, the view's aids in the language's section.
 inline constexpr std::string_view kViewSection = "Ansicht";
 inline constexpr std::string_view kWindowLeftKey = "WindowLeft";  // twips, the outer frame
 inline constexpr std::string_view kWindowTopKey = "WindowTop";
@@ -21,9 +25,6 @@ inline constexpr std::string_view kMaximizedKey = "Maximized";            // "1"
 inline constexpr std::string_view kZoomLevelKey = "ZoomLevel";            // 1 to 3
 inline constexpr std::string_view kCentreLatitudeKey = "CentreLatitude";  // degrees, point
 inline constexpr std::string_view kCentreLongitudeKey = "CentreLongitude";
-// The layers, each "1" or "0", named as the switches are.
-inline constexpr std::string_view kLayerKeys[] = {"ShowGrid",      "ShowTerrain", "ShowWater",
-                                                  "ShowAirfields", "ShowObjects", "ShowCities"};
 // Whether the view follows the aircraft, "1" or "0". Earlier viewers kept it
 // in the language's section: it is read from there while the view's section
 // lacks it.

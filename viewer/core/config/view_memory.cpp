@@ -81,25 +81,6 @@ std::optional<GeoPoint> Centre(const SettingReader& read) {
                     Within(*longitude, kWestEdge, kEastEdge)};
 }
 
-std::array<std::int16_t*, 6> SwitchesOf(LayerSwitches& layers) {
-    return {&layers.ShowGrid,      &layers.ShowTerrain, &layers.ShowWater,
-            &layers.ShowAirfields, &layers.ShowObjects, &layers.ShowCities};
-}
-
-// Every switch from its key, off unless stored as "1"; nothing when no key
-// is stored at all.
-std::optional<LayerSwitches> Layers(const SettingReader& read) {
-    LayerSwitches layers;
-    bool stored = false;
-    const auto switches = SwitchesOf(layers);
-    for (std::size_t i = 0; i < switches.size(); ++i) {
-        const std::string text = read(kViewSection, kLayerKeys[i]);
-        stored = stored || !text.empty();
-        *switches[i] = Flag(text).value_or(false) ? 1 : 0;
-    }
-    return stored ? std::optional(layers) : std::nullopt;
-}
-
 std::optional<bool> Follow(const SettingReader& read) {
     const std::string text = read(kViewSection, kFollowAircraftKey);
     return Flag(text.empty() ? read(kLanguageSection, kFollowAircraftKey) : text);
@@ -119,7 +100,7 @@ std::string FixedDegrees(double value) {
 }  // namespace
 
 ViewMemory ViewMemoryFrom(const SettingReader& read, const TwipRect& screen) {
-    return ViewMemory{Window(read, screen), Zoom(read), Centre(read), Layers(read), Follow(read)};
+    return ViewMemory{Window(read, screen), Zoom(read), Centre(read), Follow(read)};
 }
 
 std::vector<std::pair<std::string_view, std::string>> ViewMemoryTexts(const ViewMemory& view) {
@@ -138,13 +119,6 @@ std::vector<std::pair<std::string_view, std::string>> ViewMemoryTexts(const View
     if (view.Centre) {
         texts.emplace_back(kCentreLatitudeKey, FixedDegrees(view.Centre->Latitude));
         texts.emplace_back(kCentreLongitudeKey, FixedDegrees(view.Centre->Longitude));
-    }
-    if (view.Layers) {
-        LayerSwitches layers = *view.Layers;
-        const auto switches = SwitchesOf(layers);
-        for (std::size_t i = 0; i < switches.size(); ++i) {
-            texts.emplace_back(kLayerKeys[i], *switches[i] == 1 ? "1" : "0");
-        }
     }
     if (view.FollowAircraft) {
         texts.emplace_back(kFollowAircraftKey, *view.FollowAircraft ? "1" : "0");

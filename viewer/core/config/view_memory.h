@@ -1,7 +1,8 @@
 #pragma once
 // The view remembered from one run to the next: the window's size and place,
-// the zoom step, the map's centre, the layers and whether the view follows
-// the aircraft, kept in config.ini's section kViewSection (config_keys.h).
+// the zoom step, the map's centre and whether the view follows the aircraft,
+// kept in config.ini's section kViewSection (config_keys.h). The layers are
+// kept as each is switched (setting_writes.h).
 //
 // What is read is checked: a value that is missing, not a number or out of
 // its range counts as not remembered (the window then uses its own start),
@@ -18,7 +19,6 @@
 
 #include "settings/settings.h"
 #include "viewer/core/geometry/map_point.h"
-#include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer {
 
@@ -31,8 +31,7 @@ struct WindowPlace {
 struct ViewMemory {
     std::optional<WindowPlace> Window;
     std::optional<std::int16_t> ZoomLevel;
-    std::optional<GeoPoint> Centre;       // degrees, inside the map's frame
-    std::optional<LayerSwitches> Layers;  // nothing when no layer was stored
+    std::optional<GeoPoint> Centre;  // degrees, inside the map's frame
     std::optional<bool> FollowAircraft;
 };
 

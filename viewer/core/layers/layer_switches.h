@@ -6,9 +6,11 @@
 
 namespace quorvel::viewer {
 
-// Each 0 (off) or 1 (on). The map's six switches live for the run: start-up
-// and "Clear all" set them to 0. The view's aids after them are the user's
-// settings, kept in config.ini.
+// The layers, named for the layer table's rows (layer_table.h).
+enum class Layer { Grid, Terrain, Cities, Airfields, Objects, Water, RangeRings, ScaleBar };
+
+// Each 0 (off) or 1 (on), every one kept in config.ini. The map's six come
+// first: "Clear all" sets them to 0; the view's aids after them stay.
 struct LayerSwitches {
     std::int16_t ShowGrid = 0;
     std::int16_t ShowTerrain = 0;

@@ -16,9 +16,9 @@ bool LayerOn(const LayerSwitches& flags, Layer layer) {
     return flags.*RowOf(layer).Switch != 0;
 }
 
-void SwitchRunLayersOff(LayerSwitches& flags) {
+void SwitchMapLayersOff(LayerSwitches& flags) {
     for (const LayerRow& row : kLayerRows) {
-        if (row.StoredAs.empty()) {
+        if (row.Group == LayerGroup::Map) {
             flags.*row.Switch = 0;
         }
     }

@@ -1,32 +1,32 @@
 #pragma once
-// The map's layers, one row each: its switch, tool button and View menu item,
-// where its caption comes from, how its command works, its drawer and that
-// drawer's step in each of the two redraw orders, the marker pictures it
-// shows, its painter's step in the canvas's stack and whether config.ini
-// keeps it. The legend follows the switches (legend.h).
+// The map's layers, one row each, and the one place a layer is described:
+// its switch, how its command works, its drawer and that drawer's step in
+// each of the two redraw orders, its painter's step in the canvas's stack,
+// the marker pictures it shows, its piece of the legend, its captions, and
+// where config.ini keeps it.
 //
 // Everything that treats layers alike goes through the rows: RedrawLayers
-// calls the drawers in the steps they give, ClearLayers and the start switch
-// off what lives for the run, the window builds its layer buttons and menu
-// items from them, runs their commands, shows their check marks and their
-// captions and stores the switches that config.ini keeps.
+// calls the drawers in the steps they give, ClearLayers switches off the
+// map's layers, LegendFor composes the legend from their pieces, the
+// settings read and write their keys (viewer/core/config), and the window
+// builds its layer buttons and menu items, runs their commands, shows their
+// check marks and their captions. The window's own half of a row (its
+// widgets' names, its button's place, its painter) stands in
+// viewer/app/layer_controls.cpp.
 //
-// A new layer is a switch in LayerSwitches, a Layer, a row, and either a
-// drawer that adds markers to the pool or a painter at a step of its own in
-// Stack (the window's painters: viewer/app/map_painters.cpp).
+// Adding a layer: the viewer's README ("Adding a layer") lists the files.
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "viewer/core/config/config_keys.h"
 #include "viewer/core/language.h"
 #include "viewer/core/layers/database_layers.h"
 #include "viewer/core/layers/layer_switches.h"
 #include "viewer/core/layers/map_layers.h"
 
 namespace quorvel::viewer {
-
-enum class Layer { Grid, Terrain, Cities, Airfields, Objects, Water, RangeRings, ScaleBar };
 
 // The canvas paints from the bottom up, one painter for each step; this is
 // the one place that orders them.
@@ -65,23 +65,36 @@ struct DrawerSteps {
     int ObjectsOnTop = 0;
 };
 
-// The layer's button in the tool bar's row: its name and left edge (twips);
-// no name, no button.
-struct LayerButton {
-    const char* Name = nullptr;
-    double Left = 0;
-};
-
-// The layer's item in the View menu. A designed item takes its caption from
-// place CaptionPlace of MenuCaptions (and shows BuiltIn until then), and so
-// does its button's tooltip; an item added to the design (place 0) has its
-// own captions, and its button their text as tooltip.
-struct LayerItem {
-    const char* Name = nullptr;
+// The layer's item in the View menu and its button's tooltip. A designed
+// item takes its caption from place CaptionPlace of MenuCaptions (and shows
+// BuiltIn until then); an item added to the design (place 0) has its own
+// captions.
+struct LayerCaptions {
     int CaptionPlace = 0;
     const char* BuiltIn = nullptr;
     const char* German = nullptr;
     const char* English = nullptr;
+};
+
+// Which layers "Clear all" switches off: the map's content, not the view's
+// aids.
+enum class LayerGroup { Map, Aid };
+
+// Where config.ini keeps the layer's switch, "1" or "0".
+struct KeptAs {
+    std::string_view Section;
+    std::string_view Key;
+};
+
+// The layer's part of the legend (legend.h): a piece of the map's strip, a
+// group of the markers' key (at its place, top to bottom), or what it
+// changes of the map's own pieces: the background they are drawn for, the
+// river drawn as the overlay.
+enum class LegendRole { None, MapEntry, MarkerGroup, Background, River };
+struct LegendPiece {
+    LegendRole Role = LegendRole::None;
+    std::string_view Piece;  // "Legend_<piece>_de.gif"; a background's suffix
+    int Place = 0;           // a marker group's, from the top
 };
 
 // The marker pictures a layer shows: "data/Object_NN.gif" for Typ First to
@@ -100,10 +113,11 @@ struct LayerRow {
     void (*Draw)(ViewerState&) = nullptr;                  // a Markers layer's drawer
     DrawerSteps Steps{};
     Stack PaintedIn;
-    LayerButton Button{};
-    LayerItem Item{};
+    LayerCaptions Item{};
     TypRange Typs{};
-    std::string_view StoredAs{};  // its key in config.ini; "" for a switch of the run
+    LegendPiece Legend{};
+    LayerGroup Group = LayerGroup::Map;
+    KeptAs Kept{};
 };
 
 // In the View menu's order.
@@ -115,14 +129,16 @@ inline constexpr LayerRow kLayerRows[] = {
      .Draw = &DrawGrid,
      .Steps = {.CitiesOnTop = 3, .ObjectsOnTop = 3},
      .PaintedIn = Stack::Markers,
-     .Button = {"cmd_ViewGrid", 840},
-     .Item = {"mnu_ViewGrid", 12, "Grid einblenden"}},
+     .Item = {12, "Grid einblenden"},
+     .Legend = {LegendRole::MapEntry, "grid"},
+     .Kept = {kViewSection, "ShowGrid"}},
     {.Id = Layer::Terrain,
      .Switch = &LayerSwitches::ShowTerrain,
      .Kind = LayerKind::MapPicture,
      .PaintedIn = Stack::MapPicture,
-     .Button = {"cmd_ViewTerrain", 1180},
-     .Item = {"mnu_ViewTerrain", 13, "Terrain einblenden"}},
+     .Item = {13, "Terrain einblenden"},
+     .Legend = {LegendRole::Background, "_terrain"},
+     .Kept = {kViewSection, "ShowTerrain"}},
     {.Id = Layer::Cities,
      .Switch = &LayerSwitches::ShowCities,
      .Kind = LayerKind::Markers,
@@ -130,9 +146,10 @@ inline constexpr LayerRow kLayerRows[] = {
      .Draw = &DrawCities,
      .Steps = {.CitiesOnTop = 6, .ObjectsOnTop = 4},
      .PaintedIn = Stack::Markers,
-     .Button = {"cmd_SetCity", 2180},
-     .Item = {"mnu_ViewCity", 14, "St\u00e4dte einblenden"},
-     .Typs = {17, 19}},
+     .Item = {14, "Städte einblenden"},
+     .Typs = {17, 19},
+     .Legend = {LegendRole::MarkerGroup, "cities", 3},
+     .Kept = {kViewSection, "ShowCities"}},
     {.Id = Layer::Airfields,
      .Switch = &LayerSwitches::ShowAirfields,
      .Kind = LayerKind::Markers,
@@ -140,9 +157,10 @@ inline constexpr LayerRow kLayerRows[] = {
      .Draw = &DrawAirfields,
      .Steps = {.CitiesOnTop = 4, .ObjectsOnTop = 5},
      .PaintedIn = Stack::Markers,
-     .Button = {"cmd_SetAirport", 2500},
-     .Item = {"mnu_view_airfields", 15, "View Airfields"},
-     .Typs = {11, 16}},
+     .Item = {15, "View Airfields"},
+     .Typs = {11, 16},
+     .Legend = {LegendRole::MarkerGroup, "airfields", 2},
+     .Kept = {kViewSection, "ShowAirfields"}},
     {.Id = Layer::Objects,
      .Switch = &LayerSwitches::ShowObjects,
      .Kind = LayerKind::Markers,
@@ -150,11 +168,12 @@ inline constexpr LayerRow kLayerRows[] = {
      .Draw = &DrawObjects,
      .Steps = {.CitiesOnTop = 5, .ObjectsOnTop = 6},
      .PaintedIn = Stack::Markers,
-     .Button = {"cmd_SetObjects", 2840},
-     .Item = {"mnu_ViewObjects", 16, "Hindernisse einblenden"},
-     .Typs = {1, 10}},
+     .Item = {16, "Hindernisse einblenden"},
+     .Typs = {1, 10},
+     .Legend = {LegendRole::MarkerGroup, "obstacles", 1},
+     .Kept = {kViewSection, "ShowObjects"}},
     // Added to the design: a button on the designed place of the hidden
-    // cmd_ViewWater, and a menu item.
+    // cmd_ViewWater (layer_controls.cpp), and a menu item.
     {.Id = Layer::Water,
      .Switch = &LayerSwitches::ShowWater,
      .Kind = LayerKind::Markers,
@@ -162,28 +181,29 @@ inline constexpr LayerRow kLayerRows[] = {
      .Draw = &DrawWater,
      .Steps = {.CitiesOnTop = 7, .ObjectsOnTop = 7},
      .PaintedIn = Stack::Markers,
-     .Button = {"cmd_ViewWater", 1520},
-     .Item = {.Name = "mnu_ViewWater",
-              .German = "Gew\u00e4sser einblenden",
-              .English = "View Water"}},
+     .Item = {.German = "Gewässer einblenden", .English = "View Water"},
+     .Legend = {LegendRole::River, "river_overlay"},
+     .Kept = {kViewSection, "ShowWater"}},
     {.Id = Layer::RangeRings,
      .Switch = &LayerSwitches::ShowRangeRings,
      .Kind = LayerKind::Painted,
      .PaintedIn = Stack::RangeRings,
-     .Item = {.Name = "mnu_RangeRings", .German = "Entfernungsringe", .English = "Range Rings"},
-     .StoredAs = "RangeRings"},
+     .Item = {.German = "Entfernungsringe", .English = "Range Rings"},
+     .Group = LayerGroup::Aid,
+     .Kept = {kLanguageSection, "RangeRings"}},
     {.Id = Layer::ScaleBar,
      .Switch = &LayerSwitches::ShowScaleBar,
      .Kind = LayerKind::Painted,
      .PaintedIn = Stack::ScaleBar,
-     .Item = {.Name = "mnu_ScaleBar", .German = "Ma\u00dfstab", .English = "Scale Bar"},
-     .StoredAs = "ScaleBar"},
+     .Item = {.German = "Maßstab", .English = "Scale Bar"},
+     .Group = LayerGroup::Aid,
+     .Kept = {kLanguageSection, "ScaleBar"}},
 };
 
 const LayerRow& RowOf(Layer layer);
 
 // The caption of an item added to the design, in language.
-inline const char* OwnCaption(const LayerItem& item, Language language) {
+inline const char* OwnCaption(const LayerCaptions& item, Language language) {
     return language == Language::German ? item.German : item.English;
 }
 
@@ -191,8 +211,7 @@ inline const char* OwnCaption(const LayerItem& item, Language language) {
 std::int16_t& LayerSwitch(LayerSwitches& flags, Layer layer);
 bool LayerOn(const LayerSwitches& flags, Layer layer);
 
-// Start-up and ClearLayers: every switch of the run 0; those config.ini
-// keeps stay.
-void SwitchRunLayersOff(LayerSwitches& flags);
+// ClearLayers: every switch of the map's layers 0; the view's aids stay.
+void SwitchMapLayersOff(LayerSwitches& flags);
 
 }  // namespace quorvel::viewer

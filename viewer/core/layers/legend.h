@@ -8,15 +8,17 @@
 // picture stands.
 //
 // The map's entries are those of the background shown (the plain map's
-// cream for Germany unless the terrain is on), the river in the overlay's
-// colour while the water overlay lies on the map, the grid's line while the
-// grid is drawn; the markers' key holds the groups of the layers on.
+// unless a layer on gives another, as the terrain does), the river as a
+// layer on draws it (the water overlay's colour) or else the background's,
+// the border and the state lines, then the entries of the layers on; the
+// markers' key holds the groups of the layers on, at their places. Each
+// layer's part is its row's LegendPiece (layer_table.h).
 
 #include <string>
 #include <vector>
 
 #include "viewer/core/language.h"
-#include "viewer/core/viewer_state.h"
+#include "viewer/core/layers/layer_switches.h"
 
 namespace quorvel::viewer {
 

@@ -58,7 +58,7 @@ void ClearLayers(ViewerState& state, PictureLoader& pictures) {
     LoadCanvasPicture(
         state, pictures,
         MapPicturePath(state.ProgramFolder, state.ZoomLevel, MapPicture::PlainLowerCase));
-    SwitchRunLayersOff(state.LayerFlags);
+    SwitchMapLayersOff(state.LayerFlags);
     ClearMarkers(state.MarkerPool);
     // Clearing everything leaves the state view too: its markers are gone.
     LeaveStateView(state);
