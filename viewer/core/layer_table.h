@@ -144,7 +144,7 @@ inline constexpr LayerRow kLayerRows[] = {
      .Steps = {.CitiesOnTop = 6, .ObjectsOnTop = 4},
      .PaintedIn = Stack::Markers,
      .Button = {"cmd_SetCity", 2180},
-     .Item = {"mnu_ViewCity", 14, "St\u00e4dte einblenden"},
+     .Item = {"mnu_ViewCity", 14, "Städte einblenden"},
      .Typs = {17, 19}},
     {.Id = Layer::Airfields,
      .Switch = &LayerSwitches::ShowAirfields,
@@ -176,9 +176,7 @@ inline constexpr LayerRow kLayerRows[] = {
      .Steps = {.CitiesOnTop = 7, .ObjectsOnTop = 7},
      .PaintedIn = Stack::Markers,
      .Button = {"cmd_ViewWater", 1520},
-     .Item = {.Name = "mnu_ViewWater",
-              .German = "Gew\u00e4sser einblenden",
-              .English = "View Water"}},
+     .Item = {.Name = "mnu_ViewWater", .German = "Gewässer einblenden", .English = "View Water"}},
     {.Id = Layer::RangeRings,
      .Switch = &LayerSwitches::ShowRangeRings,
      .Kind = LayerKind::Painted,
@@ -189,7 +187,7 @@ inline constexpr LayerRow kLayerRows[] = {
      .Switch = &LayerSwitches::ShowScaleBar,
      .Kind = LayerKind::Painted,
      .PaintedIn = Stack::ScaleBar,
-     .Item = {.Name = "mnu_ScaleBar", .German = "Ma\u00dfstab", .English = "Scale Bar"},
+     .Item = {.Name = "mnu_ScaleBar", .German = "Maßstab", .English = "Scale Bar"},
      .StoredAs = "ScaleBar"},
 };
 
