@@ -2,14 +2,14 @@
 // The map's layers, one row each: its switch, tool button and View menu item,
 // where its caption comes from, how its command works, its drawer and that
 // drawer's step in each of the two redraw orders, the marker pictures it
-// shows, its painter's step in the canvas's stack and whether config.ini
-// keeps it. The legend follows the switches (legend.h).
+// shows, its painter's step in the canvas's stack and its key in config.ini
+// where it has one of its own. The legend follows the switches (legend.h).
 //
 // Everything that treats layers alike goes through the rows: RedrawLayers
 // calls the drawers in the steps they give, ClearLayers and the start switch
-// off what lives for the run, the window builds its layer buttons and menu
+// off the map's switches (those without a key), the window builds its layer buttons and menu
 // items from them, runs their commands, shows their check marks and their
-// captions and stores the switches that config.ini keeps.
+// captions and stores the switches that have a key.
 //
 // A new layer is a switch in LayerSwitches, a Layer, a row, and either a
 // drawer that adds markers to the pool or a painter at a step of its own in
@@ -25,9 +25,10 @@
 
 namespace quorvel::viewer {
 
-// Each 0 (off) or 1 (on). The map's six switches live for the run: start-up
-// and "Clear all" set them to 0. The view's aids after them are the user's
-// settings, kept in config.ini.
+// Each 0 (off) or 1 (on). The map's six switches belong to the view:
+// start-up and "Clear all" set them to 0, and the view kept between runs
+// (view_memory.h, section Ansicht) sets them again at start. The view's aids
+// after them are the user's settings, kept under their rows' StoredAs.
 struct LayerSwitches {
     std::int16_t ShowGrid = 0;
     std::int16_t ShowTerrain = 0;
@@ -116,7 +117,7 @@ struct LayerRow {
     LayerButton Button{};
     LayerItem Item{};
     TypRange Typs{};
-    std::string_view StoredAs{};  // its key in config.ini; "" for a switch of the run
+    std::string_view StoredAs{};  // its key in Sprache; "" for a map switch (view_memory.h)
 };
 
 // In the View menu's order.
