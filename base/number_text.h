@@ -1,6 +1,6 @@
 #pragma once
-// The one text of a number with fifteen significant digits, the way the
-// system turns a double into text (Visual Basic's Str/CStr, C's "%.15G"):
+// The one text of a number with fifteen significant digits: C's "%.15G"
+// with decimalSeparator for the point. That is:
 //
 // - at most 15 significant digits, rounded; trailing zeros and a trailing
 //   decimal separator dropped: 52.5 -> "52.5", 1.0 / 3 -> "0.333333333333333",
@@ -12,8 +12,8 @@
 //   1e15 -> "1E+15";
 // - the C locale is never consulted.
 //
-// Total: every double has a text ("inf", "-inf" and "nan" for the
-// non-finite ones).
+// Total: every double has a text; the non-finite ones, unlike "%.15G"'s,
+// in small letters: "inf", "-inf" and "nan".
 
 #include <string>
 #include <string_view>

@@ -49,8 +49,10 @@ std::string ConfigFilePath();
 // when the entry would break the file: a line break or NUL in any text, '=' in
 // the key, or a key beginning with '['.
 //
-// The thin wrapper, with the classic error 5, over TryWriteSetting; a
-// refusal of the platform for want of rights is AccessDenied().
+// TryWriteSetting's steps answered in the classic form: error 5 for every
+// failure, and a refusal of the platform for want of rights AccessDenied().
+// It takes the steps itself rather than wrapping TryWriteSetting, whose code 5
+// on Windows can be a refused text or the platform's "access denied".
 WriteResult WriteSetting(std::string_view section, std::string_view key, std::string_view value,
                          std::string_view file = {});
 

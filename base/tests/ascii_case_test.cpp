@@ -20,12 +20,12 @@ const std::vector<FoldCase>& FoldCases() {
     static const std::vector<FoldCase> cases = {
         {"Bayern_01.BGL", "bayern_01.bgl", true},
         {"ABCXYZ", "abcxyz", true},
-        {"@[`{", "`{@[", false},          // the neighbours of the letters don't fold
-        {"I", "i", true},                 // not the Turkish dotless i
-        {"\xC4", "\xE4", false},          // Windows-1252 Ä and ä: not ASCII
-        {"\xC3\x84", "\xC3\xA4", false},  // UTF-8 Ä and ä
-        {"\xC4\xB0", "i", false},         // UTF-8 İ
-        {"stra\xC3\x9F\x65", "STRASSE", false},
+        {"@[`{", "`{@[", false},  // the neighbours of the letters don't fold
+        {"I", "i", true},         // not the Turkish dotless i
+        {"\xC4", "\xE4", false},  // Windows-1252 Ä and ä: not ASCII
+        {"Ä", "ä", false},        // UTF-8 Ä and ä
+        {"İ", "i", false},        // UTF-8 İ
+        {"straße", "STRASSE", false},
         {"", "", true},
         {"a", "ab", false},
     };

@@ -40,7 +40,7 @@ TEST(LineBreaksTest, PathsMayBreakAfterTheirSeparatorsOnly) {
         // adds nothing: the break is there already.
         {"a/ b- c/\nd-", "a/ b- c/\nd-"},
         {"\\\\server\\share", "\\|\\|server\\|share"},
-        {"M\u00fcnchen/St\u00e4dte (Ordner)", "M\u00fcnchen/|St\u00e4dte (Ordner)"},
+        {"München/Städte (Ordner)", "München/|Städte (Ordner)"},
         {"Die Datenbank fehlt (/x/objects.jpg): leer.",
          "Die Datenbank fehlt (/|x/|objects.jpg): leer."},
     };

@@ -33,7 +33,10 @@ TEST(FifteenDigitText, WritesFifteenDigitsTheSeparatorAndACapitalExponent) {
         {0.0001, ".", "0.0001"},
         {0.00001, ".", "1E-05"},
         {50.123456, ".", "50.123456"},
-        {50.5, "\xC2\xB7", "50\xC2\xB7\x35"},
+        {50.5, "·", "50·5"},
+        {std::numeric_limits<double>::infinity(), ",", "inf"},
+        {-std::numeric_limits<double>::infinity(), ",", "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), ",", "nan"},
     };
     for (const NumberCase& c : cases) {
         EXPECT_EQ(FifteenDigitText(c.value, c.separator), c.text) << c.value;

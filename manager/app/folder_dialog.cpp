@@ -23,7 +23,7 @@ void Word(QFileDialog& dialog, bool german) {
     dialog.setLabelText(QFileDialog::FileType,
                         german ? QStringLiteral("Dateityp:") : QStringLiteral("Files of type:"));
     dialog.setLabelText(QFileDialog::Accept,
-                        german ? QStringLiteral("Ausw\u00e4hlen") : QStringLiteral("Choose"));
+                        german ? QStringLiteral("Auswählen") : QStringLiteral("Choose"));
     dialog.setLabelText(QFileDialog::Reject,
                         german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
 }

@@ -368,7 +368,7 @@ void MainWindow::ShowSetApplied() {
     const bool german = IsGerman(state_);
     const QString name = ToQString(german ? setApplied_->german : setApplied_->english);
     lblStatus_->setText(
-        german ? QStringLiteral("Set \u201E%1\u201C angewendet: Speichern "
+        german ? QStringLiteral("Set „%1“ angewendet: Speichern "
                                 "schaltet die Dateien um.")
                      .arg(name)
                : QStringLiteral("Set \"%1\" applied: Save switches the files.").arg(name));

@@ -123,7 +123,7 @@ QFrame* NoticeArea::NewRow(const Notice& notice) {
 
     auto* dismiss = new QToolButton(frame);
     dismiss->setObjectName(QStringLiteral("dismiss"));
-    dismiss->setText(QStringLiteral("\u00D7"));
+    dismiss->setText(QStringLiteral("×"));
     dismiss->setAutoRaise(true);
     layout->addWidget(dismiss, 0, Qt::AlignVCenter);
     connect(dismiss, &QToolButton::clicked, this, [this, id] { Withdraw(ToUtf8(id)); });

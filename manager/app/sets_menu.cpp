@@ -100,7 +100,7 @@ std::optional<std::string> AskName(QWidget& owner, const ManagerState& state, bo
         if (problem == SetNameProblem::Taken && !renaming &&
             Ask(owner,
                 In(german, "A set named \"%1\" exists. Replace it?",
-                   "Ein Set \xE2\x80\x9E%1\xE2\x80\x9C gibt es schon. Ersetzen?")
+                   "Ein Set „%1“ gibt es schon. Ersetzen?")
                     .arg(ToQString(name)),
                 german, "SetReplaceQuestion")) {
             return name;
@@ -112,9 +112,8 @@ std::optional<std::string> AskName(QWidget& owner, const ManagerState& state, bo
 }
 
 void TellRefused(QWidget& owner, bool german) {
-    Tell(owner,
-         In(german, "config.ini could not be written: the sets stay as they were.",
-            "config.ini lie\xC3\x9F sich nicht schreiben: die Sets bleiben, wie sie waren."));
+    Tell(owner, In(german, "config.ini could not be written: the sets stay as they were.",
+                   "config.ini ließ sich nicht schreiben: die Sets bleiben, wie sie waren."));
 }
 
 }  // namespace
@@ -200,12 +199,9 @@ void SetsMenu::Manage() {
     apply->setObjectName(QStringLiteral("cmdSetApply"));
     auto* rename = new QPushButton(In(german, "&Rename...", "&Umbenennen..."), &dialog);
     rename->setObjectName(QStringLiteral("cmdSetRename"));
-    auto* remove = new QPushButton(In(german, "&Delete", "&L\xC3\xB6schen"), &dialog);
+    auto* remove = new QPushButton(In(german, "&Delete", "&Löschen"), &dialog);
     remove->setObjectName(QStringLiteral("cmdSetDelete"));
-    auto* close = new QPushButton(In(german, "&Close",
-                                     "&Schlie\xC3\x9F"
-                                     "en"),
-                                  &dialog);
+    auto* close = new QPushButton(In(german, "&Close", "&Schließen"), &dialog);
     close->setObjectName(QStringLiteral("cmdSetClose"));
 
     auto* buttons = new QVBoxLayout;
@@ -286,8 +282,7 @@ void SetsMenu::Manage() {
     connect(remove, &QPushButton::clicked, &dialog, [&] {
         const ScenerySet* set = current();
         if (set == nullptr || !Ask(dialog,
-                                   In(german, "Delete the set \"%1\"?",
-                                      "Das Set \xE2\x80\x9E%1\xE2\x80\x9C l\xC3\xB6schen?")
+                                   In(german, "Delete the set \"%1\"?", "Das Set „%1“ löschen?")
                                        .arg(ToQString(set->name)),
                                    german, "SetDeleteQuestion")) {
             return;

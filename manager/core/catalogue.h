@@ -36,7 +36,7 @@ constexpr AreaRow Addon(std::string_view key, std::string_view caption) {
 }  // namespace detail
 
 inline constexpr std::array<AreaRow, kAreaCount> AreaCatalogue{{
-    detail::State("BW", "Baden-Wuerttemberg", "Baden-W\xC3\xBCrttemberg"),
+    detail::State("BW", "Baden-Wuerttemberg", "Baden-Württemberg"),
     detail::State("BY", "Bayern", "Bayern"),
     detail::State("BE", "Berlin", "Berlin"),
     detail::State("BB", "Brandenburg", "Brandenburg"),
@@ -51,7 +51,7 @@ inline constexpr std::array<AreaRow, kAreaCount> AreaCatalogue{{
     detail::State("SN", "Sachsen", "Sachsen"),
     detail::State("ST", "Sachsen-Anhalt", "Sachsen-Anhalt"),
     detail::State("SH", "Schleswig-Holstein", "Schleswig-Holstein"),
-    detail::State("TH", "Thueringen", "Th\xC3\xBCringen"),
+    detail::State("TH", "Thueringen", "Thüringen"),
     detail::Addon("VD1", "Valdora 1"),
     detail::Addon("VD2", "Valdora 2"),
     detail::Addon("VD3", "Valdora 3"),

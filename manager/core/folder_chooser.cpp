@@ -3,8 +3,7 @@
 namespace quorvel::manager {
 
 std::string_view ChooserTitle(std::string_view languageCode) {
-    return languageCode == "de" ? "Bitte Scenery Ordner ausw\xC3\xA4hlen"
-                                : "Please Choose Scenery Folder";
+    return languageCode == "de" ? "Bitte Scenery Ordner auswählen" : "Please Choose Scenery Folder";
 }
 
 std::string WrongFolderText(std::string_view addonName, std::string_view folder, bool german) {

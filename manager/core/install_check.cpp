@@ -52,7 +52,7 @@ std::string ConfigTroubleText(ConfigTrouble trouble, const std::string& path, bo
                                 ": every area shows as switched off, and no scenery folder is "
                                 "known.";
         case ConfigTrouble::NoSwitches:
-            return german ? "config.ini enth\xC3\xA4lt keine Schalter des Managers" + where +
+            return german ? "config.ini enthält keine Schalter des Managers" + where +
                                 ": jeder Bereich erscheint ausgeschaltet, bis Sie ihn umschalten."
                           : "config.ini holds no switches of the manager" + where +
                                 ": every area shows as switched off until you switch it.";
@@ -76,7 +76,7 @@ std::string PictureTroubleText(const PictureTrouble& trouble, const std::string&
     return german ? count + (trouble.count == 1 ? " Bild in " : " Bilder in ") + folder +
                         (trouble.count == 1 ? " konnte" : " konnten") +
                         " nicht gelesen werden (zuerst " + trouble.first +
-                        "): eingebaute Bilder stehen f\xC3\xBCr sie."
+                        "): eingebaute Bilder stehen für sie."
                   : count + (trouble.count == 1 ? " picture" : " pictures") + " in " + folder +
                         " could not be read (first " + trouble.first +
                         "): built-in pictures stand in for them.";

@@ -82,8 +82,8 @@ std::vector<ScenerySet> BuiltInSets(bool german) {
     return {
         BuiltIn(german ? "Alle ein" : "All on", EveryArea(), true),
         BuiltIn(german ? "Alle aus" : "All off", EveryArea(), false),
-        BuiltIn(german ? "Alle Bundesl\xC3\xA4nder ein" : "All states on", StatesOnly(), true),
-        BuiltIn(german ? "Alle Bundesl\xC3\xA4nder aus" : "All states off", StatesOnly(), false),
+        BuiltIn(german ? "Alle Bundesländer ein" : "All states on", StatesOnly(), true),
+        BuiltIn(german ? "Alle Bundesländer aus" : "All states off", StatesOnly(), false),
         BuiltIn(german ? "Alle anderen Addons ein" : "All other add-ons on", AddonsOnly(), true),
         BuiltIn(german ? "Alle anderen Addons aus" : "All other add-ons off", AddonsOnly(), false),
     };
@@ -212,19 +212,18 @@ std::string SetNameProblemText(SetNameProblem problem, bool german) {
         case SetNameProblem::Empty:
             return german ? "Bitte einen Namen eingeben." : "Please enter a name.";
         case SetNameProblem::TooLong:
-            return german ? "Der Name ist zu lang (h\xC3\xB6"
-                            "chstens 60 Zeichen)."
+            return german ? "Der Name ist zu lang (höchstens 60 Zeichen)."
                           : "The name is too long (60 characters at most).";
         case SetNameProblem::BadCharacter:
             return german ? "Der Name darf kein \"=\" enthalten und nicht mit \"[\" oder \";\" "
                             "beginnen."
                           : "The name may not hold \"=\" nor begin with \"[\" or \";\".";
         case SetNameProblem::NotInCodePage:
-            return german ? "Der Name enth\xC3\xA4lt ein Zeichen, das config.ini nicht speichern "
+            return german ? "Der Name enthält ein Zeichen, das config.ini nicht speichern "
                             "kann."
                           : "The name holds a character that config.ini can't store.";
         case SetNameProblem::BuiltIn:
-            return german ? "Dieser Name geh\xC3\xB6rt einem eingebauten Set."
+            return german ? "Dieser Name gehört einem eingebauten Set."
                           : "This name belongs to a built-in set.";
         case SetNameProblem::Taken:
             return german ? "Ein Set dieses Namens gibt es schon."
@@ -305,9 +304,9 @@ std::string MissingFoldersText(std::string_view name, const std::vector<std::siz
                  (german ? " weitere" : " more");
     }
     const std::string set(name);
-    return german ? "Set \xE2\x80\x9E" + set +
-                        "\xE2\x80\x9C angewendet. Der Ordner fehlt oder ist nicht "
-                        "eingestellt f\xC3\xBCr: " +
+    return german ? "Set „" + set +
+                        "“ angewendet. Der Ordner fehlt oder ist nicht "
+                        "eingestellt für: " +
                         names + ". Deren Dateien kann Speichern nicht umschalten."
                   : "Set \"" + set + "\" applied. The folder is missing or not set for: " + names +
                         ". A save can't switch their files.";

@@ -31,7 +31,7 @@ std::string SetContentText(const SetSwitches& on, const SetSwitches& held, AreaK
         }
     }
     const bool states = kind == AreaKind::State;
-    const std::string what = states ? (german ? "Bundesl\xC3\xA4nder" : "States")
+    const std::string what = states ? (german ? "Bundesländer" : "States")
                                     : (german ? "Andere Addons" : "Other add-ons");
     const std::size_t heldCount = onNames.size() + offNames.size();
     if (heldCount == 0) {

@@ -46,7 +46,7 @@ TEST(SceneryFolder, UsesThePlatformSeparatorByDefault) {
 }
 
 TEST(ChooserTitle, OnlyExactlyDeIsGerman) {
-    EXPECT_EQ(ChooserTitle("de"), "Bitte Scenery Ordner ausw\xC3\xA4hlen");
+    EXPECT_EQ(ChooserTitle("de"), "Bitte Scenery Ordner auswählen");
     for (const char* code : {"", "en", "DE", "English"}) {
         EXPECT_EQ(ChooserTitle(code), "Please Choose Scenery Folder") << code;
     }

@@ -84,9 +84,9 @@ TEST(SetName, RefusesWhatTheFileOrTheUserCouldMistake) {
     }
     EXPECT_EQ(CheckSetName(std::string(60, 'x'), stored), SetNameProblem::None);
     EXPECT_EQ(CheckSetName(std::string(61, 'x'), stored), SetNameProblem::TooLong);
-    EXPECT_EQ(CheckSetName(std::string(60, 'x') + "\xC3\xA4", stored), SetNameProblem::TooLong)
+    EXPECT_EQ(CheckSetName(std::string(60, 'x') + "ä", stored), SetNameProblem::TooLong)
         << "letters are counted, not bytes";
-    EXPECT_EQ(CheckSetName(std::string(59, 'x') + "\xC3\xA4", stored), SetNameProblem::None);
+    EXPECT_EQ(CheckSetName(std::string(59, 'x') + "ä", stored), SetNameProblem::None);
     // Renaming a set to its own name in other letters is no clash.
     EXPECT_EQ(CheckSetName("GLIDING", stored, "Gliding"), SetNameProblem::None);
     EXPECT_EQ(CheckSetName("North only", stored, "Gliding"), SetNameProblem::Taken);

@@ -14,11 +14,7 @@
 # (scripts/lib/wine.sh) and DISPLAY.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-
-fail() {
-    echo "windows black-box: $*" >&2
-    exit 1
-}
+source "$repo/scripts/lib/gui-test.sh" "windows black-box"
 
 unpack() {
     local zip=$1 dest=$2

@@ -1,5 +1,5 @@
 # Checks of the Windows package that several black-box runs share. Sourcing
-# this file defines functions only; they need `fail MESSAGE` of the caller.
+# this file defines functions only; they need `fail MESSAGE` (gui-test.sh).
 
 # ini_value FILE SECTION KEY: the value as the profile functions read it
 # (section and key in any letter case, blanks around the value dropped);

@@ -20,7 +20,7 @@
 # runs a wineserver of its own for the prefix build/wineprefix-installer.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$repo/scripts/lib/xvfb.sh"
+source "$repo/scripts/lib/gui-test.sh" "windows installer"
 source "$repo/scripts/lib/windows-checks.sh"
 
 setup=$1 bin=$2 artifacts=$3
@@ -31,11 +31,6 @@ wine=("$QUORVEL_WINE_DIR/wine64")
 fs2004='C:\Program Files (x86)\Microsoft Games\Flight Simulator 9'
 install_win="$fs2004\\Addon Scenery\\Quorvel"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvel'
-
-fail() {
-    echo "windows installer: $*" >&2
-    exit 1
-}
 
 # The Unix path of a path on Wine's drive C:.
 unix_path() {

@@ -8,16 +8,11 @@
 # wineserver and DISPLAY.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$repo/scripts/lib/xvfb.sh"
+source "$repo/scripts/lib/gui-test.sh" "windows zip"
 source "$repo/scripts/lib/windows-checks.sh"
 install=$1 artifacts=$2
 scenery="$install/Scenery"
 ini="$install/config.ini"
-
-fail() {
-    echo "windows zip: $*" >&2
-    exit 1
-}
 
 pid=
 cleanup() {

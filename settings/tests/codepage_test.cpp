@@ -43,9 +43,9 @@ TEST(Codepage, RefusesCharactersTheCodePageLacksAndBrokenUtf8AndSaysWhere) {
         std::string_view message;
     };
     const Case cases[] = {
-        {"\xCE\xA9", Unconvertible::NotInCodePage,  // Greek capital omega
+        {"Ω", Unconvertible::NotInCodePage,  // Greek capital omega
          "U+03A9 at byte 0 has no Windows-1252 byte"},
-        {"\xE2\x82\xAC\xF0\x9F\x98\x80", Unconvertible::NotInCodePage,  // euro sign, emoji
+        {"€😀", Unconvertible::NotInCodePage,  // euro sign, emoji
          "U+1F600 at byte 3 has no Windows-1252 byte"},
         {"\xC3", Unconvertible::NotUtf8, "byte 0 is not UTF-8"},            // cut short
         {"\xC0\x80", Unconvertible::NotUtf8, "byte 0 is not UTF-8"},        // overlong zero
@@ -65,7 +65,7 @@ TEST(Codepage, ReplacesWhatItCannotConvertByQuestionMarksOnRequest) {
     EXPECT_EQ(Utf8ToWindows1252Replacing("Grüße"),
               "Gr\xFC\xDF"
               "e");
-    EXPECT_EQ(Utf8ToWindows1252Replacing("\xCE\xA9mega \xF0\x9F\x98\x80!"), "?mega ?!");
+    EXPECT_EQ(Utf8ToWindows1252Replacing("Ωmega 😀!"), "?mega ?!");
     EXPECT_EQ(Utf8ToWindows1252Replacing("a\xC3"), "a?");
     EXPECT_EQ(Utf8ToWindows1252Replacing("\xC0\x80x"), "??x");
 }

@@ -512,7 +512,7 @@ TEST_F(KnownDifference, QuotedValueThatFillsTheBuffer) {
 }
 
 // A character of a UTF-16 file that the code page lacks: the platform hands
-// its ANSI caller a similar letter where its tables know one (\u0141 as L),
+// its ANSI caller a similar letter where its tables know one (Ł as L),
 // our side '?' for every such character.
 TEST_F(KnownDifference, Utf16CharacterBeyondTheCodePage) {
     Start(Utf16File(u"[s]\r\nk=\u0141\u4E0E\r\n"));

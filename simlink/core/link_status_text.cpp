@@ -19,7 +19,7 @@ std::string LinkStatusText(LinkStatus status, std::uint32_t simulatorVersion, bo
         case LinkStatus::NotRunning:
             break;
     }
-    return german ? "Simulator l\u00e4uft nicht" : "Simulator not running";
+    return german ? "Simulator läuft nicht" : "Simulator not running";
 }
 
 }  // namespace quorvel::simlink

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstring>
 
-#include "simlink/core/connect.h"
 #include "simlink/core/link.h"
 #include "simlink/core/records.h"
 #include "simlink/tests/case_name.h"
@@ -306,30 +305,6 @@ TEST_F(ClientTest, ResetOnAnOpenLinkReleasesItSoThatItCanBeOpenedAgain) {
     ResetLink(link);
     ExpectClosed();
     EXPECT_TRUE(OpenLink(link, 0, result));
-}
-
-TEST_F(ClientTest, StartUpOpensAFreshLink) {
-    EXPECT_TRUE(OpenLinkAtStart(link));
-    EXPECT_TRUE(LinkOpen(link));
-}
-
-TEST_F(ClientTest, ConnectCommandOpensAClosedLinkAndRecoversFromAHalfOpenOne) {
-    system.registerFails = true;
-    EXPECT_FALSE(OpenLinkAtStart(link));
-    EXPECT_NE(link.windowHandle, 0u) << "a failed registration leaves the window found";
-    system.registerFails = false;
-    EXPECT_TRUE(ConnectToSimulator(link));
-    EXPECT_TRUE(LinkOpen(link));
-}
-
-TEST_F(ClientTest, ConnectCommandLeavesAnOpenLinkAlone) {
-    ASSERT_TRUE(OpenLinkAtStart(link));
-    const std::byte* view = link.view->data();
-    const int sends = system.sends;
-    EXPECT_FALSE(ConnectToSimulator(link));
-    EXPECT_EQ(link.view->data(), view);
-    EXPECT_EQ(system.sends, sends);
-    EXPECT_EQ(system.liveAtoms, 1);
 }
 
 TEST(RequestAreaName, IsTheMessageNameWithTheProcessIdInUpperCaseHex) {

@@ -221,7 +221,18 @@ TEST_F(KeeperTest, ConnectLeavesALiveLinkAsItIs) {
     EXPECT_EQ(link.view->data(), view);
     EXPECT_EQ(link.SimulatorVersion, 7u) << "the indicator keeps its version";
     EXPECT_EQ(system.sends, sends);
+    EXPECT_EQ(system.liveAtoms, 1);
     EXPECT_EQ(keeper.Status, LinkStatus::Connected);
+}
+
+TEST_F(KeeperTest, ConnectRecoversFromAStartThatLeftTheLinkHalfOpen) {
+    system.registerFails = true;
+    EXPECT_FALSE(StartLink(link, keeper));
+    EXPECT_NE(link.windowHandle, 0u) << "a failed registration leaves the window found";
+    system.registerFails = false;
+    EXPECT_TRUE(ConnectLink(link, keeper));
+    EXPECT_TRUE(LinkOpen(link));
+    EXPECT_EQ(system.liveAtoms, 1);
 }
 
 TEST_F(KeeperTest, ConnectOpensANewLinkAtOnceWhenTheOldOneIsDead) {
@@ -271,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Simulator verbunden", "Simulator connected"},
                       StatusCase{"Searching", LinkStatus::Searching, 7, "Simulator wird gesucht",
                                  "Searching for the simulator"},
-                      StatusCase{"NotRunning", LinkStatus::NotRunning, 0,
-                                 "Simulator l\u00e4uft nicht", "Simulator not running"}),
+                      StatusCase{"NotRunning", LinkStatus::NotRunning, 0, "Simulator läuft nicht",
+                                 "Simulator not running"}),
     testing::CaseName());
 
 }  // namespace

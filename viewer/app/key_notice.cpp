@@ -5,8 +5,8 @@ namespace quorvel::viewer::app {
 QString KeyNoticeText(Language language) {
     if (language == Language::German) {
         return QString::fromUtf8(
-            "Hindernisse fehlen: ihre Positionen k\u00f6nnen nicht gelesen werden, weil der "
-            "Schl\u00fcssel in config.ini fehlt ([Daten] Schluessel).");
+            "Hindernisse fehlen: ihre Positionen können nicht gelesen werden, weil der "
+            "Schlüssel in config.ini fehlt ([Daten] Schluessel).");
     }
     return QStringLiteral(
         "No obstacles shown: their positions can't be read because the key is missing from "

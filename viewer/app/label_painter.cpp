@@ -1,32 +1,22 @@
 // The cities' names, each on one line in the box its placement gave it
-// (city_labels.h), with a rim of the map's paper colour, so that it stays
-// readable over markers, rivers and borders.
+// (city_labels.h), with a halo of the map's paper colour (halo_text.h), so
+// that it stays readable over markers, rivers and borders.
 
-#include <QStaticText>
 #include <memory>
 
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
+#include "viewer/app/halo_text.h"
 #include "viewer/app/map_painter.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
 namespace {
 
-// The text is laid out once and drawn five times: laying it out is most of
-// what a label costs. Inside the box, one pixel of rim on every side.
+// Inside the box, kLabelRim pixels of halo on every side.
 void DrawLabel(QPainter& painter, const QRect& box, const QString& caption, const QColor& ink,
                const QColor& rim) {
-    QStaticText text(caption);
-    text.setTextFormat(Qt::PlainText);
-    text.prepare(painter.transform(), painter.font());
-    const QPoint at = box.topLeft() + QPoint(kLabelRim, kLabelRim);
-    painter.setPen(rim);
-    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-        painter.drawStaticText(at + offset, text);
-    }
-    painter.setPen(ink);
-    painter.drawStaticText(at, text);
+    DrawHaloText(painter, box.topLeft() + QPoint(kLabelRim, kLabelRim), caption, ink, rim);
 }
 
 class LabelPainter final : public MapPainter {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "viewer/app/decoded_picture.h"
+#include "viewer/app/halo_text.h"
 
 namespace quorvel::viewer {
 struct ViewerState;
@@ -21,9 +22,9 @@ struct MovingMapState;
 
 namespace quorvel::viewer::app {
 
-// A city's name is drawn on one line with a rim of this many pixels around
-// its letters; its box, as the canvas measures it, holds the rim.
-inline constexpr int kLabelRim = 1;
+// A city's name is drawn on one line with its halo (halo_text.h) around its
+// letters; its box, as the canvas measures it, holds the halo.
+inline constexpr int kLabelRim = kHaloPixels;
 
 // What the painters show: the viewer's state, the aircraft with its trail,
 // the part of the canvas that the viewport shows (pixels), and the canvas's

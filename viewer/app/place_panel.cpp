@@ -34,8 +34,7 @@ QString WayText(const std::optional<GeoPoint>& aircraft, GeoPoint place, Languag
     const FromAircraft way = FromAircraftTo(*aircraft, place);
     // 359.6 degrees reads as 000, not 360.
     const int bearing = static_cast<int>(std::lround(way.BearingDegrees)) % 360;
-    const QString degrees =
-        QString("%1").arg(bearing, 3, 10, QChar('0')) + QString::fromUtf8("\u00b0");
+    const QString degrees = QString("%1").arg(bearing, 3, 10, QChar('0')) + QString::fromUtf8("°");
     const QString miles = ToQString(LanguageNumberText(way.DistanceNm, 1, language)) + " NM";
     return German(language) ? "Vom Flugzeug: " + miles + ", Peilung " + degrees + " rechtweisend"
                             : "From the aircraft: " + miles + ", bearing " + degrees + " true";
@@ -86,7 +85,7 @@ PlacePanel::PlacePanel(ViewerState& state, const MovingMapState& moving, MapCanv
     facts_->setFont(qtshared::DesignFont("Arial", 8.25, false));
     facts_->setTextFormat(Qt::PlainText);
     close_->setObjectName("cmd_PlaceClose");
-    close_->setText(QString::fromUtf8("\u00d7"));
+    close_->setText(QString::fromUtf8("×"));
     close_->setAutoRaise(true);
     auto* head = new QHBoxLayout;
     head->addWidget(name_, 1);

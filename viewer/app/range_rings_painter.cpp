@@ -5,12 +5,12 @@
 // scale of the aircraft's latitude.
 
 #include <QFontMetrics>
-#include <QPainterPath>
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "qtshared/twips.h"
+#include "viewer/app/halo_text.h"
 #include "viewer/app/map_painter.h"
 #include "viewer/core/aircraft/moving_map.h"
 #include "viewer/core/geometry/projection.h"
@@ -115,10 +115,8 @@ class RangeRingsPainter final : public MapPainter {
             painter.drawEllipse(rings->centre, radii.width(), radii.height());
         }
         for (const RingLabel& label : Labels(*rings, painter.fontMetrics())) {
-            QPainterPath path;
-            path.addText(label.baseline, painter.font(), label.text);
-            painter.strokePath(path, QPen(context.Paper, 3));
-            painter.fillPath(path, kRingColour);
+            const QPointF topLeft = label.baseline - QPointF(0, painter.fontMetrics().ascent());
+            DrawHaloText(painter, topLeft, label.text, kRingColour, context.Paper);
         }
         painter.restore();
     }

@@ -31,8 +31,7 @@ bool German(Language language) {
 QString HitText(const SearchHit& hit, Language language) {
     const QString name =
         hit.Identifier.empty() ? ToQString(hit.Name) : ToQString(hit.Identifier + " " + hit.Name);
-    return name + QString::fromUtf8(" \u2014 ") +
-           ToQString(std::string(KindName(hit.Typ, language)));
+    return name + QString::fromUtf8(" — ") + ToQString(std::string(KindName(hit.Typ, language)));
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ void SearchBox::Open() {
 
 void SearchBox::LanguageChanged() {
     const bool german = German(state_.Language);
-    item_->setText(german ? QString::fromUtf8("Suchen\u2026") : QString::fromUtf8("Find\u2026"));
+    item_->setText(german ? QString::fromUtf8("Suchen…") : QString::fromUtf8("Find…"));
     // Qt words the shortcut in English without its translations loaded.
     box_->setPlaceholderText(german ? "Ort, Flugplatz, Hindernis (Strg+F)"
                                     : "Place, airfield, obstacle (Ctrl+F)");

@@ -89,7 +89,7 @@ QFrame* BuildPicInfo(QWidget* client, QLabel*& notice) {
     facts->setWordWrap(true);
     facts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notice = InfoText(panel, "Label10", 120, 3210, 5655,
-                      "Nur f\u00fcr den Flugsimulator - not for real-world navigation");
+                      "Nur für den Flugsimulator - not for real-world navigation");
     panel->hide();
     return panel;
 }
@@ -165,11 +165,11 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.cmd_FollowAircraft->setIcon(follow);
 
     c.Command1 = Make<QPushButton>(client, "Command1", 4440, 0, 1575, 375);
-    c.Command1->setText("Verschl\u00fcsseln");
+    c.Command1->setText("Verschlüsseln");
     c.Command1->hide();
 
     c.ComboLand = Make<QComboBox>(client, "ComboLand", 240, 600, 4575, 315);
-    c.ComboLand->setPlaceholderText("Bundesland w\u00e4hlen");
+    c.ComboLand->setPlaceholderText("Bundesland wählen");
     c.ComboLand->hide();
 
     c.Label1 = HiddenLabel(client, "Label1", 6960, 2760);

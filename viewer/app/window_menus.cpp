@@ -33,7 +33,7 @@ void Separator(QMenu* menu, const char* name) {
 MenuItems BuildMenus(QMenuBar* bar) {
     MenuItems m;
     m.mnu_main = Submenu(bar, "mnu_main", "Programm");
-    m.mnu_chooseCountry = Item(m.mnu_main, "mnu_chooseCountry", "Land ausw\u00e4hlen");
+    m.mnu_chooseCountry = Item(m.mnu_main, "mnu_chooseCountry", "Land auswählen");
     m.mnu_chooseCountry->setEnabled(false);
     m.mnu_FSConect = Item(m.mnu_main, "mnu_FSConect", "Connect to FS2004");
     Separator(m.mnu_main, "mnu_Sep2");
@@ -59,7 +59,7 @@ MenuItems BuildMenus(QMenuBar* bar) {
     };
     layerItems(true);
     Separator(m.mnu_View, "mnu_Sep1");
-    m.mnu_clearAll = Item(m.mnu_View, "mnu_clearAll", "Auswahl l\u00f6schen");
+    m.mnu_clearAll = Item(m.mnu_View, "mnu_clearAll", "Auswahl löschen");
     Separator(m.mnu_View, "mnu_Sep4");
     layerItems(false);
     Separator(m.mnu_View, "mnu_Sep5");
@@ -82,7 +82,7 @@ void ApplyOwnCaptions(const MenuItems& menus, Language language) {
         }
     }
     menus.mnu_FollowAircraft->setText(german ? "Flugzeug folgen" : "Follow Aircraft");
-    menus.mnu_ClearTrail->setText(german ? "Flugspur l\u00f6schen" : "Clear Trail");
+    menus.mnu_ClearTrail->setText(german ? "Flugspur löschen" : "Clear Trail");
 }
 
 }  // namespace quorvel::viewer::app

@@ -50,8 +50,8 @@ struct StateEntry {
     std::int32_t TypNr = 0;
 };
 
-inline constexpr const char* kStateChooserText = "Bundesland w\u00e4hlen";
-inline constexpr const char* kStateChooserFilledText = "Bitte Bundesland ausw\u00e4hlen";
+inline constexpr const char* kStateChooserText = "Bundesland wählen";
+inline constexpr const char* kStateChooserFilledText = "Bitte Bundesland auswählen";
 
 // The state view while it is shown (state_view.h): the state's number and
 // how many of its objects it shows.

@@ -76,20 +76,20 @@ TEST(AircraftReadouts, ShowEachValueAsPilotsReadIt) {
         const char* german;
         const char* english;
     } cases[] = {
-        {heading, 45.0, "Steuerkurs 045\u00b0", "Heading 045\u00b0"},
-        {heading, 5.4, "Steuerkurs 005\u00b0", "Heading 005\u00b0"},
-        {heading, 193.7, "Steuerkurs 194\u00b0", "Heading 194\u00b0"},
-        {heading, 0.0, "Steuerkurs 360\u00b0", "Heading 360\u00b0"},
-        {heading, 0.4, "Steuerkurs 360\u00b0", "Heading 360\u00b0"},
-        {heading, 359.6, "Steuerkurs 360\u00b0", "Heading 360\u00b0"},
-        {heading, 359.4, "Steuerkurs 359\u00b0", "Heading 359\u00b0"},
-        {heading, 0.6, "Steuerkurs 001\u00b0", "Heading 001\u00b0"},
-        {heading, std::nullopt, "Steuerkurs ---\u00b0", "Heading ---\u00b0"},
-        {altitude, 3048.0, "H\u00f6he 10000 ft", "Altitude 10000 ft"},
-        {altitude, 0.0, "H\u00f6he 0 ft", "Altitude 0 ft"},
-        {altitude, 11.0, "H\u00f6he 36 ft", "Altitude 36 ft"},  // 36.09
-        {altitude, -430.0, "H\u00f6he -1411 ft", "Altitude -1411 ft"},
-        {altitude, std::nullopt, "H\u00f6he --- ft", "Altitude --- ft"},
+        {heading, 45.0, "Steuerkurs 045°", "Heading 045°"},
+        {heading, 5.4, "Steuerkurs 005°", "Heading 005°"},
+        {heading, 193.7, "Steuerkurs 194°", "Heading 194°"},
+        {heading, 0.0, "Steuerkurs 360°", "Heading 360°"},
+        {heading, 0.4, "Steuerkurs 360°", "Heading 360°"},
+        {heading, 359.6, "Steuerkurs 360°", "Heading 360°"},
+        {heading, 359.4, "Steuerkurs 359°", "Heading 359°"},
+        {heading, 0.6, "Steuerkurs 001°", "Heading 001°"},
+        {heading, std::nullopt, "Steuerkurs ---°", "Heading ---°"},
+        {altitude, 3048.0, "Höhe 10000 ft", "Altitude 10000 ft"},
+        {altitude, 0.0, "Höhe 0 ft", "Altitude 0 ft"},
+        {altitude, 11.0, "Höhe 36 ft", "Altitude 36 ft"},  // 36.09
+        {altitude, -430.0, "Höhe -1411 ft", "Altitude -1411 ft"},
+        {altitude, std::nullopt, "Höhe --- ft", "Altitude --- ft"},
         {speed, 1852.0 / 3600 * 250, "Grundgeschwindigkeit 250 kt", "Ground speed 250 kt"},
         {speed, 230.0, "Grundgeschwindigkeit 447 kt", "Ground speed 447 kt"},  // 447.09
         {speed, 0.0, "Grundgeschwindigkeit 0 kt", "Ground speed 0 kt"},
@@ -109,20 +109,14 @@ TEST(AircraftReadouts, DistanceAndBearingToThePointer) {
         const char* german;
         const char* english;
     } cases[] = {
-        {hamburg,
-         {48.3538, 11.7861},
-         "Zum Zeiger: 324,0 NM, 167\u00b0",
-         "To pointer: 324.0 NM, 167\u00b0"},
-        {GeoPoint{50, 8},
-         {51, 8},
-         "Zum Zeiger: 60,0 NM, 360\u00b0",
-         "To pointer: 60.0 NM, 360\u00b0"},
+        {hamburg, {48.3538, 11.7861}, "Zum Zeiger: 324,0 NM, 167°", "To pointer: 324.0 NM, 167°"},
+        {GeoPoint{50, 8}, {51, 8}, "Zum Zeiger: 60,0 NM, 360°", "To pointer: 60.0 NM, 360°"},
         {GeoPoint{52.5, 13.4},
          {52.5, 13.41},
-         "Zum Zeiger: 0,4 NM, 090\u00b0",
-         "To pointer: 0.4 NM, 090\u00b0"},
-        {hamburg, hamburg, "Zum Zeiger: 0,0 NM, ---\u00b0", "To pointer: 0.0 NM, ---\u00b0"},
-        {std::nullopt, hamburg, "Zum Zeiger: --- NM, ---\u00b0", "To pointer: --- NM, ---\u00b0"},
+         "Zum Zeiger: 0,4 NM, 090°",
+         "To pointer: 0.4 NM, 090°"},
+        {hamburg, hamburg, "Zum Zeiger: 0,0 NM, ---°", "To pointer: 0.0 NM, ---°"},
+        {std::nullopt, hamburg, "Zum Zeiger: --- NM, ---°", "To pointer: --- NM, ---°"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PointerReadout(c.aircraft, c.pointer, Language::German), c.german);
@@ -138,12 +132,11 @@ TEST(AircraftReadouts, ThePositionInTheWindowsNumberForm) {
         const char* german;
         const char* english;
     } cases[] = {
-        {GeoPoint{50.033333, 8.570556}, "Position 50,0333\u00b0 N, 8,5706\u00b0 O",
-         "Position 50.0333\u00b0 N, 8.5706\u00b0 E"},
-        {GeoPoint{-33.86885, -151.20929}, "Position 33,8689\u00b0 S, 151,2093\u00b0 W",
-         "Position 33.8689\u00b0 S, 151.2093\u00b0 W"},
-        {GeoPoint{-0.00001, 0}, "Position 0,0000\u00b0 S, 0,0000\u00b0 O",
-         "Position 0.0000\u00b0 S, 0.0000\u00b0 E"},
+        {GeoPoint{50.033333, 8.570556}, "Position 50,0333° N, 8,5706° O",
+         "Position 50.0333° N, 8.5706° E"},
+        {GeoPoint{-33.86885, -151.20929}, "Position 33,8689° S, 151,2093° W",
+         "Position 33.8689° S, 151.2093° W"},
+        {GeoPoint{-0.00001, 0}, "Position 0,0000° S, 0,0000° O", "Position 0.0000° S, 0.0000° E"},
         {std::nullopt, "Position ---", "Position ---"},
     };
     for (const auto& c : cases) {
@@ -160,9 +153,9 @@ TEST(AircraftReadouts, IgnoreTheRunningLocale) {
         GTEST_SKIP() << "no German locale on this machine";
     }
     EXPECT_EQ(PointerReadout(GeoPoint{50, 8}, {51, 8}, Language::English),
-              "To pointer: 60.0 NM, 360\u00b0");
+              "To pointer: 60.0 NM, 360°");
     EXPECT_EQ(PositionReadout(GeoPoint{50.5, 8.25}, Language::English),
-              "Position 50.5000\u00b0 N, 8.2500\u00b0 E");
+              "Position 50.5000° N, 8.2500° E");
 }
 
 }  // namespace

@@ -293,10 +293,10 @@ const Region kRegions[] = {
      6.6,
      51.65,
      7.65,
-     {{"Essen", "Dortmund", "D\u00fcsseldorf", "Duisburg"},
-      {"Essen", "Dortmund", "D\u00fcsseldorf", "Duisburg", "Bochum", "Gelsenkirchen"},
-      {"Essen", "Dortmund", "D\u00fcsseldorf", "Duisburg", "Bochum", "Gelsenkirchen", "Oberhausen",
-       "Herne", "M\u00fclheim"}}},
+     {{"Essen", "Dortmund", "Düsseldorf", "Duisburg"},
+      {"Essen", "Dortmund", "Düsseldorf", "Duisburg", "Bochum", "Gelsenkirchen"},
+      {"Essen", "Dortmund", "Düsseldorf", "Duisburg", "Bochum", "Gelsenkirchen", "Oberhausen",
+       "Herne", "Mülheim"}}},
     {"Rhein-Main",
      49.9,
      8.1,
@@ -305,7 +305,7 @@ const Region kRegions[] = {
      {{"Frankfurt am Main", "Wiesbaden"},
       {"Frankfurt am Main", "Wiesbaden", "Mainz", "Offenbach", "Hanau am Main"},
       {"Frankfurt am Main", "Wiesbaden", "Mainz", "Offenbach", "Hanau am Main",
-       "Bad Homburg vor der H\u00f6he"}}},
+       "Bad Homburg vor der Höhe"}}},
     {"Berlin", 52.3, 12.9, 52.7, 13.8, {{"Berlin"}, {"Berlin", "Potsdam"}, {"Berlin", "Potsdam"}}},
 };
 

@@ -36,7 +36,7 @@ TEST(DrawGrid, SeventeenMarkersAlongTheEdges) {
         EXPECT_DOUBLE_EQ(marker.Top, 8000 - ((latitude - 47) * 1000.0 + 75));
         EXPECT_EQ(marker.Left, 0);
         EXPECT_TRUE(marker.Visible);
-        EXPECT_EQ(marker.ToolTip, "Latitude:  " + std::to_string(latitude) + "\u00b0");
+        EXPECT_EQ(marker.ToolTip, "Latitude:  " + std::to_string(latitude) + "°");
     }
     for (int n = 9; n <= 17; ++n) {
         const Marker& marker = state.MarkerPool.At(n);
@@ -44,7 +44,7 @@ TEST(DrawGrid, SeventeenMarkersAlongTheEdges) {
         EXPECT_EQ(state.MarkerPool.PicturePath(marker), "data/spacer2.gif");
         EXPECT_EQ(marker.Top, 0);
         EXPECT_DOUBLE_EQ(marker.Left, (longitude - 6) * 1000.0 - 75);
-        EXPECT_EQ(marker.ToolTip, "Longitude:  " + std::to_string(longitude) + "\u00b0");
+        EXPECT_EQ(marker.ToolTip, "Longitude:  " + std::to_string(longitude) + "°");
         EXPECT_TRUE(marker.Visible);
     }
 }

@@ -153,7 +153,7 @@ TEST(MarkerGrid, ThePointerLooksThroughTheWaterAtWhatIsPaintedOnTop) {
         pool.At(n).Source.Kind = kind;
         return n;
     };
-    const int line = add(MarkerKind::None, 500, 0, "big", "Latitude: 48\u00b0");
+    const int line = add(MarkerKind::None, 500, 0, "big", "Latitude: 48°");
     const int city = add(MarkerKind::City, 2000, 2000, "small", "");
     pool.GiveLabel(city) = {"Town", 2000, 2200, true, 0, 600, 150};
     const int airfield = add(MarkerKind::Airfield, 4000, 4000, "small", "EDDF Frankfurt");

@@ -114,8 +114,8 @@ TEST(FindDecimalSeparator, TakesTheSecondCharacterOfTheFormattedOne) {
     EXPECT_EQ(state.DecimalSeparator, ",");
     FindDecimalSeparator(state, [](double) { return std::string("1."); });
     EXPECT_EQ(state.DecimalSeparator, ".");
-    FindDecimalSeparator(state, [](double) { return std::string("1\u066b"); });
-    EXPECT_EQ(state.DecimalSeparator, "\u066b");  // a separator of more than one byte
+    FindDecimalSeparator(state, [](double) { return std::string("1٫"); });
+    EXPECT_EQ(state.DecimalSeparator, "٫");  // a separator of more than one byte
 }
 
 TEST(FindDecimalSeparator, KeepsTheSeparatorWhenTheFormatGivesTooLittle) {
@@ -140,8 +140,8 @@ TEST(PlainNumberText, LeadingBlankForNumbersThatAreNotNegative) {
 }
 
 TEST(DegreesText, ReadOutWithTheDegreeSign) {
-    EXPECT_EQ(DegreesText(51.25), " 51.25\u00b0");
-    EXPECT_EQ(DegreesText(0), " 0\u00b0");
+    EXPECT_EQ(DegreesText(51.25), " 51.25°");
+    EXPECT_EQ(DegreesText(0), " 0°");
 }
 
 TEST(NumberText, UsesTheGivenSeparator) {

@@ -38,7 +38,7 @@ class PlaceFactsTest : public ::testing::Test {
             "('Sendemast Frankfurt 1', 7, 1, 50.2, 8.6, " +
             Hidden("50,2") + ", " + Hidden("8,6") +
             "), "
-            "('Kirchturm M\u00fcnchen 1', 2, 6, 48.13, 11.57, " +
+            "('Kirchturm München 1', 2, 6, 48.13, 11.57, " +
             Hidden("48,13") + ", " + Hidden("11,57") + ");");
         on.state.CipherKey = kKey;
         on.state.DecimalSeparator = ",";
@@ -83,8 +83,8 @@ TEST_F(PlaceFactsTest, AClickOnAMarkerGivesWhatItsRowHolds) {
          std::nullopt, ""},
         {"Sendemast Frankfurt 1", MarkerKind::Object, 1, "Sendemast Frankfurt 1", "", 50.2, 8.6, 7,
          "Hessen"},
-        {"Kirchturm M\u00fcnchen 1", MarkerKind::Object, 6, "Kirchturm M\u00fcnchen 1", "", 48.13,
-         11.57, 2, "Bayern"},
+        {"Kirchturm München 1", MarkerKind::Object, 6, "Kirchturm München 1", "", 48.13, 11.57, 2,
+         "Bayern"},
         {"Frankfurt am Main", MarkerKind::City, 17, "Frankfurt am Main", "", 50.11, 8.68,
          std::nullopt, ""},
     };
@@ -108,7 +108,7 @@ TEST_F(PlaceFactsTest, AClickOnAMarkerGivesWhatItsRowHolds) {
 TEST_F(PlaceFactsTest, AStateViewMarkerIsFoundInItsOwnStatesRows) {
     DrawStateObjects(on.state, 2);
     DrawStateObjects(on.state, 7);  // on top of the first: each keeps its own rows
-    const auto munich = FactsOf(on.state, MarkerNamed("Kirchturm M\u00fcnchen 1").Source);
+    const auto munich = FactsOf(on.state, MarkerNamed("Kirchturm München 1").Source);
     ASSERT_TRUE(munich);
     EXPECT_EQ(munich->Kind, MarkerKind::StateObject);
     EXPECT_EQ(munich->StateName, "Bayern");

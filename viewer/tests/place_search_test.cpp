@@ -26,17 +26,17 @@ void PrintTo(const FoldCase& c, std::ostream* os) {
 }
 
 const FoldCase kFoldCases[] = {
-    {"M\u00fcnchen", "munchen", "munchen"},
+    {"München", "munchen", "munchen"},
     {"MUENCHEN", "muenchen", "munchen"},
-    {"G\u00f6ttingen", "gottingen", "gottingen"},
-    {"Stra\u00dfe", "strasse", "strasse"},
-    {"\u00c6R\u00d8", "aero", "aro"},
-    {"\u0141\u00f3d\u017a", "lodz", "lodz"},
+    {"Göttingen", "gottingen", "gottingen"},
+    {"Straße", "strasse", "strasse"},
+    {"ÆRØ", "aero", "aro"},
+    {"Łódź", "lodz", "lodz"},
     {"Quelle", "quelle", "qulle"},
-    {"Bad Homburg vor der H\u00f6he", "bad homburg vor der hohe", "bad homburg vor der hohe"},
-    {"2 \u00d7 3", "2 \u00d7 3", "2 \u00d7 3"},  // a sign stays a sign
-    {"\u03a9mega", "\u03a9mega", "\u03a9mega"},  // beyond Latin: unchanged
-    {"caf\xc3", "caf\xc3", "caf\xc3"},           // a broken last letter passes
+    {"Bad Homburg vor der Höhe", "bad homburg vor der hohe", "bad homburg vor der hohe"},
+    {"2 × 3", "2 × 3", "2 × 3"},        // a sign stays a sign
+    {"Ωmega", "Ωmega", "Ωmega"},        // beyond Latin: unchanged
+    {"caf\xc3", "caf\xc3", "caf\xc3"},  // a broken last letter passes
 };
 
 class FoldTable : public ::testing::TestWithParam<FoldCase> {};
@@ -62,14 +62,14 @@ class PlaceSearchTest : public ::testing::Test {
     PlaceSearchTest() : on(database) {
         database.Exec(
             "INSERT INTO Staedte VALUES ('Frankfurt am Main', 17, 50.11, 8.68);"
-            "INSERT INTO Staedte VALUES ('M\u00fcnchen', 17, 48.14, 11.58);"
+            "INSERT INTO Staedte VALUES ('München', 17, 48.14, 11.58);"
             "INSERT INTO Staedte VALUES ('Offenbach', 18, 50.1, 8.77);"
             "INSERT INTO Staedte VALUES ('Frankfurt (Oder)', 19, 52.34, 14.55);"
-            "INSERT INTO Staedte VALUES ('Gro\u00dfenhain', 19, 51.29, 13.55);"
+            "INSERT INTO Staedte VALUES ('Großenhain', 19, 51.29, 13.55);"
             "INSERT INTO Staedte VALUES ('Atlantis', 20, 50, 10);"  // no size class: no marker
             "INSERT INTO Airfields VALUES ('Frankfurt Main', 'EDDF', 11, '50,033', '8,57');"
             "INSERT INTO Airfields VALUES ('Egelsbach', 'EDFE', 15, '49,96', '8,64');"
-            "INSERT INTO Airfields VALUES ('M\u00fcnchen', 'EDDM', 11, '48,35', '11,78');");
+            "INSERT INTO Airfields VALUES ('München', 'EDDM', 11, '48,35', '11,78');");
         database.Exec(
             "INSERT INTO Objects (Name, Land, Typ, Koord1_new, Koord2_new) VALUES "
             "('Sendemast Frankfurt am Main 1', 7, 1, " +
@@ -81,7 +81,7 @@ class PlaceSearchTest : public ::testing::Test {
             "('Kran ohne Ort', 2, 0, " +
             Hidden("49") + ", " + Hidden("11") +
             "), "  // Typ 0: no marker
-            "('Kirchturm M\u00fcnchen 1', 2, 6, " +
+            "('Kirchturm München 1', 2, 6, " +
             Hidden("48,13") + ", " + Hidden("11,57") + ");");
         on.state.CipherKey = kKey;
         on.state.DecimalSeparator = ",";
@@ -105,14 +105,14 @@ struct SearchCase {
     std::vector<std::string> found;  // in their order
 };
 
-const std::string kMunich = "M\u00fcnchen";
+const std::string kMunich = "München";
 const SearchCase kSearchCases[] = {
     // Case- and umlaut-blind; the city before the airfield, the obstacle last.
-    {"muenchen", {kMunich, kMunich, "Kirchturm M\u00fcnchen 1"}},
-    {"M\u00fcnchen", {kMunich, kMunich, "Kirchturm M\u00fcnchen 1"}},
-    {"munchen", {kMunich, kMunich, "Kirchturm M\u00fcnchen 1"}},
-    {"  MUNCH ", {kMunich, kMunich, "Kirchturm M\u00fcnchen 1"}},
-    {"grossen", {"Gro\u00dfenhain"}},
+    {"muenchen", {kMunich, kMunich, "Kirchturm München 1"}},
+    {"München", {kMunich, kMunich, "Kirchturm München 1"}},
+    {"munchen", {kMunich, kMunich, "Kirchturm München 1"}},
+    {"  MUNCH ", {kMunich, kMunich, "Kirchturm München 1"}},
+    {"grossen", {"Großenhain"}},
     // Names that start with the text, larger first; then a word that starts
     // with it; a place that merely holds it last.
     {"frank",
@@ -207,12 +207,12 @@ TEST(PackageSearch, FindsMunichBadHomburgAndFrankfurtAirport) {
         const auto hits = search.Find(state, typed, 1);
         return hits.empty() ? SearchHit{} : hits.front();
     };
-    for (const char* typed : {"muenchen", "M\u00fcnchen", "munchen"}) {
+    for (const char* typed : {"muenchen", "München", "munchen"}) {
         const SearchHit hit = first(typed);
-        EXPECT_EQ(hit.Name, "M\u00fcnchen") << typed;
+        EXPECT_EQ(hit.Name, "München") << typed;
         EXPECT_EQ(hit.Source.Kind, MarkerKind::City) << typed;
     }
-    EXPECT_EQ(first("bad hom").Name, "Bad Homburg vor der H\u00f6he");
+    EXPECT_EQ(first("bad hom").Name, "Bad Homburg vor der Höhe");
     EXPECT_EQ(first("EDDF").Source.Kind, MarkerKind::Airfield);
     EXPECT_EQ(first("EDDF").Identifier, "EDDF");
     EXPECT_EQ(first("windkraftanlage").Source.Kind, MarkerKind::Object);

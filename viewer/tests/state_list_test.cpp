@@ -73,13 +73,13 @@ std::string CaptionText(const MenuCaption& caption) {
 TEST(LoadMenuCaptions, TextsOfTheChosenLanguageAtTheirPlaces) {
     FixtureDatabase database;
     database.Exec(
-        "INSERT INTO Menu VALUES ('mnu_Menu', '9', 'Vergr\u00f6\u00dfern', 'Zoom In');"
+        "INSERT INTO Menu VALUES ('mnu_Menu', '9', 'Vergrößern', 'Zoom In');"
         "INSERT INTO Menu VALUES ('mnu_Menu', 3, 'Ende', 'End');"
         "INSERT INTO Menu VALUES ('mnu_Menu', '3', 'Beenden', 'Quit');"  // the later row wins
         "INSERT INTO Menu VALUES ('MNU_MENU', '4', 'x', 'x');"           // other Var: passed over
         "INSERT INTO Menu VALUES ('mnu_Menu', '12a', 'Gitter', 'Grid');"
         "INSERT INTO Menu VALUES ('mnu_Menu', 'x', 'Null', 'Zero');"  // no number: place 0
-        "INSERT INTO Menu VALUES ('mnu_Menu', '14.6', 'St\u00e4dte', 'Cities');");
+        "INSERT INTO Menu VALUES ('mnu_Menu', '14.6', 'Städte', 'Cities');");
     StateOn on(database);
     on.state.Language = Language::English;
     LoadMenuCaptions(on.state);
@@ -91,7 +91,7 @@ TEST(LoadMenuCaptions, TextsOfTheChosenLanguageAtTheirPlaces) {
     EXPECT_EQ(CaptionText(on.state.MenuCaptions[15]), "Cities");
     on.state.Language = Language::German;
     LoadMenuCaptions(on.state);
-    EXPECT_EQ(CaptionText(on.state.MenuCaptions[9]), "Vergr\u00f6\u00dfern");
+    EXPECT_EQ(CaptionText(on.state.MenuCaptions[9]), "Vergrößern");
 }
 
 TEST(LoadMenuCaptions, StopsAtANullOrOutOfRangeIndex) {

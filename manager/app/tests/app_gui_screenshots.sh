@@ -15,16 +15,9 @@ set -euo pipefail
 bin=$1 images=$2 artifacts=${QUORVEL_ARTIFACTS:-$3}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/lib/demo-manager.sh"
-source "$here/../../../scripts/lib/xvfb.sh"
+source "$here/../../../scripts/lib/gui-test.sh" "manager screenshots"
 
-# The Linux program runs on an X server of its own; Wine's programs on the
-# display of Wine's running desktop.
-[ -n "${QUORVEL_WINE:-}" ] || own_display || true
-trap stop_xvfb EXIT
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no X display, xdotool or ImageMagick: skipped"
-    exit 77
-fi
+gui_test_display
 
 work=$(mktemp -d)
 pid=
@@ -35,11 +28,6 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$artifacts"
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 if [ -n "${QUORVEL_WINE:-}" ]; then
     install=$QUORVEL_INSTALL

@@ -15,13 +15,9 @@ set -euo pipefail
 bin=$1 images=$2 artifacts=${QUORVEL_ARTIFACTS:-$3}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/lib/demo-manager.sh"
-source "$here/../../../scripts/lib/xvfb.sh"
+source "$here/../../../scripts/lib/gui-test.sh" "manager read-only"
 
-own_display || true
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no X display, xdotool or ImageMagick: skipped"
-    exit 77
-fi
+gui_test_display
 
 work=$(mktemp -d)
 pid=
@@ -33,11 +29,6 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$artifacts"
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 manager_demo_install "$work/demo" "$bin" "$images" en
 install=$work/demo/manager

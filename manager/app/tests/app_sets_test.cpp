@@ -258,12 +258,10 @@ TEST_F(SetsTest, TheStatesAndTheOtherAddonsHaveTheirOwnAllOnAndAllOff) {
     WriteConfig(EveryAreaOn());
     Open();
     const KindCase cases[] = {
-        {"mnu_SetStatesOff", "Alle Bundesl\u00E4nder aus", "All states off",
-         "0000000000000000111111"},
+        {"mnu_SetStatesOff", "Alle Bundesländer aus", "All states off", "0000000000000000111111"},
         {"mnu_SetAddonsOff", "Alle anderen Addons aus", "All other add-ons off",
          "0000000000000000000000"},
-        {"mnu_SetStatesOn", "Alle Bundesl\u00E4nder ein", "All states on",
-         "1111111111111111000000"},
+        {"mnu_SetStatesOn", "Alle Bundesländer ein", "All states on", "1111111111111111000000"},
         {"mnu_SetAddonsOn", "Alle anderen Addons ein", "All other add-ons on",
          "1111111111111111111111"},
     };

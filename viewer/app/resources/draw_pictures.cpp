@@ -254,7 +254,7 @@ void LegendStrip(QPainter& p, const QRectF& r) {
     } entries[] = {
         {Kind::Area, QColor(0xd6, 0xe6, 0xbd), "Deutschland", "Germany"},
         {Kind::Area, QColor(0xdc, 0xdc, 0xc8), "Ausland", "Abroad"},
-        {Kind::Area, QColor(0x8d, 0xb6, 0xdc), "Gew\u00e4sser", "Water"},
+        {Kind::Area, QColor(0x8d, 0xb6, 0xdc), "Gewässer", "Water"},
         {Kind::Line, QColor(0x3f, 0x86, 0xd0), "Fluss", "River"},
         {Kind::Line, QColor(0x6a, 0x4a, 0x7a), "Staatsgrenze", "Border"},
         {Kind::Dashed, QColor(0x8a, 0x7a, 0x90), "Landesgrenze", "State line"},

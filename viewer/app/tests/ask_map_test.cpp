@@ -38,7 +38,7 @@ class AskTheMap : public WindowFixture {
             "INSERT INTO Objects VALUES ('Sender Feldberg', 7, 1, 50.2, 8.45, '" +
             Hidden("50,2") + "', '" + Hidden("8,45") +
             "');"
-            "INSERT INTO Staedte VALUES ('M\u00fcnchen', 17, '48,1372', '11,5756');"
+            "INSERT INTO Staedte VALUES ('München', 17, '48,1372', '11,5756');"
             "INSERT INTO Staedte VALUES ('Berlin', 17, '52,52', '13,405');"
             "INSERT INTO Land VALUES ('Hessen', 7);");
     }
@@ -184,27 +184,24 @@ TEST_P(ClickOnAMarker, ShowsWhatTheDatabaseHoldsInTheWindowsLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ClickOnAMarker,
     ::testing::Values(
-        ClickCase{MarkerKind::Airfield,
-                  "Frankfurt/Main",
-                  {"Kind: International airport", "Identifier: EDDF",
-                   "Position: 50.0333\u00b0 N, 8.5706\u00b0 E",
-                   "Distance and bearing: when connected to the simulator"},
-                  {"Art: Internationaler Flughafen", "Kennung: EDDF",
-                   "Position: 50,0333\u00b0 N, 8,5706\u00b0 O",
-                   "Entfernung und Peilung: mit Verbindung zum Simulator"}},
         ClickCase{
-            MarkerKind::Object,
-            "Sender Feldberg",
-            {"Kind: Radio mast", "State: Hessen", "Position: 50.2000\u00b0 N, 8.4500\u00b0 E",
+            MarkerKind::Airfield,
+            "Frankfurt/Main",
+            {"Kind: International airport", "Identifier: EDDF", "Position: 50.0333° N, 8.5706° E",
              "Distance and bearing: when connected to the simulator"},
-            {"Art: Sendemast", "Bundesland: Hessen", "Position: 50,2000\u00b0 N, 8,4500\u00b0 O",
+            {"Art: Internationaler Flughafen", "Kennung: EDDF", "Position: 50,0333° N, 8,5706° O",
              "Entfernung und Peilung: mit Verbindung zum Simulator"}},
-        ClickCase{MarkerKind::City,
-                  "M\u00fcnchen",
-                  {"Kind: City of 200,000 inhabitants or more",
-                   "Position: 48.1372\u00b0 N, 11.5756\u00b0 E",
+        ClickCase{MarkerKind::Object,
+                  "Sender Feldberg",
+                  {"Kind: Radio mast", "State: Hessen", "Position: 50.2000° N, 8.4500° E",
                    "Distance and bearing: when connected to the simulator"},
-                  {"Art: Stadt ab 200.000 Einwohner", "Position: 48,1372\u00b0 N, 11,5756\u00b0 O",
+                  {"Art: Sendemast", "Bundesland: Hessen", "Position: 50,2000° N, 8,4500° O",
+                   "Entfernung und Peilung: mit Verbindung zum Simulator"}},
+        ClickCase{MarkerKind::City,
+                  "München",
+                  {"Kind: City of 200,000 inhabitants or more", "Position: 48.1372° N, 11.5756° E",
+                   "Distance and bearing: when connected to the simulator"},
+                  {"Art: Stadt ab 200.000 Einwohner", "Position: 48,1372° N, 11,5756° O",
                    "Entfernung und Peilung: mit Verbindung zum Simulator"}}));
 
 // A click beside every marker hides the panel; a drag moves the map and
@@ -237,14 +234,10 @@ TEST(PlaceFactLines, TheWayFromTheAircraft) {
         Language language;
         const char* line;
     } cases[] = {
-        {GeoPoint{50.0, 8.5}, Language::English,
-         "From the aircraft: 60.0 NM, bearing 000\u00b0 true"},
-        {GeoPoint{50.0, 8.5}, Language::German,
-         "Vom Flugzeug: 60,0 NM, Peilung 000\u00b0 rechtweisend"},
-        {GeoPoint{51.0, 9.0}, Language::English,
-         "From the aircraft: 18.9 NM, bearing 270\u00b0 true"},
-        {GeoPoint{52.0, 8.5}, Language::English,
-         "From the aircraft: 60.0 NM, bearing 180\u00b0 true"},
+        {GeoPoint{50.0, 8.5}, Language::English, "From the aircraft: 60.0 NM, bearing 000° true"},
+        {GeoPoint{50.0, 8.5}, Language::German, "Vom Flugzeug: 60,0 NM, Peilung 000° rechtweisend"},
+        {GeoPoint{51.0, 9.0}, Language::English, "From the aircraft: 18.9 NM, bearing 270° true"},
+        {GeoPoint{52.0, 8.5}, Language::English, "From the aircraft: 60.0 NM, bearing 180° true"},
         {GeoPoint{0, 0}, Language::English,
          "Distance and bearing: when connected to the simulator"},
         {std::nullopt, Language::German, "Entfernung und Peilung: mit Verbindung zum Simulator"},
@@ -270,10 +263,10 @@ TEST_F(AskTheMap, SearchFindsAsTheUserTypesAndCentresOnTheChoice) {
         const char* typed;
         const char* first;
     } cases[] = {
-        {"muen", "M\u00fcnchen \u2014 City of 200,000 inhabitants or more"},
-        {"munchen", "M\u00fcnchen \u2014 City of 200,000 inhabitants or more"},
-        {"eddf", "EDDF Frankfurt/Main \u2014 International airport"},
-        {"feld", "Sender Feldberg \u2014 Radio mast"},
+        {"muen", "München — City of 200,000 inhabitants or more"},
+        {"munchen", "München — City of 200,000 inhabitants or more"},
+        {"eddf", "EDDF Frankfurt/Main — International airport"},
+        {"feld", "Sender Feldberg — Radio mast"},
         {"zzz", "Nothing found"},
     };
     for (const auto& c : cases) {
@@ -368,9 +361,8 @@ TEST_F(AskTheMap, AnIdentifierListsItsAirfieldOnALineThatShows) {
         const char* language;
         const char* line;
     } cases[] = {
-        {"English", "EDDF Frankfurt am Main International Airport \u2014 International airport"},
-        {"Deutsch",
-         "EDDF Frankfurt am Main International Airport \u2014 Internationaler Flughafen"},
+        {"English", "EDDF Frankfurt am Main International Airport — International airport"},
+        {"Deutsch", "EDDF Frankfurt am Main International Airport — Internationaler Flughafen"},
     };
     for (const auto& c : cases) {
         folder.WriteConfig(std::string("[Sprache]\nLanguage=") + c.language + "\n");
@@ -393,14 +385,14 @@ TEST_F(AskTheMap, TheSearchIsInTheViewMenuWithItsShortcutInEitherLanguage) {
     folder.WriteConfig("[Sprache]\nLanguage=Deutsch\n");
     Start();
     auto* item = Child<QAction>("mnu_Search");
-    EXPECT_EQ(item->text(), QString::fromUtf8("Suchen\u2026"));
+    EXPECT_EQ(item->text(), QString::fromUtf8("Suchen…"));
     Trigger("mnu_en");
     EXPECT_EQ(item->shortcut(), QKeySequence(QKeySequence::Find));
     EXPECT_TRUE(Child<QMenu>("mnu_View")->actions().contains(item));
-    EXPECT_EQ(item->text(), QString::fromUtf8("Find\u2026"));
+    EXPECT_EQ(item->text(), QString::fromUtf8("Find…"));
     EXPECT_TRUE(Child<QLineEdit>("txtSearch")->placeholderText().startsWith("Place, airfield"));
     Trigger("mnu_de");
-    EXPECT_EQ(item->text(), QString::fromUtf8("Suchen\u2026"));
+    EXPECT_EQ(item->text(), QString::fromUtf8("Suchen…"));
     EXPECT_TRUE(Child<QLineEdit>("txtSearch")->placeholderText().startsWith("Ort, Flugplatz"));
 }
 

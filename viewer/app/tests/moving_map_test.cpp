@@ -362,9 +362,9 @@ TEST_F(MovingMapTest, AddedMenuItemsSpeakTheChosenLanguage) {
     EXPECT_EQ(Child<QAction>("mnu_FollowAircraft")->text(), "Follow Aircraft");
     Child<QAction>("mnu_de")->trigger();
     EXPECT_EQ(Child<QAction>("mnu_FollowAircraft")->text(), "Flugzeug folgen");
-    EXPECT_EQ(Child<QAction>("mnu_ViewWater")->text(), "Gew\u00e4sser einblenden");
-    EXPECT_EQ(Child<QAction>("mnu_ClearTrail")->text(), "Flugspur l\u00f6schen");
-    EXPECT_EQ(Child("cmd_ViewWater")->toolTip(), "Gew\u00e4sser einblenden");
+    EXPECT_EQ(Child<QAction>("mnu_ViewWater")->text(), "Gewässer einblenden");
+    EXPECT_EQ(Child<QAction>("mnu_ClearTrail")->text(), "Flugspur löschen");
+    EXPECT_EQ(Child("cmd_ViewWater")->toolTip(), "Gewässer einblenden");
 }
 
 // A city's name among obstacles that leave it no free place: the name still

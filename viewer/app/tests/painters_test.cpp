@@ -175,7 +175,7 @@ TEST_F(PaintersTest, ANameStandsOnOneLineInTheBoxItWasMeasuredFor) {
     const int city = AddMarker("data/marker.png", QPoint(10, 100));
     state.MarkerPool.At(city).Source.Kind = MarkerKind::City;
     MarkerLabel& label = state.MarkerPool.GiveLabel(city);
-    label.Caption = "Bad Homburg vor der H\u00f6he";
+    label.Caption = "Bad Homburg vor der Höhe";
     label.Visible = true;
     canvas->ArrangeLabels();
     const MarkerLabel& placed = state.MarkerPool.LabelOf(city);

@@ -80,14 +80,14 @@ TEST_F(TrackingTest, TheIconGreysWhileTheSimulatorIsGoneAndMovesAgainWhenItRetur
     }
     QTRY_VERIFY_WITH_TIMEOUT(window->Moving().Stale, 5000);
     EXPECT_EQ(Shown(*window, {52.5, 13.4}, 90, true), 1.0);
-    EXPECT_EQ(Text(*window, "lblHeading"), "Heading ---\u00b0");
+    EXPECT_EQ(Text(*window, "lblHeading"), "Heading ---°");
     // Back less than a degree away: no jump of the simulator, and yet no
     // line across the time it was gone.
     simlink::testing::StandIn simulator(session, {"--at", "52.9,13.9", "--heading", "180"});
     // The next search is at most a couple of seconds away.
     QTRY_COMPARE_WITH_TIMEOUT(Shown(*window, {52.9, 13.9}, 180), 1.0, 8000);
     EXPECT_FALSE(window->Moving().Stale);
-    EXPECT_EQ(Text(*window, "lblHeading"), "Heading 180\u00b0");
+    EXPECT_EQ(Text(*window, "lblHeading"), "Heading 180°");
     const auto line = window->Moving().Track.Line();
     ASSERT_EQ(line.size(), 2u);
     EXPECT_TRUE(line[1].StartsSegment);
@@ -166,7 +166,7 @@ TEST_P(IndicatorTest, SaysHowTheLinkStandsInTheWindowsLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     States, IndicatorTest,
     ::testing::Values(
-        LinkCase{"NotRunning", {}, "Simulator not running", "Simulator l\u00e4uft nicht"},
+        LinkCase{"NotRunning", {}, "Simulator not running", "Simulator läuft nicht"},
         LinkCase{"Connected",
                  {"--at", "50,8"},
                  "Simulator connected (version 9)",
@@ -184,26 +184,24 @@ TEST_F(TrackingTest, TheStatusLineReadsOutTheAircraftAndTheWayToThePointer) {
     window->Load();
     window->show();
     // Until the pointer has been over the map, there is no way to it.
-    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblHeading"), "Heading 045\u00b0", 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "To pointer: --- NM, ---\u00b0", 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblHeading"), "Heading 045°", 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "To pointer: --- NM, ---°", 1000);
     // Half a degree north of the aircraft: 30 nautical miles.
     window->State().PointerLatitude = 50.5;
     window->State().PointerLongitude = 8.5;
-    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "To pointer: 30.0 NM, 360\u00b0",
-                              3000);
-    EXPECT_EQ(Text(*window, "lblHeading"), "Heading 045\u00b0");
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "To pointer: 30.0 NM, 360°", 3000);
+    EXPECT_EQ(Text(*window, "lblHeading"), "Heading 045°");
     EXPECT_EQ(Text(*window, "lblAltitude"), "Altitude 3500 ft");
     EXPECT_EQ(Text(*window, "lblGroundSpeed"), "Ground speed 0 kt");
-    EXPECT_EQ(Text(*window, "lblPosition"), "Position 50.0000\u00b0 N, 8.5000\u00b0 E");
+    EXPECT_EQ(Text(*window, "lblPosition"), "Position 50.0000° N, 8.5000° E");
     window->findChild<QAction*>("mnu_de")->trigger();
-    EXPECT_EQ(Text(*window, "lblHeading"), "Steuerkurs 045\u00b0");
-    EXPECT_EQ(Text(*window, "lblAltitude"), QString::fromUtf8("H\u00f6he 3500 ft"));
+    EXPECT_EQ(Text(*window, "lblHeading"), "Steuerkurs 045°");
+    EXPECT_EQ(Text(*window, "lblAltitude"), QString::fromUtf8("Höhe 3500 ft"));
     EXPECT_EQ(Text(*window, "lblGroundSpeed"), "Grundgeschwindigkeit 0 kt");
-    EXPECT_EQ(Text(*window, "lblPosition"), "Position 50,0000\u00b0 N, 8,5000\u00b0 O");
-    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "Zum Zeiger: 30,0 NM, 360\u00b0",
-                              1000);
+    EXPECT_EQ(Text(*window, "lblPosition"), "Position 50,0000° N, 8,5000° O");
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblToPointer"), "Zum Zeiger: 30,0 NM, 360°", 1000);
     // The design's read-out of the pointer stays as it was.
-    EXPECT_EQ(Text(*window, "label4"), " 50.5\u00b0");
+    EXPECT_EQ(Text(*window, "label4"), " 50.5°");
 }
 
 // In the window as designed (600 pixels wide), each readout of the status
@@ -217,8 +215,8 @@ TEST_F(TrackingTest, TheStatusLineShowsEveryReadoutWholeInTheDesignedWindow) {
     window->Load();
     window->show();
     ASSERT_EQ(window->frameGeometry().width(), 600);
-    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblPosition"),
-                              "Position 77.8468\u00b0 S, 166.6764\u00b0 W", 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*window, "lblPosition"), "Position 77.8468° S, 166.6764° W",
+                              3000);
     const QWidget* client = window->centralWidget();
     const auto* bar = window->findChild<QWidget*>("MenuLeiste");
     const auto* pointerRow = window->findChild<QLabel*>("Label3");

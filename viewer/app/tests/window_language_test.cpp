@@ -31,8 +31,8 @@ struct LanguageCase {
     const char* longitude;  // Label5
 };
 
-const LanguageCase kGerman{"Deutsch", "mnu_en",  "Einf\u00fcgen", "Abbrechen",
-                           "Strg+F",  "Breite:", "L\u00e4nge:"};
+const LanguageCase kGerman{"Deutsch", "mnu_en",  "Einfügen", "Abbrechen",
+                           "Strg+F",  "Breite:", "Länge:"};
 const LanguageCase kEnglish{"English", "mnu_de",    "Paste",     "Cancel",
                             "Ctrl+F",  "Latitude:", "Longitude:"};
 
@@ -93,8 +93,8 @@ TEST_F(WindowLanguageTest, ThePointerReadOutShowsNothingOffTheMapAndItsOwnPointO
         const LanguageCase& language;
         const char* toPointer;
     };
-    for (const Case& c : {Case{kGerman, "Zum Zeiger: --- NM, ---\u00b0"},
-                          Case{kEnglish, "To pointer: --- NM, ---\u00b0"}}) {
+    for (const Case& c :
+         {Case{kGerman, "Zum Zeiger: --- NM, ---°"}, Case{kEnglish, "To pointer: --- NM, ---°"}}) {
         StartIn(c.language);
         auto* latitude = Child<QLabel>("label4");
         auto* longitude = Child<QLabel>("Label6");

@@ -144,13 +144,13 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     }
     // Offered: the database has states.
     EXPECT_TRUE(Child<QAction>("mnu_chooseCountry")->isEnabled());
-    EXPECT_EQ(Child<QPushButton>("Command1")->text(), "Verschl\u00fcsseln");
+    EXPECT_EQ(Child<QPushButton>("Command1")->text(), "Verschlüsseln");
 
     // The hidden state chooser is filled all the same.
     auto* chooser = Child<QComboBox>("ComboLand");
     ASSERT_EQ(chooser->count(), 2);
     EXPECT_EQ(chooser->itemData(1).toInt(), 7);
-    EXPECT_EQ(chooser->placeholderText(), "Bitte Bundesland ausw\u00e4hlen");
+    EXPECT_EQ(chooser->placeholderText(), "Bitte Bundesland auswählen");
 
     struct TimerOf {
         const char* name;
@@ -169,7 +169,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
 TEST_F(WindowTest, BuiltInCaptionsStandUntilTheDatabaseReplacesThem) {
     window = folder.Window();
     EXPECT_EQ(Child<QAction>("mnu_main")->text(), "Programm");
-    EXPECT_EQ(Child<QAction>("mnu_ViewCity")->text(), "St\u00e4dte einblenden");
+    EXPECT_EQ(Child<QAction>("mnu_ViewCity")->text(), "Städte einblenden");
     EXPECT_EQ(Child<QAction>("mnu_hilfe")->text(), "?");
     SetUpRows();
     window->Load();
@@ -220,7 +220,7 @@ TEST_P(LayerCommandTest, SwitchesItsLayerOnAndOffWithCheckMarks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, LayerCommandTest,
-    ::testing::Values(LayerCase{"cmd_ViewGrid", "mnu_ViewGrid", 17, 17, "Latitude:  48\u00b0"},
+    ::testing::Values(LayerCase{"cmd_ViewGrid", "mnu_ViewGrid", 17, 17, "Latitude:  48°"},
                       LayerCase{"cmd_SetAirport", "mnu_view_airfields", 1, 1, "EDDF Frankfurt"},
                       LayerCase{"cmd_SetObjects", "mnu_ViewObjects", 1, 1, "Mast"},
                       LayerCase{"cmd_SetCity", "mnu_ViewCity", 3, 1, ""},
@@ -580,15 +580,15 @@ TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusLine) {
          "Start it with administrator rights"},
         {"mnu_RangeRings", "Range Rings: not saved, no right to write config.ini",
          "Start it with administrator rights"},
-        {"mnu_de", "de5: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+        {"mnu_de", "de5: nicht gespeichert, keine Schreibrechte für config.ini",
          "Starten Sie ihn mit Administratorrechten"},
-        {"mnu_ScaleBar", "Ma\u00dfstab: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+        {"mnu_ScaleBar", "Maßstab: nicht gespeichert, keine Schreibrechte für config.ini",
          "Starten Sie ihn"},
         {"mnu_FollowAircraft",
-         "Flugzeug folgen: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Flugzeug folgen: nicht gespeichert, keine Schreibrechte für config.ini",
          "Starten Sie ihn"},
         {"mnu_RangeRings",
-         "Entfernungsringe: nicht gespeichert, keine Schreibrechte f\u00fcr config.ini",
+         "Entfernungsringe: nicht gespeichert, keine Schreibrechte für config.ini",
          "Starten Sie ihn"},
     };
     const int clientWidth = window->centralWidget()->width();
@@ -696,8 +696,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"EnglishWithoutTheSection", "[Sprache]\nLanguage=English\n",
                               "positions can't be read because the key is missing from config.ini"},
                       KeyCase{"GermanWithoutTheSection", "[Sprache]\nLanguage=Deutsch\n",
-                              "Positionen k\u00f6nnen nicht gelesen werden, weil der "
-                              "Schl\u00fcssel in config.ini fehlt"},
+                              "Positionen können nicht gelesen werden, weil der "
+                              "Schlüssel in config.ini fehlt"},
                       KeyCase{"EmptyKey", "[Daten]\nSchluessel=\n",
                               "the key is missing from config.ini"},
                       KeyCase{"NoConfigAtAll", "", "the key is missing from config.ini"}),
@@ -709,8 +709,7 @@ TEST_F(WindowTest, TheKeyNoticeFollowsTheLanguageAndStaysAwayWhileTheKeyIsThere)
     Start();
     Trigger("mnu_de");
     Trigger("mnu_Info");
-    EXPECT_TRUE(
-        Child<QLabel>("lblKeyNotice")->text().contains("Schl\u00fcssel in config.ini fehlt"));
+    EXPECT_TRUE(Child<QLabel>("lblKeyNotice")->text().contains("Schlüssel in config.ini fehlt"));
 
     folder.WriteConfig("[Daten]\nSchluessel=RJ0937\n");
     Start();
@@ -746,8 +745,8 @@ TEST_F(WindowTest, PointerReadOutShowsTheDegreesUnderThePointer) {
     QMouseEvent move(QEvent::MouseMove, centre, window->Canvas()->mapToGlobal(centre), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window->Canvas(), &move);
-    QTRY_COMPARE(latitude->text(), QString(" 51\u00b0"));
-    QTRY_COMPARE(Child<QLabel>("Label6")->text(), QString(" 10.5\u00b0"));
+    QTRY_COMPARE(latitude->text(), QString(" 51°"));
+    QTRY_COMPARE(Child<QLabel>("Label6")->text(), QString(" 10.5°"));
 }
 
 TEST_F(WindowTest, ScrollBarsFitTheCanvasAndMoveItByOneAndAHalfTwipsPerUnit) {
@@ -823,7 +822,7 @@ TEST_F(WindowTest, AMissingDatabaseGivesBuiltInCaptionsAndNoMarkers) {
         {"mnu_main", "Program", "Programm"},
         {"mnu_End", "Exit", "Beenden"},
         {"mnu_language", "Language", "Sprache"},
-        {"mnu_zoomIn", "Zoom in", "Vergr\u00f6\u00dfern"},
+        {"mnu_zoomIn", "Zoom in", "Vergrößern"},
         {"mnu_FSConect", "Connect to FS2004", "Mit FS2004 verbinden"},
     };
     for (const auto& c : captions) {
@@ -835,7 +834,7 @@ TEST_F(WindowTest, AMissingDatabaseGivesBuiltInCaptionsAndNoMarkers) {
     for (const auto& c : captions) {
         EXPECT_EQ(Child<QAction>(c.item)->text().toStdString(), c.german) << c.item;
     }
-    EXPECT_EQ(Child("cmd_SetCity")->toolTip(), QString::fromUtf8("St\u00e4dte einblenden"));
+    EXPECT_EQ(Child("cmd_SetCity")->toolTip(), QString::fromUtf8("Städte einblenden"));
     // Every item of every menu and every tool button says what it is.
     const std::function<void(const QMenu*)> named = [&named](const QMenu* menu) {
         for (const QAction* item : menu->actions()) {
@@ -856,7 +855,7 @@ TEST_F(WindowTest, AMissingDatabaseGivesBuiltInCaptionsAndNoMarkers) {
         }
     }
     EXPECT_EQ(Child<QComboBox>("ComboLand")->count(), 0);
-    EXPECT_EQ(Child<QComboBox>("ComboLand")->placeholderText(), "Bundesland w\u00e4hlen");
+    EXPECT_EQ(Child<QComboBox>("ComboLand")->placeholderText(), "Bundesland wählen");
     for (const char* button : {"cmd_SetCity", "cmd_SetAirport", "cmd_SetObjects"}) {
         Click(button);
         EXPECT_EQ(MarkerCount(window->State().MarkerPool), 0) << button;
@@ -868,7 +867,7 @@ TEST_F(WindowTest, AMissingDatabaseGivesBuiltInCaptionsAndNoMarkers) {
 // A program folder such as "C:\Flüge Ärger\Quorvel": its map, its markers'
 // pictures and its database are found by the folder's UTF-8 name.
 TEST_F(WindowTest, AProgramFolderWithLettersBeyondAsciiShowsItsMapAndMarkers) {
-    ProgramFolder accented(true, "Fl\xC3\xBCge \xC3\x84rger");
+    ProgramFolder accented(true, "Flüge Ärger");
     accented.Exec("INSERT INTO Airfields VALUES ('Frankfurt', 'EDDF', 11, '50,0', '8,5');");
     window = accented.Window();
     window->Load();

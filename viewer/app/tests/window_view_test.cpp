@@ -105,7 +105,7 @@ const BrokenInstall kBrokenInstalls[] = {
      [](const fs::path& data, const fs::path&) {
          fs::resize_file(data / "objects.jpg", fs::file_size(data / "objects.jpg") / 2);
      },
-     "cut short", "unvollst\u00e4ndig"},
+     "cut short", "unvollständig"},
     {"NotADatabase",
      [](const fs::path& data, const fs::path&) {
          std::ofstream(data / "objects.jpg", std::ios::binary | std::ios::trunc)

@@ -11,7 +11,7 @@ namespace quorvel::viewer {
 
 namespace {
 
-constexpr char kDegreeSign[] = "\u00b0";
+constexpr char kDegreeSign[] = "°";
 constexpr char kMissing[] = "---";
 
 bool German(Language language) {
@@ -39,7 +39,7 @@ std::string HeadingReadout(std::optional<double> trueHeadingDegrees, Language la
 
 std::string AltitudeReadout(std::optional<double> metres, Language language) {
     const std::string value = metres ? WholeText(*metres / kMetresPerFoot) : kMissing;
-    return (German(language) ? "H\u00f6he " : "Altitude ") + value + " ft";
+    return (German(language) ? "Höhe " : "Altitude ") + value + " ft";
 }
 
 std::string GroundSpeedReadout(std::optional<double> metresPerSecond, Language language) {

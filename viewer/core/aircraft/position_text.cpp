@@ -24,8 +24,8 @@ std::string LanguageNumberText(double value, int decimals, Language language) {
 std::string PositionText(GeoPoint position, Language language) {
     const char* north = position.Latitude >= 0 ? "N" : "S";
     const char* east = position.Longitude >= 0 ? (language == Language::German ? "O" : "E") : "W";
-    return LanguageNumberText(std::abs(position.Latitude), 4, language) + "\u00b0 " + north + ", " +
-           LanguageNumberText(std::abs(position.Longitude), 4, language) + "\u00b0 " + east;
+    return LanguageNumberText(std::abs(position.Latitude), 4, language) + "° " + north + ", " +
+           LanguageNumberText(std::abs(position.Longitude), 4, language) + "° " + east;
 }
 
 }  // namespace quorvel::viewer

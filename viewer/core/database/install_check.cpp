@@ -182,20 +182,19 @@ std::string ProblemText(const InstallProblem& problem, Language language) {
                             "install the package again.";
             break;
         case InstallFault::DatabaseMissing:
-            text = german
-                       ? "Die Objektdatenbank fehlt ({path}): Die Karte zeigt keine St\u00e4dte, "
-                         "Flugpl\u00e4tze und Hindernisse."
-                       : "The object database is missing ({path}): the map shows no cities, "
-                         "airfields or obstacles.";
+            text = german ? "Die Objektdatenbank fehlt ({path}): Die Karte zeigt keine Städte, "
+                            "Flugplätze und Hindernisse."
+                          : "The object database is missing ({path}): the map shows no cities, "
+                            "airfields or obstacles.";
             break;
         case InstallFault::DatabaseUnreadable:
             text = german ? "Die Objektdatenbank kann nicht gelesen werden ({path}): Die Karte "
-                            "zeigt keine St\u00e4dte, Flugpl\u00e4tze und Hindernisse."
+                            "zeigt keine Städte, Flugplätze und Hindernisse."
                           : "The object database can't be read ({path}): the map shows no "
                             "cities, airfields or obstacles.";
             break;
         case InstallFault::DatabaseCutShort:
-            text = german ? "Die Objektdatenbank ist unvollst\u00e4ndig ({path}): Ihr Ende fehlt. "
+            text = german ? "Die Objektdatenbank ist unvollständig ({path}): Ihr Ende fehlt. "
                             "Bitte das Paket neu installieren."
                           : "The object database is cut short ({path}): its end is missing. "
                             "Please install the package again.";
@@ -219,7 +218,7 @@ std::string ProblemText(const InstallProblem& problem, Language language) {
                             "don't apply.";
             break;
         case InstallFault::ConfigUnwritable:
-            text = german ? "config.ini kann nicht geschrieben werden ({path}): \u00c4nderungen "
+            text = german ? "config.ini kann nicht geschrieben werden ({path}): Änderungen "
                             "an Sprache und Ansicht bleiben nicht erhalten."
                           : "config.ini can't be written ({path}): changes to the language and "
                             "the view won't be kept.";

@@ -130,7 +130,7 @@ std::string PlainNumberText(double value) {
 }
 
 std::string DegreesText(double value) {
-    return PlainNumberText(value) + "\u00b0";
+    return PlainNumberText(value) + "°";
 }
 
 }  // namespace quorvel::viewer

@@ -44,7 +44,7 @@ std::optional<double> CoordinateText(std::string_view text, std::string_view dec
 std::string PlainNumberText(double value);
 
 // The plain form followed by the degree sign: the status line's read-out and
-// the grid's tooltips (51.25 -> " 51.25\u00b0").
+// the grid's tooltips (51.25 -> " 51.25°").
 std::string DegreesText(double value);
 
 }  // namespace quorvel::viewer

@@ -53,18 +53,16 @@ MapPoint ProjectToMap(const ViewerState& state, double latitude, double longitud
 }
 
 void PointerToGeo(ViewerState& state, double x, double y) {
-    const double height = state.Picture2.Height;
-    const double width = state.Picture2.Width;
-    if (height == 0) {
+    const TwipSize canvas = CanvasSize(state);
+    if (canvas.Height == 0) {
         return;
     }
-    state.PointerLatitude =
-        RoundedToSixDecimals(((kNorthEdge - kSouthEdge) / height) * (height - y) + kSouthEdge);
-    if (width == 0) {
+    const GeoPoint at = CanvasToGeo(canvas, MapPoint{y, x});
+    state.PointerLatitude = RoundedToSixDecimals(at.Latitude);
+    if (canvas.Width == 0) {
         return;
     }
-    state.PointerLongitude =
-        RoundedToSixDecimals(((kEastEdge - kWestEdge) / width) * x + kWestEdge);
+    state.PointerLongitude = RoundedToSixDecimals(at.Longitude);
 }
 
 }  // namespace quorvel::viewer

@@ -5,7 +5,7 @@ namespace quorvel::viewer {
 std::string RefusedChoiceLine(std::string_view choice, bool accessDenied, Language language) {
     if (language == Language::German) {
         return std::string(choice) + ": nicht gespeichert, " +
-               (accessDenied ? "keine Schreibrechte f\u00fcr config.ini"
+               (accessDenied ? "keine Schreibrechte für config.ini"
                              : "config.ini konnte nicht geschrieben werden");
     }
     return std::string(choice) + ": not saved, " +
@@ -20,7 +20,7 @@ std::string RefusedChoiceDetail(bool accessDenied, std::string_view configFile, 
                                  : "The choice holds until the viewer ends.");
     if (accessDenied) {
         detail += german ? "\nStarten Sie ihn mit Administratorrechten, oder geben Sie Ihrem "
-                           "Benutzer das Recht, config.ini zu \u00e4ndern."
+                           "Benutzer das Recht, config.ini zu ändern."
                          : "\nStart it with administrator rights, or give your user the right to "
                            "change config.ini.";
     }
