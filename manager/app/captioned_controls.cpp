@@ -20,6 +20,13 @@ void CaptionedControls::Add(QLabel& label) {
     Keep(label.objectName(), &label);
 }
 
+QAction* CaptionedControls::NewItem(QMenu& menu, const char* name) {
+    QAction* item = menu.addAction(QString());
+    item->setObjectName(QString::fromLatin1(name));
+    Add(*item);
+    return item;
+}
+
 void CaptionedControls::Keep(const QString& name, Control control) {
     for (std::size_t row = 0; row < kCaptions.size(); ++row) {
         if (ToQString(kCaptions[row].control) == name) {

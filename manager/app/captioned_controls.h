@@ -26,6 +26,9 @@ class CaptionedControls {
     // Captions every control kept, in German when german.
     void Apply(bool german) const;
 
+    // A new item at the end of menu, named name and kept.
+    QAction* NewItem(QMenu& menu, const char* name);
+
   private:
     using Control = std::variant<std::monostate, QMenu*, QAction*, QLabel*>;
 

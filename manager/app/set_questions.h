@@ -1,7 +1,8 @@
 #pragma once
 // The questions and warnings of the sets' menu and dialog, in the window's
-// language: each a modal box titled "Quorvel Manager" over its owner, with
-// buttons that carry mnemonics.
+// language, each modal over its owner: the questions and warnings titled
+// "Quorvel Manager" (a question's Yes and No with mnemonics), and the dialog
+// that asks for a set's name.
 
 #include <QString>
 #include <optional>

@@ -22,13 +22,6 @@ QString MenuText(const std::string& name) {
     return ToQString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-QAction* NewItem(QMenu& menu, const char* name, CaptionedControls& captions) {
-    QAction* item = menu.addAction(QString());
-    item->setObjectName(QString::fromLatin1(name));
-    captions.Add(*item);
-    return item;
-}
-
 // A stored set's tooltip: what it holds, the states and add-ons apart.
 QString Content(const ScenerySet& set, bool german) {
     const SetSwitches held = HeldBy(set);
@@ -52,7 +45,7 @@ SetsMenu::SetsMenu(QMenuBar& bar, const ManagerState& state, QWidget& owner,
     const char* const builtInItems[] = {"mnu_SetAllOn",     "mnu_SetAllOff",   "mnu_SetStatesOn",
                                         "mnu_SetStatesOff", "mnu_SetAddonsOn", "mnu_SetAddonsOff"};
     for (std::size_t i = 0; i < std::size(builtInItems); ++i) {
-        connect(NewItem(*menu_, builtInItems[i], captions), &QAction::triggered, this, [this, i] {
+        connect(captions.NewItem(*menu_, builtInItems[i]), &QAction::triggered, this, [this, i] {
             const ScenerySet english = BuiltInSets(false)[i];
             emit applyRequested(
                 {english.name, BuiltInSets(true)[i].name, english.on, HeldBy(english)});
@@ -61,9 +54,9 @@ SetsMenu::SetsMenu(QMenuBar& bar, const ManagerState& state, QWidget& owner,
     menu_->addSeparator()->setObjectName(QStringLiteral("mnu_SetsStored"));
     storedEnd_ = menu_->addSeparator();
     storedEnd_->setObjectName(QStringLiteral("mnu_SetsEnd"));
-    connect(NewItem(*menu_, "mnu_SetSave", captions), &QAction::triggered, this,
+    connect(captions.NewItem(*menu_, "mnu_SetSave"), &QAction::triggered, this,
             &SetsMenu::SaveCurrent);
-    connect(NewItem(*menu_, "mnu_SetManage", captions), &QAction::triggered, this,
+    connect(captions.NewItem(*menu_, "mnu_SetManage"), &QAction::triggered, this,
             &SetsMenu::Manage);
     connect(menu_, &QMenu::aboutToShow, this, &SetsMenu::FillMenu);
 }

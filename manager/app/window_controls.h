@@ -1,8 +1,9 @@
 #pragma once
 // The window's controls that show the manager's state, kept by type as the
 // pages and menus build them, so that the routines over the state reach them
-// without looking them up. Every control keeps its objectName
-// (area_controls.h, captions.h), by which tests and scripts find it.
+// without looking them up. Every control keeps its objectName (among them
+// those of area_controls.h and captions.h), by which tests and scripts find
+// it.
 
 #include <array>
 

@@ -2,8 +2,9 @@
 // The window's own menus: Program (mnu_program: the state map, the other
 // add-ons, Undo the last save, a separator, End), Configuration
 // (mnu_Config) with Language (mnu_Language: German and English, each with a
-// check mark of its own) and "?" (mnu_info: About). The menu bar takes them
-// in that order, with the menu of sets (sets_menu.h) after Program.
+// check mark of its own) and "?" (mnu_info: About). The window puts them
+// into its menu bar in that order, with the menu of sets (sets_menu.h) after
+// Program.
 
 #include <functional>
 
