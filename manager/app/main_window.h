@@ -106,6 +106,7 @@ class MainWindow : public QMainWindow {
     std::optional<AreaFlags> beforeLastSave_;
     QAction* undoSave_ = nullptr;
     CheckedFlags checkedFlags_{};
+    // The picture files found unreadable so far, and the notice that tells of them.
     PictureNotice pictureNotice_;
 };
 
