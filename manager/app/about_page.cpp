@@ -2,11 +2,11 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPixmap>
 #include <QTimer>
 #include <algorithm>
 
 #include "base/version.h"
+#include "manager/app/captioned_controls.h"
 #include "manager/app/captions.h"
 #include "manager/app/page_frame.h"
 #include "manager/app/picture.h"
@@ -50,7 +50,8 @@ void FitToItsTexts(QLabel& label) {
 
 }  // namespace
 
-AboutPage::AboutPage(QWidget* parent) : QFrame(parent), hideTimer_(new QTimer(this)) {
+AboutPage::AboutPage(QWidget* parent, CaptionedControls& captions)
+    : QFrame(parent), hideTimer_(new QTimer(this)) {
     MakePage(*this, "Frame3");
     setAutoFillBackground(true);
 
@@ -62,17 +63,19 @@ AboutPage::AboutPage(QWidget* parent) : QFrame(parent), hideTimer_(new QTimer(th
     titleFont.setPointSizeF(13.5);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    NewText(this, "Label2", kLabel2, QString::fromUtf8(kVersionText));
+    QLabel* version = NewText(this, "Label2", kLabel2, QString::fromUtf8(kVersionText));
+    QLabel* support = NewText(this, "Label4", kLabel4, QStringLiteral("Support:"));
     // The texts that follow the language are the captions' (captions.h).
-    NewText(this, "Label4", kLabel4, QStringLiteral("Support:"));
-    NewText(this, "Label5", kLabel5, QString());
-    NewText(this, "Label6", kLabel6, QString());
-    NewText(this, "lblLicences", kLblLicences, QString())->setWordWrap(true);
-    NewText(this, "Label3", kLabel3, QString());
-    for (QLabel* line : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (!line->wordWrap() && line->pixmap().isNull()) {
-            FitToItsTexts(*line);
-        }
+    QLabel* source = NewText(this, "Label5", kLabel5, QString());
+    QLabel* address = NewText(this, "Label6", kLabel6, QString());
+    QLabel* licences = NewText(this, "lblLicences", kLblLicences, QString());
+    licences->setWordWrap(true);
+    QLabel* rights = NewText(this, "Label3", kLabel3, QString());
+    for (QLabel* line : {title, version, support, source, address, rights}) {
+        FitToItsTexts(*line);
+    }
+    for (QLabel* line : {source, address, licences, rights}) {
+        captions.Add(*line);
     }
 
     hideTimer_->setObjectName(QStringLiteral("Timer1"));

@@ -9,10 +9,13 @@ class QTimer;
 
 namespace quorvel::manager::app {
 
+class CaptionedControls;
+
 class AboutPage : public QFrame {
     Q_OBJECT
   public:
-    explicit AboutPage(QWidget* parent);
+    // Keeps the lines whose texts follow the language in captions.
+    AboutPage(QWidget* parent, CaptionedControls& captions);
 
     // Starts Timer1; from the window's load on it is never stopped.
     void StartTimer();

@@ -13,7 +13,7 @@
 
 namespace quorvel::manager::app {
 
-AddonPage::AddonPage(QWidget* parent) : QFrame(parent) {
+AddonPage::AddonPage(QWidget* parent, AreaWidgetTable& areas) : QFrame(parent) {
     MakePage(*this, "Frame2");
     for (std::size_t area = kStateCount; area < kAreaCount; ++area) {
         const AreaControls& controls = kAreaControls[area];
@@ -24,6 +24,7 @@ AddonPage::AddonPage(QWidget* parent) : QFrame(parent) {
                      ToPixels(TwipsRect{place.indicatorLeft, place.indicatorTop, kIndicatorWidth,
                                         kIndicatorHeight}),
                      QStringLiteral(":/pictures/check.png"));
+        areas[area].indicator = indicator;
 
         // The label lies over its indicator, so a click on the indicator
         // switches the add-on too.
@@ -37,6 +38,7 @@ AddonPage::AddonPage(QWidget* parent) : QFrame(parent) {
         text->setObjectName(ToQString(controls.textBox));
         text->setGeometry(
             ToPixels(TwipsRect{kTextBoxLeft, place.textTop, place.textWidth, kTextBoxHeight}));
+        areas[area].folder = text;
 
         auto* button = new QPushButton(QStringLiteral("..."), this);
         button->setObjectName(ToQString(controls.chooserButton));

@@ -5,12 +5,15 @@
 #include <QFrame>
 #include <cstddef>
 
+#include "manager/app/window_controls.h"
+
 namespace quorvel::manager::app {
 
 class AddonPage : public QFrame {
     Q_OBJECT
   public:
-    explicit AddonPage(QWidget* parent);
+    // Keeps each add-on's indicator and folder box in its row of areas.
+    AddonPage(QWidget* parent, AreaWidgetTable& areas);
 
   signals:
     void addonClicked(std::size_t area);

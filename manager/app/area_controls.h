@@ -1,7 +1,9 @@
 #pragma once
-// The window's controls of each area, by catalogue row: a state's map picture
-// and indicator on the state map page; an add-on's toggle label, indicator,
-// folder box and chooser button on the add-on page.
+// The names (objectName) of the window's controls of each area, by catalogue
+// row: a state's map picture and indicator on the state map page; an
+// add-on's toggle label, indicator, folder box and chooser button on the
+// add-on page. The pages give the controls these names as they build them;
+// the controls themselves are kept in window_controls.h.
 
 #include <array>
 #include <string_view>

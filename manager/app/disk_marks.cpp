@@ -11,18 +11,15 @@ namespace quorvel::manager::app {
 
 namespace {
 
-QString MarkName(std::size_t area) {
-    return QStringLiteral("DiskMark") + ToQString(AreaCatalogue[area].key);
-}
-
-void PlaceMark(QWidget& page, std::size_t area, int left, int indicatorTop) {
+QLabel* NewMark(QWidget& page, std::size_t area, int left, int indicatorTop) {
     auto* mark = new QLabel(QStringLiteral("!"), &page);
-    mark->setObjectName(MarkName(area));
+    mark->setObjectName(QStringLiteral("DiskMark") + ToQString(AreaCatalogue[area].key));
     // Centred on the indicator's row.
     const int top = indicatorTop + kIndicatorHeight / 2 - kDiskMarkSize / 2;
     mark->setGeometry(ToPixels(TwipsRect{left, top, kDiskMarkSize, kDiskMarkSize}));
     StyleDiskMark(*mark);
     mark->hide();
+    return mark;
 }
 
 }  // namespace
@@ -33,23 +30,21 @@ void StyleDiskMark(QLabel& mark) {
         "background: rgb(208, 64, 0); color: white; font-weight: bold; border-radius: 6px;"));
 }
 
-void PlaceDiskMarks(QWidget& statePage, QWidget& addonPage) {
+void PlaceDiskMarks(QWidget& statePage, QWidget& addonPage, AreaWidgetTable& areas) {
     for (std::size_t area = 0; area < kStateCount; ++area) {
-        PlaceMark(statePage, area, kStateDiskMarkLeft, kStatePlaces[area].indicatorTop);
+        areas[area].diskMark =
+            NewMark(statePage, area, kStateDiskMarkLeft, kStatePlaces[area].indicatorTop);
     }
     for (std::size_t area = kStateCount; area < kAreaCount; ++area) {
-        PlaceMark(addonPage, area, kAddonDiskMarkLeft,
-                  kAddonPlaces[AddonNumber(area)].indicatorTop);
+        areas[area].diskMark = NewMark(addonPage, area, kAddonDiskMarkLeft,
+                                       kAddonPlaces[AddonNumber(area)].indicatorTop);
     }
 }
 
 void ShowDiskMarks(const CheckedFlags& flags, const SceneryOnDisk& disk, bool german,
-                   QWidget& window) {
+                   const AreaWidgetTable& areas) {
     for (std::size_t area = 0; area < kAreaCount; ++area) {
-        auto* mark = window.findChild<QLabel*>(MarkName(area));
-        if (mark == nullptr) {
-            continue;
-        }
+        QLabel* mark = areas[area].diskMark;
         const std::int16_t flag = flags[area];
         mark->setToolTip(ToQString(DiskMarkText(area, disk[area], flag, german)));
         mark->setVisible(DisagreesWithFlag(disk[area], flag));

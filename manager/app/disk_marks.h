@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "manager/app/window_controls.h"
 #include "manager/core/catalogue.h"
 #include "manager/core/disk_state.h"
 
@@ -17,8 +18,8 @@ namespace quorvel::manager::app {
 void StyleDiskMark(QLabel& mark);
 
 // Places the hidden marks of the states on statePage and of the add-ons on
-// addonPage.
-void PlaceDiskMarks(QWidget& statePage, QWidget& addonPage);
+// addonPage (DiskMark + the area's key), and keeps each in its row of areas.
+void PlaceDiskMarks(QWidget& statePage, QWidget& addonPage, AreaWidgetTable& areas);
 
 // The flags as they were when the disk was looked at: a mark tells of that
 // look until the next one, whatever was clicked since.
@@ -27,6 +28,6 @@ using CheckedFlags = std::array<std::int16_t, kAreaCount>;
 // Shows or hides every area's mark and words its tooltip, in German when
 // german.
 void ShowDiskMarks(const CheckedFlags& flags, const SceneryOnDisk& disk, bool german,
-                   QWidget& window);
+                   const AreaWidgetTable& areas);
 
 }  // namespace quorvel::manager::app

@@ -1,6 +1,6 @@
 #pragma once
-// The folder browser behind the add-on folder buttons, replaceable so tests
-// can answer it.
+// The folder browser behind the folder buttons of the add-on page,
+// replaceable so tests can answer it.
 
 #include <QString>
 #include <functional>

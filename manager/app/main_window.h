@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/data_notices.h"
 #include "manager/app/disk_marks.h"
 #include "manager/app/manager_environment.h"
 #include "manager/app/save_status.h"
-#include "manager/app/sets_menu.h"
+#include "manager/app/set_to_apply.h"
+#include "manager/app/window_controls.h"
 #include "manager/core/disk_state.h"
 #include "manager/core/manager_state.h"
 #include "manager/core/pending_changes.h"
@@ -29,6 +31,7 @@ class AddonPage;
 class ClickLabel;
 class InstallNotices;
 class NoticeArea;
+class SetsMenu;
 class StateMapPage;
 
 class MainWindow : public QMainWindow {
@@ -52,16 +55,13 @@ class MainWindow : public QMainWindow {
     NoticeArea& Notices() { return *notices_; }
 
   private:
+    void BuildPages(QWidget& client);
     void BuildMenus();
-    void BuildBottomBar(QWidget& client);
 
     void ToggleArea(std::size_t area);
     void ChooseFolder(std::size_t area);
     void ChooseProductFolder();
-    // The folder browser for a scenery folder, opening at current; check
-    // looks at a folder before the browser takes it.
-    std::optional<QString> PickFolderFrom(const std::optional<std::string>& current,
-                                          const FolderCheck& check = {});
+    void ShowChosenFolder();
     void ChooseLanguage(const char* code);
     void Save();
     void SaveAndClose();
@@ -72,7 +72,6 @@ class MainWindow : public QMainWindow {
     void ApplySet(const SetToApply& set);
     void ShowSetApplied();
     void TellUnreadPictures(const std::vector<std::string>& files);
-    void TellConfigTrouble();
     void ShowSwitchList();
     void ShowStateMap();
     void ShowAddons();
@@ -83,16 +82,16 @@ class MainWindow : public QMainWindow {
     ManagerState state_;
     std::string imagesFolder_;
 
+    // The controls that show the state, as the pages and menus built them.
+    WindowControls controls_;
     // The pages Frame1, Frame2 and Frame3, sharing one place.
-    StateMapPage* stateMapPage_;
-    AddonPage* addonPage_;
-    AboutPage* aboutPage_;
-    NoticeArea* notices_;
+    StateMapPage* stateMapPage_ = nullptr;
+    AddonPage* addonPage_ = nullptr;
+    AboutPage* aboutPage_ = nullptr;
+    NoticeArea* notices_ = nullptr;
     // The line of the changes a save will make (lblPending), over the status line.
     QLabel* pending_ = nullptr;
     std::unique_ptr<InstallNotices> installNotices_;
-    ClickLabel* lblSave_ = nullptr;
-    ClickLabel* lblClose_ = nullptr;
     ClickLabel* lblStatus_ = nullptr;
     // What the last save did, for the status line and its list of files.
     std::optional<SwitchReport> lastSave_;
@@ -107,10 +106,8 @@ class MainWindow : public QMainWindow {
     std::optional<AreaFlags> beforeLastSave_;
     QAction* undoSave_ = nullptr;
     CheckedFlags checkedFlags_{};
-    // The picture files found unreadable so far, for the notice that tells of them.
-    std::vector<std::string> unreadPictures_;
-    QAction* langDe_ = nullptr;
-    QAction* langEn_ = nullptr;
+    // The picture files found unreadable so far, and the notice that tells of them.
+    PictureNotice pictureNotice_;
 };
 
 }  // namespace quorvel::manager::app

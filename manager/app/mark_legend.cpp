@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "manager/app/captioned_controls.h"
 #include "manager/app/disk_marks.h"
 #include "manager/app/picture.h"
 #include "manager/app/window_layout.h"
@@ -44,7 +45,7 @@ QLabel* NewSwatch(QWidget& page, int left, int top) {
     return swatch;
 }
 
-void NewText(QWidget& page, const char* name, int left, int top, int width) {
+QLabel& NewText(QWidget& page, const char* name, int left, int top, int width) {
     auto* text = new QLabel(&page);
     text->setObjectName(QString::fromLatin1(name));
     text->setGeometry(ToPixels(TwipsRect{left, top, width, kRowHeight}));
@@ -52,6 +53,7 @@ void NewText(QWidget& page, const char* name, int left, int top, int width) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.0);
     text->setFont(font);
+    return *text;
 }
 
 void NewMark(QWidget& page, int left, int top) {
@@ -63,30 +65,30 @@ void NewMark(QWidget& page, int left, int top) {
 
 }  // namespace
 
-void PlaceMarkLegends(QWidget& statePage, QWidget& addonPage) {
+void PlaceMarkLegends(QWidget& statePage, QWidget& addonPage, CaptionedControls& captions) {
     // Right of Bayern, below the list of names: one row per mark.
     const int left = 3720;
     const int textLeft = left + kSwatchWidth + kTextGap;
     const int width = kPage.width - textLeft - 90;
     const int top = 4800;
     NewSwatch(statePage, left, top)->setPixmap(StateSwatch(true));
-    NewText(statePage, "lblLegendOn", textLeft, top, width);
+    captions.Add(NewText(statePage, "lblLegendOn", textLeft, top, width));
     NewSwatch(statePage, left, top + kRowHeight)->setPixmap(StateSwatch(false));
-    NewText(statePage, "lblLegendOff", textLeft, top + kRowHeight, width);
+    captions.Add(NewText(statePage, "lblLegendOff", textLeft, top + kRowHeight, width));
     NewMark(statePage, left, top + 2 * kRowHeight);
-    NewText(statePage, "lblLegendMark", textLeft, top + 2 * kRowHeight, width);
+    captions.Add(NewText(statePage, "lblLegendMark", textLeft, top + 2 * kRowHeight, width));
 
     // One line at the page's foot, below the row of the package's own
     // folder: the two indicators and the mark.
     const int row = kPage.height - kRowHeight;
     const int textGap = kSwatchWidth + kTextGap;
     LoadPicture(*NewSwatch(addonPage, 120, row), QStringLiteral(":/pictures/check.png"));
-    NewText(addonPage, "lblLegendYes", 120 + textGap, row, 1200);
+    captions.Add(NewText(addonPage, "lblLegendYes", 120 + textGap, row, 1200));
     LoadPicture(*NewSwatch(addonPage, 1740, row), QStringLiteral(":/pictures/cross.png"));
-    NewText(addonPage, "lblLegendNo", 1740 + textGap, row, 1200);
+    captions.Add(NewText(addonPage, "lblLegendNo", 1740 + textGap, row, 1200));
     NewMark(addonPage, 3360, row);
-    NewText(addonPage, "lblLegendAddonMark", 3360 + textGap, row,
-            kPage.width - 3360 - textGap - 90);
+    captions.Add(NewText(addonPage, "lblLegendAddonMark", 3360 + textGap, row,
+                         kPage.width - 3360 - textGap - 90));
 }
 
 }  // namespace quorvel::manager::app

@@ -8,6 +8,9 @@ class QWidget;
 
 namespace quorvel::manager::app {
 
-void PlaceMarkLegends(QWidget& statePage, QWidget& addonPage);
+class CaptionedControls;
+
+// Places both legends; their texts are kept in captions.
+void PlaceMarkLegends(QWidget& statePage, QWidget& addonPage, CaptionedControls& captions);
 
 }  // namespace quorvel::manager::app

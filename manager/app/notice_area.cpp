@@ -47,14 +47,14 @@ NoticeArea::NoticeArea(int width, QWidget* parent) : QWidget(parent), width_(wid
 void NoticeArea::Post(Notice notice) {
     auto row = Find(notice.id);
     if (row == rows_.end()) {
-        QFrame* frame = NewRow(notice);
-        layout()->addWidget(frame);
+        const RowControls controls = NewRow(notice);
+        layout()->addWidget(controls.frame);
         // Shown by itself: a child made after its parent was shown stays hidden.
-        frame->show();
-        rows_.push_back({std::move(notice), frame});
+        controls.frame->show();
+        rows_.push_back({std::move(notice), controls});
         row = std::prev(rows_.end());
     } else {
-        row->frame->setStyleSheet(RowStyle(ToQString(notice.id), notice.kind));
+        row->controls.frame->setStyleSheet(RowStyle(ToQString(notice.id), notice.kind));
         row->notice = std::move(notice);
     }
     Word(*row);
@@ -70,8 +70,8 @@ void NoticeArea::Withdraw(std::string_view id) {
     }
     // Deleted later: the click of the notice's own close button may be what
     // withdraws it.
-    row->frame->hide();
-    row->frame->deleteLater();
+    row->controls.frame->hide();
+    row->controls.frame->deleteLater();
     rows_.erase(row);
     setVisible(!rows_.empty());
     adjustSize();
@@ -92,7 +92,7 @@ void NoticeArea::SetGerman(bool german) {
     emit changed();
 }
 
-QFrame* NoticeArea::NewRow(const Notice& notice) {
+NoticeArea::RowControls NoticeArea::NewRow(const Notice& notice) {
     const QString id = ToQString(notice.id);
     auto* frame = new QFrame(this);
     frame->setObjectName(id);
@@ -127,14 +127,12 @@ QFrame* NoticeArea::NewRow(const Notice& notice) {
     dismiss->setAutoRaise(true);
     layout->addWidget(dismiss, 0, Qt::AlignVCenter);
     connect(dismiss, &QToolButton::clicked, this, [this, id] { Withdraw(ToUtf8(id)); });
-    return frame;
+    return {frame, text, action, dismiss};
 }
 
 void NoticeArea::Word(Row& row) const {
     const Notice& notice = row.notice;
-    auto* text = row.frame->findChild<QLabel*>(QStringLiteral("text"));
-    auto* action = row.frame->findChild<QPushButton*>(QStringLiteral("action"));
-    auto* dismiss = row.frame->findChild<QToolButton*>(QStringLiteral("dismiss"));
+    auto [frame, text, action, dismiss] = row.controls;
     text->setText(ToQString(base::WithPathBreaks(german_ ? notice.german : notice.english)));
     action->setVisible(notice.action.has_value());
     if (notice.action) {
@@ -153,7 +151,7 @@ void NoticeArea::Word(Row& row) const {
         }
     }
     text->setFixedHeight(std::max(text->heightForWidth(textWidth), text->fontMetrics().height()));
-    row.frame->adjustSize();
+    frame->adjustSize();
 }
 
 std::vector<NoticeArea::Row>::iterator NoticeArea::Find(std::string_view id) {

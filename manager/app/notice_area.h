@@ -16,6 +16,9 @@
 #include <vector>
 
 class QFrame;
+class QLabel;
+class QPushButton;
+class QToolButton;
 
 namespace quorvel::manager::app {
 
@@ -59,12 +62,19 @@ class NoticeArea : public QWidget {
     void changed();
 
   private:
+    // A row's controls, named as the file's header says.
+    struct RowControls {
+        QFrame* frame;
+        QLabel* text;
+        QPushButton* action;
+        QToolButton* dismiss;
+    };
     struct Row {
         Notice notice;
-        QFrame* frame;
+        RowControls controls;
     };
 
-    QFrame* NewRow(const Notice& notice);
+    RowControls NewRow(const Notice& notice);
     void Word(Row& row) const;
     std::vector<Row>::iterator Find(std::string_view id);
 

@@ -19,7 +19,7 @@ constexpr TwipsRect kCmdQuorvel{kFolderButtonLeft, 5025, kFolderButtonWidth, kFo
 
 }  // namespace
 
-QPushButton* PlaceProductFolderRow(QWidget& addonPage) {
+ProductFolderRow PlaceProductFolderRow(QWidget& addonPage) {
     auto* label = new QLabel(QStringLiteral("Quorvel"), &addonPage);
     label->setObjectName(QStringLiteral("lblQuorvel"));
     label->setGeometry(ToPixels(kLblQuorvel));
@@ -31,7 +31,7 @@ QPushButton* PlaceProductFolderRow(QWidget& addonPage) {
     auto* button = new QPushButton(QStringLiteral("..."), &addonPage);
     button->setObjectName(QStringLiteral("cmdQuorvel"));
     button->setGeometry(ToPixels(kCmdQuorvel));
-    return button;
+    return {text, button};
 }
 
 }  // namespace quorvel::manager::app

@@ -59,6 +59,16 @@ void ShowSaveStatus(ClickLabel& status, const SwitchReport& report, bool german)
                               : QStringLiteral("Click for the list of files")));
 }
 
+void ShowSetApplied(ClickLabel& status, const SetToApply& set, bool german) {
+    const QString name = ToQString(german ? set.german : set.english);
+    status.setText(german
+                       ? QStringLiteral("Set „%1“ angewendet: Speichern "
+                                        "schaltet die Dateien um.")
+                             .arg(name)
+                       : QStringLiteral("Set \"%1\" applied: Save switches the files.").arg(name));
+    status.setToolTip(QString());
+}
+
 void ShowSwitchList(QWidget& owner, SwitchListControls& list, const SwitchReport& report,
                     bool german) {
     if (list.dialog == nullptr) {

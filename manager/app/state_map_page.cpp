@@ -32,7 +32,7 @@ int WholeTwips(int pixels) {
 
 }  // namespace
 
-StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
+StateMapPage::StateMapPage(QWidget* parent, AreaWidgetTable& areas) : QFrame(parent) {
     MakePage(*this, "Frame1");
 
     // Lowest in the stack first, so that each picture lies over those below it.
@@ -47,6 +47,7 @@ StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
             QStringLiteral(":/pictures/map_%1.png").arg(ToQString(AreaCatalogue[area].key)));
         // The page routes the clicks itself, by the stack of outlines.
         maps_[area]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        areas[area].map = maps_[area];
     }
 
     NewPicture(this, "Image17", ToPixels(kStateNames),
@@ -54,8 +55,8 @@ StateMapPage::StateMapPage(QWidget* parent) : QFrame(parent) {
     for (std::size_t area = 0; area < kStateCount; ++area) {
         const TwipsRect place{kStateIndicatorLeft, kStatePlaces[area].indicatorTop, kIndicatorWidth,
                               kIndicatorHeight};
-        NewPicture(this, kAreaControls[area].indicator, ToPixels(place),
-                   QStringLiteral(":/pictures/check.png"));
+        areas[area].indicator = NewPicture(this, kAreaControls[area].indicator, ToPixels(place),
+                                           QStringLiteral(":/pictures/check.png"));
     }
     // Over the names and indicators, in the list's order, which is the order of Tab.
     for (std::size_t area = 0; area < kStateCount; ++area) {

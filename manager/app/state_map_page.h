@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "manager/app/window_controls.h"
 #include "manager/app/window_layout.h"
 #include "manager/core/catalogue.h"
 #include "manager/core/hit_pads.h"
@@ -24,7 +25,8 @@ class StateNameRow;
 class StateMapPage : public QFrame {
     Q_OBJECT
   public:
-    explicit StateMapPage(QWidget* parent);
+    // Keeps each state's map picture and indicator in its row of areas.
+    StateMapPage(QWidget* parent, AreaWidgetTable& areas);
 
     // The state (catalogue row) whose map picture takes a click at point, a
     // position on this page in pixels.

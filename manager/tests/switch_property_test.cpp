@@ -126,75 +126,103 @@ std::set<std::string> Names(const Model& model) {
     return names;
 }
 
-RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
-    TempFolder root;
-    const std::string sep(1, '/');
-
-    // Folders: each slot has its own, shares an earlier one's (spelt with a
-    // doubled separator), is missing, write-protected or never set.
+// The folders and files of one run, and what the model expects of them.
+struct Install {
     std::array<FolderKind, kSlots> kinds{};
     std::array<std::size_t, kSlots> physical{};  // the slot whose folder is used
     ManagerState state;
     std::set<std::string> refused;
-    for (std::size_t slot = 0; slot < kSlots; ++slot) {
-        kinds[slot] = *rc::gen::weightedElement<FolderKind>({{6, FolderKind::Own},
-                                                             {2, FolderKind::SharedWithEarlier},
-                                                             {1, FolderKind::Missing},
-                                                             {1, FolderKind::Refused},
-                                                             {1, FolderKind::NeverSet}});
-        physical[slot] = slot;
-        if (kinds[slot] == FolderKind::SharedWithEarlier && slot > 0) {
-            physical[slot] = *rc::gen::inRange<std::size_t>(0, slot);
-        }
-        const std::string path = FolderOf(root, physical[slot]).string();
-        std::string folder = path + sep;
-        switch (kinds[slot]) {
-            case FolderKind::Own:
-                fs::create_directories(path);
-                break;
-            case FolderKind::SharedWithEarlier:
-                fs::create_directories(path);
-                folder = path + sep + sep;
-                break;
-            case FolderKind::Missing:
-                folder = path + "-missing" + sep;
-                break;
-            case FolderKind::Refused:
-                fs::create_directories(path);
-                folder = path + "-refused" + sep;
-                fs::create_directory_symlink(path, path + "-refused");
-                refused.insert(folder);
-                break;
-            case FolderKind::NeverSet:
-                folder = sep;
-                break;
-        }
-        (slot == 0 ? state.ProductFolder : state.AddonFolder[slot - 1]) = folder;
-    }
-    for (std::size_t area = 0; area < kAreaCount; ++area) {
-        state.AreaFlag[area] = static_cast<std::int16_t>(*rc::gen::element(0, 1, 1, 0, 2, -1));
-    }
-
-    // Files: scenery files in one form, both or neither, in any letter case,
-    // now and then twice in different cases, among unrelated files and
-    // folders named like scenery files.
     std::map<std::size_t, Model> models;                       // by physical slot
     std::map<std::size_t, std::set<std::string>> folderNames;  // folded names of folders
     std::set<std::size_t> twinned;  // slots holding names that differ in letter case only
-    const auto place = [&](std::size_t area, const std::string& name, bool asFolder) {
-        const std::size_t slot = physical[SlotOf(area)];
-        const fs::path folder = FolderOf(root, slot);
-        if (!fs::is_directory(folder) || models[slot].contains(FoldCase(name))) {
-            return;
+};
+
+// The folder of one slot: its own, an earlier one's (spelt with a doubled
+// separator), missing, write-protected or never set.
+std::string MakeFolder(Install& install, const TempFolder& root, std::size_t slot) {
+    const std::string sep(1, '/');
+    const std::string path = FolderOf(root, install.physical[slot]).string();
+    std::string folder = path + sep;
+    switch (install.kinds[slot]) {
+        case FolderKind::Own:
+            fs::create_directories(path);
+            break;
+        case FolderKind::SharedWithEarlier:
+            fs::create_directories(path);
+            folder = path + sep + sep;
+            break;
+        case FolderKind::Missing:
+            folder = path + "-missing" + sep;
+            break;
+        case FolderKind::Refused:
+            fs::create_directories(path);
+            folder = path + "-refused" + sep;
+            fs::create_directory_symlink(path, path + "-refused");
+            install.refused.insert(folder);
+            break;
+        case FolderKind::NeverSet:
+            folder = sep;
+            break;
+    }
+    return folder;
+}
+
+void MakeFolders(Install& install, const TempFolder& root) {
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        install.kinds[slot] =
+            *rc::gen::weightedElement<FolderKind>({{6, FolderKind::Own},
+                                                   {2, FolderKind::SharedWithEarlier},
+                                                   {1, FolderKind::Missing},
+                                                   {1, FolderKind::Refused},
+                                                   {1, FolderKind::NeverSet}});
+        install.physical[slot] = slot;
+        if (install.kinds[slot] == FolderKind::SharedWithEarlier && slot > 0) {
+            install.physical[slot] = *rc::gen::inRange<std::size_t>(0, slot);
         }
-        if (asFolder) {
-            fs::create_directory(folder / name);
-            folderNames[slot].insert(FoldCase(name));
-        } else {
-            WriteBytes(folder / name, (folder / name).string());
-        }
-        Add(models[slot], name);
-    };
+        (slot == 0 ? install.state.ProductFolder : install.state.AddonFolder[slot - 1]) =
+            MakeFolder(install, root, slot);
+    }
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        install.state.AreaFlag[area] =
+            static_cast<std::int16_t>(*rc::gen::element(0, 1, 1, 0, 2, -1));
+    }
+}
+
+// A file (or a folder) of area's folder, where that folder is there and
+// holds no such name yet in any letter case.
+void Place(Install& install, const TempFolder& root, std::size_t area, const std::string& name,
+           bool asFolder) {
+    const std::size_t slot = install.physical[SlotOf(area)];
+    const fs::path folder = FolderOf(root, slot);
+    if (!fs::is_directory(folder) || install.models[slot].contains(FoldCase(name))) {
+        return;
+    }
+    if (asFolder) {
+        fs::create_directory(folder / name);
+        install.folderNames[slot].insert(FoldCase(name));
+    } else {
+        WriteBytes(folder / name, (folder / name).string());
+    }
+    Add(install.models[slot], name);
+}
+
+// A twin of active in another letter case, possible on this file system only.
+void PlaceTwin(Install& install, const TempFolder& root, std::size_t area,
+               const std::string& active) {
+    const std::size_t slot = install.physical[SlotOf(area)];
+    const std::string twin = InCase(active, 1, 0);
+    Model& model = install.models[slot];
+    if (model.contains(FoldCase(twin)) && !Names(model).contains(twin)) {
+        WriteBytes(FolderOf(root, slot) / twin, twin + "-twin");
+        Add(model, twin);
+        install.twinned.insert(slot);
+    }
+}
+
+// Scenery files in one form, both or neither, in any letter case, now and
+// then twice in different cases, among unrelated files and folders named
+// like scenery files.
+void PlaceFiles(Install& install, const TempFolder& root) {
     const int fileCount = *rc::gen::inRange(0, 40);
     for (int i = 0; i < fileCount; ++i) {
         const std::size_t area = *rc::gen::inRange<std::size_t>(0, kAreaCount);
@@ -207,81 +235,85 @@ RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
         const std::string active = entry.baseName + std::string(entry.activeExtension);
         const std::string inactive = entry.baseName + std::string(kInactiveExtension);
         if (forms & 1) {
-            place(area, InCase(active, variant, pattern), asFolder);
+            Place(install, root, area, InCase(active, variant, pattern), asFolder);
         }
         if (forms & 2) {
-            place(area, InCase(inactive, variant, pattern), false);
+            Place(install, root, area, InCase(inactive, variant, pattern), false);
         }
         if (*rc::gen::weightedElement<bool>({{9, false}, {1, true}})) {
-            // A twin in another letter case, possible on this file system only.
-            const std::size_t slot = physical[SlotOf(area)];
-            const std::string twin = InCase(active, 1, 0);
-            if (models[slot].contains(FoldCase(twin)) && !Names(models[slot]).contains(twin)) {
-                WriteBytes(FolderOf(root, slot) / twin, twin + "-twin");
-                Add(models[slot], twin);
-                twinned.insert(slot);
-            }
+            PlaceTwin(install, root, area, active);
         }
-        place(area, InCase(entry.baseName + ".bgl.bak", variant, pattern), false);
+        Place(install, root, area, InCase(entry.baseName + ".bgl.bak", variant, pattern), false);
     }
+}
 
-    std::multiset<std::string> contentsBefore;
+// The contents of every file below root, symbolic links left out.
+std::multiset<std::string> Contents(const TempFolder& root) {
+    std::multiset<std::string> contents;
     for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
         if (entry.is_regular_file() && !entry.is_symlink()) {
-            contentsBefore.insert(ReadBytes(entry.path()).value());
+            contents.insert(ReadBytes(entry.path()).value());
         }
     }
+    return contents;
+}
 
-    // Told the scenery endings, as by the switching itself, or nothing.
-    const bool told = *rc::gen::arbitrary<bool>();
-    const auto platform = told ? MakePlatformRenamer(kSceneryEndings) : MakePlatformRenamer();
-    RefusingRenamer renamer(*platform, refused);
-    const SwitchReport report = SwitchSceneryFiles(state, renamer);
-
-    // Nothing lost, nothing overwritten.
-    std::multiset<std::string> contentsAfter;
-    for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
-        if (entry.is_regular_file() && !entry.is_symlink()) {
-            contentsAfter.insert(ReadBytes(entry.path()).value());
-        }
-    }
-    RC_ASSERT(contentsAfter == contentsBefore);
-
-    // Every rename that can succeed has happened, and no other; the report
-    // tells of each entry tried what became of it.
+// Every rename that can succeed has happened, and no other; the report tells
+// of each entry tried what became of it.
+void CheckReport(Install& install, const SwitchReport& report) {
     std::size_t reported = 0;
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         const std::size_t slot = SlotOf(area);
-        if (kinds[slot] == FolderKind::NeverSet) {
+        const FolderKind kind = install.kinds[slot];
+        if (kind == FolderKind::NeverSet) {
             continue;
         }
-        Model& model = models[physical[slot]];
+        const std::size_t physical = install.physical[slot];
+        Model& model = install.models[physical];
         for (const FileEntry& entry : AreaFileList(area)) {
             RC_ASSERT(reported < report.files.size());
             const FileSwitch& file = report.files[reported++];
             RC_ASSERT(file.area == area);
             std::string from = entry.baseName + std::string(entry.activeExtension);
             std::string to = entry.baseName + std::string(kInactiveExtension);
-            if (state.AreaFlag[area] == 1) {
+            if (install.state.AreaFlag[area] == 1) {
                 std::swap(from, to);
             }
             RC_ASSERT(file.from.ends_with(from));
             RC_ASSERT(file.to.ends_with(to));
             const SwitchOutcome expected =
-                ModelFollows(kinds[slot]) ? ApplyRule(model, folderNames[physical[slot]], from, to)
-                                          : OutcomeIn(kinds[slot]);
+                ModelFollows(kind) ? ApplyRule(model, install.folderNames[physical], from, to)
+                                   : OutcomeIn(kind);
             // Which of two twins is renamed is the file system's listing
             // order, and with it what the later entries find.
-            if (!twinned.contains(physical[slot])) {
+            if (!install.twinned.contains(physical)) {
                 RC_ASSERT(file.outcome == expected);
             }
         }
     }
     RC_ASSERT(reported == report.files.size());
-    for (const auto& [slot, model] : models) {
+}
+
+RC_GTEST_PROP(SwitchProperty, LosesNothingAndFollowsTheFlags, ()) {
+    TempFolder root;
+    Install install;
+    MakeFolders(install, root);
+    PlaceFiles(install, root);
+    const std::multiset<std::string> contentsBefore = Contents(root);
+
+    // Told the scenery endings, as by the switching itself, or nothing.
+    const bool told = *rc::gen::arbitrary<bool>();
+    const auto platform = told ? MakePlatformRenamer(kSceneryEndings) : MakePlatformRenamer();
+    RefusingRenamer renamer(*platform, install.refused);
+    const SwitchReport report = SwitchSceneryFiles(install.state, renamer);
+
+    // Nothing lost, nothing overwritten.
+    RC_ASSERT(Contents(root) == contentsBefore);
+    CheckReport(install, report);
+    for (const auto& [slot, model] : install.models) {
         const fs::path folder = FolderOf(root, slot);
         // Which of two twins is renamed is the file system's listing order.
-        if (fs::is_directory(folder) && !twinned.contains(slot)) {
+        if (fs::is_directory(folder) && !install.twinned.contains(slot)) {
             RC_ASSERT(testkit::NamesIn(folder) == Names(model));
         }
     }

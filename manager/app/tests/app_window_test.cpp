@@ -14,8 +14,10 @@
 
 #include "app_window_fixture.h"
 #include "manager/app/area_controls.h"
+#include "manager/app/captions.h"
 #include "manager/app/notice_area.h"
 #include "manager/core/catalogue.h"
+#include "qtshared/qt_text.h"
 #include "testkit/file_bytes.h"
 
 namespace quorvel::manager::app::testing {
@@ -448,6 +450,39 @@ TEST_F(ManagerWindowTest, LanguageChoiceSwitchesCaptionsMarksAndConfig) {
     EXPECT_EQ(window_->findChild<QAction*>("mnu_deQuorvel")->text(), "Deactivate scenery areas");
     EXPECT_EQ(window_->findChild<QAction*>("mnu_Lang_de")->text(), "German");
     EXPECT_EQ(Picture("lblSave").text(), "Save");
+}
+
+// The caption a control of this name shows: a menu's title, an item's or a
+// label's text; "(none)" where no single control bears the name.
+QString CaptionShown(const QWidget& window, const QString& name) {
+    const auto menus = window.findChildren<QMenu*>(name);
+    const auto items = window.findChildren<QAction*>(name);
+    const auto labels = window.findChildren<QLabel*>(name);
+    if (menus.size() + items.size() + labels.size() != 1) {
+        return QStringLiteral("(none)");
+    }
+    if (!menus.isEmpty()) {
+        return menus.front()->title();
+    }
+    return items.isEmpty() ? labels.front()->text() : items.front()->text();
+}
+
+// Every caption reaches its control at start and at each change of the
+// language, wherever on the window the control was built.
+TEST_F(ManagerWindowTest, EveryCaptionFollowsTheLanguage) {
+    WriteConfig({{"Language", "de"}});
+    Open();
+    for (const char* language : {"de", "en", "de"}) {
+        if (window_->State().LanguageCode != language) {
+            Trigger(language[0] == 'd' ? "mnu_Lang_de" : "mnu_Lang_en");
+        }
+        const bool german = language[0] == 'd';
+        for (const Caption& caption : kCaptions) {
+            const QString name = ToQString(caption.control);
+            EXPECT_EQ(CaptionShown(*window_, name), ToQString(CaptionFor(caption, german)))
+                << name.toStdString() << " in " << language;
+        }
+    }
 }
 
 TEST_F(ManagerWindowTest, AboutPageLiesOverThePagesUntilTimer1Ticks) {
