@@ -41,7 +41,7 @@ Leg LegBetween(const GeoPosition& from, const GeoPosition& to) {
 
 // The time one leg takes: its flight and the stand at its end.
 double LegSeconds(const Leg& leg, double metresPerSecond) {
-    return leg.Metres() / metresPerSecond + kStandSeconds;
+    return (leg.Metres() + kStandMetres) / metresPerSecond;
 }
 
 double RouteSeconds(double metresPerSecond) {

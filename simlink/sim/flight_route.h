@@ -25,9 +25,12 @@ struct AircraftState {
 // Cruise at 10,000 ft, reached and left on a 5 % slope.
 inline constexpr double kCruiseMetres = 3048.0;
 inline constexpr double kClimbSlope = 0.05;
-// Each roll is this long, at the leg's speed; the stand at each field this.
+// Each roll is this long, at the leg's speed. The stand at each field lasts
+// as long as flying kStandMetres would, so that it scales with the speed as
+// the whole route does: a minute at 230 m/s, and a stand-in sped up for a
+// test stands only for a moment.
 inline constexpr double kRollMetres = 1500.0;
-inline constexpr double kStandSeconds = 60.0;
+inline constexpr double kStandMetres = 230.0 * 60.0;
 
 AircraftState AircraftOnRoute(double secondsFlown, double metresPerSecond);
 

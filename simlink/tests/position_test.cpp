@@ -161,7 +161,13 @@ TEST(FlightRoute, TakesOffLandsAndStandsOnEveryLeg) {
     for (double seconds = 0; seconds < 2400; seconds += 0.5) {
         stood += sim::AircraftOnRoute(seconds, 230).groundSpeedMetresPerSecond == 0 ? 0.5 : 0;
     }
-    EXPECT_NEAR(stood, sim::kStandSeconds, 0.5) << "the one stand in the first 40 minutes";
+    EXPECT_NEAR(stood, 60, 0.5) << "the one stand in the first 40 minutes";
+    double stoodFast = 0;
+    for (double seconds = 0; seconds < 30; seconds += 0.01) {
+        stoodFast +=
+            sim::AircraftOnRoute(seconds, 20000).groundSpeedMetresPerSecond == 0 ? 0.01 : 0;
+    }
+    EXPECT_NEAR(stoodFast, 60 * 230 / 20000.0, 0.02) << "sped up, it stands for a moment";
 }
 
 class ReaderTest : public ::testing::Test {

@@ -137,6 +137,24 @@ std::optional<LogbookRecord> ParseFlight(const std::vector<std::string_view>& f)
 
 }  // namespace
 
+std::string_view RawLineId(std::string_view text) {
+    const std::size_t tab = text.find_first_of("\t\n");
+    if (tab == std::string_view::npos || text[tab] != '\t') {
+        return {};
+    }
+    const std::size_t end = text.find_first_of("\t\n", tab + 1);
+    return text.substr(tab + 1, end - tab - 1);
+}
+
+bool LineIdIs(std::string_view text, std::string_view id) {
+    const std::string_view field = RawLineId(text);
+    if (field.find('\\') == std::string_view::npos) {
+        return field == id;
+    }
+    const auto unescaped = Unescaped(field);
+    return unescaped && *unescaped == id;
+}
+
 std::string RecordLine(const LogbookRecord& record) {
     std::string line;
     if (const auto* flight = std::get_if<LoggedFlight>(&record)) {
@@ -148,6 +166,7 @@ std::string RecordLine(const LogbookRecord& record) {
     } else {
         line = "D";
         AddText(line, std::get<Deleted>(record).Id);
+        AddNumber(line, std::get<Deleted>(record).LineAt);
     }
     return line + '\n';
 }
@@ -166,8 +185,9 @@ std::optional<LogbookRecord> ParseRecordLine(std::string_view line) {
         return name ? std::optional<LogbookRecord>(Renamed{std::move(*id), std::move(*name)})
                     : std::nullopt;
     }
-    if (f[0] == "D" && f.size() == 2) {
-        return Deleted{std::move(*id)};
+    std::uint64_t lineAt = 0;
+    if (f[0] == "D" && f.size() == 3 && ReadNumber(f[2], lineAt)) {
+        return Deleted{std::move(*id), lineAt};
     }
     return std::nullopt;
 }

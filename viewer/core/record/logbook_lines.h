@@ -9,10 +9,12 @@
 //                                           UTC ms, ending L or W, each end
 //                                           as latitude longitude name ident)
 //   N id name                               the flight's new name
-//   D id                                    the flight deleted
+//   D id at                                 the flight deleted; at: where
+//                                           its F line starts in the file
 //
 // Numbers are written in the shortest form that reads back exactly.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +31,11 @@ struct Renamed {
     std::string Name;
 };
 
+// The flight's line's place in the file comes with its id: the file is only
+// ever appended to, so the place stays, and opening finds the line at once.
 struct Deleted {
     std::string Id;
+    std::uint64_t LineAt = 0;
 };
 
 using LogbookRecord = std::variant<LoggedFlight, Renamed, Deleted>;
@@ -40,5 +45,13 @@ std::string RecordLine(const LogbookRecord& record);
 
 // The record of a line (without its '\n'); nothing when the line is none.
 std::optional<LogbookRecord> ParseRecordLine(std::string_view line);
+
+// The id field of the line that text starts with (of any kind) as written,
+// escapes and all; empty for a line of one field.
+std::string_view RawLineId(std::string_view text);
+
+// Whether the line that text starts with is about the flight id, read
+// without making its record.
+bool LineIdIs(std::string_view text, std::string_view id);
 
 }  // namespace quorvel::viewer::record

@@ -61,7 +61,10 @@ TEST(LogbookLines, ReadBackExactlyWhatWasWritten) {
     const auto renamed = ParseRecordLine("N\tid\tneu\\tname");
     ASSERT_TRUE(renamed);
     EXPECT_EQ(std::get<Renamed>(*renamed).Name, "neu\tname");
-    EXPECT_EQ(std::get<Deleted>(*ParseRecordLine("D\tid")).Id, "id");
+    const auto deleted = ParseRecordLine("D\tid\t1234");
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(std::get<Deleted>(*deleted).Id, "id");
+    EXPECT_EQ(std::get<Deleted>(*deleted).LineAt, 1234u);
 }
 
 TEST(LogbookLines, RefuseWhatIsNotALine) {
@@ -69,8 +72,8 @@ TEST(LogbookLines, RefuseWhatIsNotALine) {
     const std::string cut = good.substr(0, good.size() - 10);
     for (const std::string& line :
          {std::string(""), std::string("X\tid"), std::string("D"), std::string("D\t"),
-          std::string("D\tid\textra"), std::string("N\tid"), std::string("N\tid\tbad\\"),
-          std::string("N\tid\tbad\\x"), cut,
+          std::string("D\tid"), std::string("D\tid\textra"), std::string("D\tid\t12\t3"),
+          std::string("N\tid"), std::string("N\tid\tbad\\"), std::string("N\tid\tbad\\x"), cut,
           good.substr(0, good.find("\tL\t")) + "\tQ" +
               good.substr(good.find("\tL\t") + 2, good.size() - good.find("\tL\t") - 3)}) {
         EXPECT_FALSE(ParseRecordLine(line)) << line;
@@ -110,14 +113,20 @@ TEST_F(LogbookTest, KeepsFlightsRenamesAndDeletionsAcrossOpens) {
     EXPECT_EQ(logbook.Flights()[1].Id, "c");
     EXPECT_EQ(logbook.Flights()[1].Name, "Platzrunde EDFE");
     EXPECT_EQ(logbook.Flights()[2].Id, "d");
-    ASSERT_NE(logbook.Find("d"), nullptr);
-    EXPECT_EQ(logbook.Find("b"), nullptr);
+    ASSERT_TRUE(logbook.Find("d"));
+    ExpectSame(*logbook.Find("d"), Flight("d"));
+    EXPECT_FALSE(logbook.Find("b"));
     EXPECT_TRUE(logbook.Knows("b")) << "deleted, yet known: never added again";
     EXPECT_FALSE(logbook.Add(Flight("b")));
     EXPECT_EQ(*testkit::ReadBytes(file), before) << "opening writes nothing";
     ASSERT_TRUE(logbook.Delete("a"));
-    EXPECT_EQ(testkit::ReadBytes(file)->substr(0, before.size()), before)
-        << "only ever appended to";
+    const std::string after = *testkit::ReadBytes(file);
+    EXPECT_EQ(after.substr(0, before.size()), before) << "only ever appended to";
+    const auto deletion =
+        ParseRecordLine(after.substr(before.size(), after.size() - before.size() - 1));
+    ASSERT_TRUE(deletion && std::holds_alternative<Deleted>(*deletion));
+    EXPECT_EQ(after.substr(std::get<Deleted>(*deletion).LineAt, 3), "F\ta")
+        << "the deletion names the place of the flight's line";
 }
 
 TEST_F(LogbookTest, ALastLineCutAtAnyByteIsCutBackOnceAndTheRestKept) {
@@ -143,12 +152,56 @@ TEST_F(LogbookTest, ALastLineCutAtAnyByteIsCutBackOnceAndTheRestKept) {
     }
 }
 
-TEST_F(LogbookTest, AnUnreadableLineIsSkippedAndCounted) {
-    testkit::WriteBytes(file,
-                        std::string(kLogbookHeaderLine) + "F\tbroken\n" + RecordLine(Flight("a")));
+// A flight's line is read when it is asked for: one that can't be read
+// gives nothing then; a line of no known kind is counted at opening.
+TEST_F(LogbookTest, AnUnreadableLineIsSkipped) {
+    testkit::WriteBytes(file, std::string(kLogbookHeaderLine) + "F\tbroken\n" +
+                                  RecordLine(Flight("a")) + "X\tsomething\n\n" +
+                                  RecordLine(Renamed{"a", "Neu"}));
     Logbook logbook = OpenIt();
-    EXPECT_EQ(logbook.Flights().size(), 1u);
-    EXPECT_EQ(logbook.Unreadable(), 1u);
+    EXPECT_EQ(logbook.Unreadable(), 2u);
+    ASSERT_EQ(logbook.Count(), 2u);
+    EXPECT_FALSE(logbook.Flight(0));
+    ASSERT_TRUE(logbook.Flight(1));
+    EXPECT_EQ(logbook.Flight(1)->Name, "Neu");
+    ASSERT_EQ(logbook.Flights().size(), 1u);
+    EXPECT_EQ(logbook.Flights()[0].Id, "a");
+}
+
+// A deletion names its flight's line by its place in the file; where that
+// place holds another line (a file edited by hand), the id decides.
+TEST_F(LogbookTest, ADeletionWhosePlaceIsWrongFindsItsFlightByItsId) {
+    const std::string a = RecordLine(Flight("a"));
+    const std::size_t atA = kLogbookHeaderLine.size();
+    for (const std::uint64_t place : {std::uint64_t{0}, std::uint64_t{atA + 1},
+                                      std::uint64_t{atA + a.size()}, std::uint64_t{1} << 40}) {
+        testkit::WriteBytes(file, std::string(kLogbookHeaderLine) + a + RecordLine(Flight("b")) +
+                                      RecordLine(Deleted{"a", place}));
+        Logbook logbook = OpenIt();
+        ASSERT_EQ(logbook.Count(), 1u) << place;
+        EXPECT_EQ(logbook.Flight(0)->Id, "b") << place;
+    }
+}
+
+// Ids as a user's hand might have written them: escapes in the id field.
+TEST_F(LogbookTest, RenamesAndDeletionsFindTheirFlightWhateverItsIdHolds) {
+    {
+        Logbook logbook = OpenIt();
+        for (const char* id : {"a\tb", "a", "c\\d", "e"}) {
+            ASSERT_TRUE(logbook.Add(Flight(id)));
+        }
+        ASSERT_TRUE(logbook.Delete("a\tb"));
+        ASSERT_TRUE(logbook.Rename("c\\d", "umbenannt"));
+        ASSERT_TRUE(logbook.Delete("e"));
+    }
+    Logbook logbook = OpenIt();
+    const auto flights = logbook.Flights();
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(flights[0].Id, "a");
+    EXPECT_EQ(flights[1].Id, "c\\d");
+    EXPECT_EQ(flights[1].Name, "umbenannt");
+    EXPECT_TRUE(logbook.Knows("a\tb"));
+    EXPECT_FALSE(logbook.Knows("a\t"));
 }
 
 TEST_F(LogbookTest, AFileOfAnotherFormatIsRefusedAndLeftAsItIs) {

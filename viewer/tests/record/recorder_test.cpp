@@ -57,7 +57,7 @@ TEST_F(RecorderTest, AWholeFlightEndsInTheLogbookAndANewTrackBeginsAfterIt) {
     const auto ended = Feed(recorder, track, 0, track.size());
     ASSERT_EQ(ended.size(), 1u);
     ASSERT_EQ(recorder.Flights().Flights().size(), 1u);
-    const LoggedFlight& logged = recorder.Flights().Flights()[0];
+    const LoggedFlight logged = recorder.Flights().Flights()[0];
     EXPECT_EQ(logged.Id, "track-20261214-211955");
     EXPECT_EQ(ended[0].Id, logged.Id);
     EXPECT_EQ(logged.Ending, FlightEnding::Landed);
@@ -133,7 +133,7 @@ TEST_F(RecorderTest, DeletingAFlightMarksItAndRemovesItsTrackForGood) {
     ASSERT_EQ(recorder.Flights().Flights().size(), 1u);
     Recorder again = OpenIt();
     EXPECT_EQ(again.Flights().Flights().size(), 1u);
-    EXPECT_EQ(again.Flights().Find(first), nullptr);
+    EXPECT_FALSE(again.Flights().Find(first));
 }
 
 TEST_F(RecorderTest, MarksBeforeAnyTrackStartNone) {
