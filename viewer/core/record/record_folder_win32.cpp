@@ -3,7 +3,6 @@
 
 #include "viewer/core/record/record_folder.h"
 
-#include <knownfolders.h>
 #include <shlobj.h>
 #include <windows.h>
 
