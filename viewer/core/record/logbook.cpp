@@ -129,13 +129,17 @@ bool Logbook::IsFlightLineOf(std::uint64_t at, std::string_view id) const {
            text_[at - 1] == '\n' && LineIdIs(std::string_view(text_).substr(at), id);
 }
 
-// The rows stay in the order of their lines: found lines by a binary search,
-// the rest (a file not written here) by their ids.
+// The rows stay in the order of their lines: found lines in one pass beside
+// the rows (both in file order), the rest (a file not written here) by ids.
 void Logbook::Unlist(Deletions& deletions) {
     std::sort(deletions.lines.begin(), deletions.lines.end());
+    auto next = deletions.lines.begin();
     const std::string_view text(text_);
     std::erase_if(rows_, [&](std::size_t at) {
-        return std::binary_search(deletions.lines.begin(), deletions.lines.end(), at) ||
+        while (next != deletions.lines.end() && *next < at) {
+            ++next;
+        }
+        return (next != deletions.lines.end() && *next == at) ||
                std::any_of(deletions.ids.begin(), deletions.ids.end(),
                            [&](const std::string& id) { return LineIdIs(text.substr(at), id); });
     });
