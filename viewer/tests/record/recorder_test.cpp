@@ -136,6 +136,19 @@ TEST_F(RecorderTest, DeletingAFlightMarksItAndRemovesItsTrackForGood) {
     EXPECT_FALSE(again.Flights().Find(first));
 }
 
+TEST_F(RecorderTest, TheSimulatorClosedInTheAirEndsTheFlightWithoutLanding) {
+    const auto track = testing::ScriptedTrack("G20 A100 C G20");
+    Recorder recorder = OpenIt();
+    const auto ended = Feed(recorder, track, 0, track.size());
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].Ending, FlightEnding::WithoutLanding);
+    EXPECT_EQ(ended[0].EndUtcMilliseconds, testing::kScriptStart + 119500);
+    EXPECT_EQ(TrackIds(folder).size(), 2u) << "the simulator's return starts a new track";
+    Recorder again = OpenIt();
+    ASSERT_EQ(again.Flights().Count(), 1u);
+    EXPECT_EQ(again.Flights().Flight(0)->Ending, FlightEnding::WithoutLanding);
+}
+
 TEST_F(RecorderTest, MarksBeforeAnyTrackStartNone) {
     Recorder recorder = OpenIt();
     TrackEntry lost;
