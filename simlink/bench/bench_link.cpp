@@ -1,8 +1,8 @@
 // What the request area costs on top of the transport: the viewer's tick,
-// one exchange of the aircraft's five reads (latitude, longitude, heading,
-// altitude, ground speed) turned into a sane reading, against a bare round
+// one exchange of the aircraft's six reads (latitude, longitude, heading,
+// altitude, ground speed, on the ground) turned into a sane reading, against a bare round
 // trip of the same transport to the same window (a message that carries no
-// records) after which the same five values, already at hand, are turned
+// records) after which the same six values, already at hand, are turned
 // into a reading (and the position's texts) the same way.
 //
 // Last line: "link ratio: X (target: 2)".
@@ -61,7 +61,7 @@ int main() {
     auto exchange = [&] { allGood = ReadAircraft(link, reading, texts).ok() && allGood; };
     AircraftReading bareReading;
     PositionTexts bareTexts;
-    const AircraftValues atHand{1, 1, 1, 1, 1};
+    const AircraftValues atHand{1, 1, 1, 1, 1, 1};
     auto bare = [&] {
         const SendOutcome sent =
             link.transport->Send(link.windowHandle, kNoOpMessage, 0, 0, link.timing.sendTimeoutMs);
@@ -86,9 +86,8 @@ int main() {
     }
     const double exchangeUs = Median(exchanges);
     const double bareUs = Median(bares);
-    std::printf(
-        "%s transport: exchange of the tick's five reads %.2f us, bare round trip %.2f us\n",
-        QUORVEL_LINK_TRANSPORT, exchangeUs, bareUs);
+    std::printf("%s transport: exchange of the tick's six reads %.2f us, bare round trip %.2f us\n",
+                QUORVEL_LINK_TRANSPORT, exchangeUs, bareUs);
     std::printf("link ratio: %.2f (target: 2)\n", exchangeUs / bareUs);
     return 0;
 }

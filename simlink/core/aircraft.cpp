@@ -33,7 +33,14 @@ bool Queue(LinkState& link, std::uint32_t offset, Value& target, LinkOutcome& ou
     return outcome.ok();
 }
 
-// The five reads, or none: the targets live only for this call, so a read
+std::optional<bool> SaneOnGround(std::uint16_t value) {
+    if (value > 1) {
+        return std::nullopt;
+    }
+    return value == 1;
+}
+
+// The six reads, or none: the targets live only for this call, so a read
 // left behind by a queueing that failed half-way must not travel later.
 LinkOutcome QueueAll(LinkState& link, AircraftValues& values) {
     std::byte* const cursor = link.cursor;
@@ -43,7 +50,8 @@ LinkOutcome QueueAll(LinkState& link, AircraftValues& values) {
         Queue(link, kLongitudeOffset, values.longitude, outcome) &&
         Queue(link, kHeadingOffset, values.heading, outcome) &&
         Queue(link, kAltitudeOffset, values.altitude, outcome) &&
-        Queue(link, kGroundSpeedOffset, values.groundSpeed, outcome)) {
+        Queue(link, kGroundSpeedOffset, values.groundSpeed, outcome) &&
+        Queue(link, kOnGroundOffset, values.onGround, outcome)) {
         return outcome;
     }
     link.cursor = cursor;
@@ -73,6 +81,7 @@ AircraftReading SaneReading(const AircraftValues& values) {
         Within(AltitudeMetres(values.altitude), kLowestAltitudeMetres, kHighestAltitudeMetres);
     reading.GroundSpeedMetresPerSecond =
         Within(GroundSpeedMetresPerSecond(values.groundSpeed), 0.0, kFastestMetresPerSecond);
+    reading.OnGround = SaneOnGround(values.onGround);
     return reading;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The aircraft as the viewer shows it: position, true heading, altitude and
-// ground speed, read together in one exchange per tick. A value reaches the
+// The aircraft as the viewer shows and records it: position, true heading,
+// altitude, ground speed and whether it is on the ground, read together in
+// one exchange per tick. A value reaches the
 // caller only when the exchange succeeded and the value is sane, that is,
 // one an aircraft in the simulator can have:
 //
@@ -9,7 +10,8 @@
 //   a flight answers, not a position;
 // - heading: always (every value of its unit is an angle of 0..360);
 // - altitude: from kLowestAltitudeMetres to kHighestAltitudeMetres;
-// - ground speed: up to kFastestMetresPerSecond.
+// - ground speed: up to kFastestMetresPerSecond;
+// - on the ground: the flag's two values, 1 and 0; any other is not an answer.
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +36,7 @@ struct AircraftValues {
     std::uint32_t heading = 0;      // degrees x 2^32 / 360, true
     std::int64_t altitude = 0;      // metres x 2^32
     std::uint32_t groundSpeed = 0;  // metres per second x 65536
+    std::uint16_t onGround = 0;     // 1 on the ground, 0 in the air
 };
 
 struct AircraftPosition {
@@ -48,6 +51,7 @@ struct AircraftReading {
     std::optional<double> HeadingDegrees;  // true heading, 0 <= h < 360
     std::optional<double> AltitudeMetres;  // above mean sea level
     std::optional<double> GroundSpeedMetresPerSecond;
+    std::optional<bool> OnGround;
 };
 
 double HeadingDegrees(std::uint32_t value);
@@ -57,7 +61,7 @@ double GroundSpeedMetresPerSecond(std::uint32_t value);
 // The values converted, each kept only when sane.
 AircraftReading SaneReading(const AircraftValues& values);
 
-// One exchange of the five reads. On success, reading holds the sane values
+// One exchange of the six reads. On success, reading holds the sane values
 // and texts the position (as ReadLatitude and ReadLongitude write it) when
 // there is one; otherwise reading is empty and texts keep the last position.
 // The outcome is the exchange's (or the first failed queueing's).

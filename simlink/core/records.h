@@ -45,6 +45,7 @@ inline constexpr std::uint32_t kLongitudeOffset = 0x0568;
 inline constexpr std::uint32_t kAltitudeOffset = 0x0570;
 inline constexpr std::uint32_t kHeadingOffset = 0x0580;
 inline constexpr std::uint32_t kGroundSpeedOffset = 0x02B4;
+inline constexpr std::uint32_t kOnGroundOffset = 0x0366;  // 2 bytes: 1 on the ground, 0 not
 
 // The high word of the simulator-version answer that marks a genuine answer.
 inline constexpr std::uint32_t kVersionMark = 0xFADE;

@@ -39,35 +39,55 @@ Leg LegBetween(const GeoPosition& from, const GeoPosition& to) {
                (to.longitude - from.longitude) * kMetresPerDegree * std::cos(meanLatitude)};
 }
 
-double RouteMetres() {
+// The time one leg takes: its flight and the stand at its end.
+double LegSeconds(const Leg& leg, double metresPerSecond) {
+    return (leg.Metres() + kStandMetres) / metresPerSecond;
+}
+
+double RouteSeconds(double metresPerSecond) {
     double total = 0;
     for (std::size_t i = 1; i < kRoute.size(); ++i) {
-        total += LegBetween(kRoute[i - 1], kRoute[i]).Metres();
+        total += LegSeconds(LegBetween(kRoute[i - 1], kRoute[i]), metresPerSecond);
     }
     return total;
 }
 
+// On the ground for a roll at each end of the leg, the climb and the
+// descent between them.
 double AltitudeOnLeg(double along, double legMetres) {
-    return std::min({kCruiseMetres, along * kClimbSlope, (legMetres - along) * kClimbSlope});
+    const double airborne = std::min(along, legMetres - along) - kRollMetres;
+    return std::clamp(airborne * kClimbSlope, 0.0, kCruiseMetres);
+}
+
+AircraftState OnLeg(const GeoPosition& from, const GeoPosition& to, double seconds,
+                    double metresPerSecond) {
+    const Leg leg = LegBetween(from, to);
+    const double along = std::min(seconds * metresPerSecond, leg.Metres());
+    const double part = along / leg.Metres();
+    const GeoPosition at{from.latitude + part * (to.latitude - from.latitude),
+                         from.longitude + part * (to.longitude - from.longitude)};
+    const bool standing = along >= leg.Metres();
+    const double altitude = AltitudeOnLeg(along, leg.Metres());
+    return AircraftState{at, leg.HeadingDegrees(), altitude, standing ? 0.0 : metresPerSecond,
+                         altitude <= 0.0};
 }
 
 }  // namespace
 
 AircraftState AircraftOnRoute(double secondsFlown, double metresPerSecond) {
-    double along = std::fmod(secondsFlown * metresPerSecond, RouteMetres());
-    for (std::size_t i = 1; i < kRoute.size(); ++i) {
-        const GeoPosition& from = kRoute[i - 1];
-        const GeoPosition& to = kRoute[i];
-        const Leg leg = LegBetween(from, to);
-        if (along <= leg.Metres() || i + 1 == kRoute.size()) {
-            const double part = std::min(along / leg.Metres(), 1.0);
-            const GeoPosition at{from.latitude + part * (to.latitude - from.latitude),
-                                 from.longitude + part * (to.longitude - from.longitude)};
-            return AircraftState{at, leg.HeadingDegrees(), AltitudeOnLeg(along, leg.Metres())};
-        }
-        along -= leg.Metres();
+    if (!(metresPerSecond > 0)) {
+        return AircraftState{kRoute.front(), LegBetween(kRoute[0], kRoute[1]).HeadingDegrees(), 0,
+                             0, true};
     }
-    return AircraftState{kRoute.front(), 0, 0};
+    double seconds = std::fmod(secondsFlown, RouteSeconds(metresPerSecond));
+    for (std::size_t i = 1; i + 1 < kRoute.size(); ++i) {
+        const double legSeconds = LegSeconds(LegBetween(kRoute[i - 1], kRoute[i]), metresPerSecond);
+        if (seconds < legSeconds) {
+            return OnLeg(kRoute[i - 1], kRoute[i], seconds, metresPerSecond);
+        }
+        seconds -= legSeconds;
+    }
+    return OnLeg(kRoute[kRoute.size() - 2], kRoute.back(), seconds, metresPerSecond);
 }
 
 std::int64_t LatitudeValue(double degrees) {

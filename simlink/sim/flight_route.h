@@ -1,7 +1,9 @@
 #pragma once
 // The stand-in's aircraft: a round trip Hamburg - Frankfurt - Munich -
-// Hamburg, flown again and again at a steady ground speed, each leg climbing
-// out to its cruising altitude and descending to the next field.
+// Hamburg, flown again and again at a steady ground speed. Each leg is a
+// whole flight: a takeoff roll on the ground, a climb to the cruising
+// altitude, the cruise, the descent, a landing roll, and then the aircraft
+// stands at the field (no speed, on the ground) before the next leg.
 
 #include <cstdint>
 
@@ -16,11 +18,19 @@ struct AircraftState {
     GeoPosition position;
     double headingDegrees;  // true, the direction of the leg flown
     double altitudeMetres;
+    double groundSpeedMetresPerSecond;
+    bool onGround;
 };
 
 // Cruise at 10,000 ft, reached and left on a 5 % slope.
 inline constexpr double kCruiseMetres = 3048.0;
 inline constexpr double kClimbSlope = 0.05;
+// Each roll is this long, at the leg's speed. The stand at each field lasts
+// as long as flying kStandMetres would, so that it scales with the speed as
+// the whole route does: a minute at 230 m/s, and a stand-in sped up for a
+// test stands only for a moment.
+inline constexpr double kRollMetres = 1500.0;
+inline constexpr double kStandMetres = 230.0 * 60.0;
 
 AircraftState AircraftOnRoute(double secondsFlown, double metresPerSecond);
 

@@ -28,19 +28,16 @@ void PutTable(SimState& state, std::uint32_t offset, std::uint64_t value, std::s
 AircraftState Aircraft(const SimState& state) {
     const SimOptions& o = state.options;
     if (o.fixedLatitude && o.fixedLongitude) {
+        // Held where it is, as the simulator's slew holds it: still, and
+        // not on the ground.
         return AircraftState{GeoPosition{*o.fixedLatitude, *o.fixedLongitude}, o.fixedHeading,
-                             o.fixedAltitude};
+                             o.fixedAltitude, 0.0, false};
     }
     const std::chrono::duration<double> flown = std::chrono::steady_clock::now() - state.started;
     return AircraftOnRoute(flown.count(), o.speedMetresPerSecond);
 }
 
-double GroundSpeed(const SimOptions& o) {
-    return o.fixedLatitude && o.fixedLongitude ? 0.0 : o.speedMetresPerSecond;
-}
-
 void RefreshTable(SimState& state) {
-    const SimOptions& o = state.options;
     const AircraftState aircraft = Aircraft(state);
     const GeoPosition& at = aircraft.position;
     PutTable(state, kLatitudeOffset, static_cast<std::uint64_t>(LatitudeValue(at.latitude)), 8);
@@ -48,9 +45,10 @@ void RefreshTable(SimState& state) {
     PutTable(state, kHeadingOffset, HeadingValue(aircraft.headingDegrees), 4);
     PutTable(state, kAltitudeOffset,
              static_cast<std::uint64_t>(AltitudeValue(aircraft.altitudeMetres)), 8);
-    PutTable(state, kGroundSpeedOffset, GroundSpeedValue(GroundSpeed(o)), 4);
-    PutTable(state, kInterfaceVersionOffset, o.interfaceVersion, 4);
-    PutTable(state, kSimulatorVersionOffset, o.simulatorVersion, 4);
+    PutTable(state, kGroundSpeedOffset, GroundSpeedValue(aircraft.groundSpeedMetresPerSecond), 4);
+    PutTable(state, kOnGroundOffset, aircraft.onGround ? 1 : 0, 2);
+    PutTable(state, kInterfaceVersionOffset, state.options.interfaceVersion, 4);
+    PutTable(state, kSimulatorVersionOffset, state.options.simulatorVersion, 4);
 }
 
 // Bytes past the end of the table read as zero.
@@ -130,7 +128,8 @@ void HalveReads(std::byte* area) {
 }
 
 // Values no aircraft has: north of the pole, two million kilometres up,
-// 65,536 m/s. Every heading is an angle, so it keeps its value.
+// 65,536 m/s, an on-ground flag of 7. Every heading is an angle, so it keeps
+// its value.
 void PutOutOfRange(std::byte* area) {
     for (const auto& [header, data] : Records(area)) {
         std::uint64_t value = 0;
@@ -140,6 +139,8 @@ void PutOutOfRange(std::byte* area) {
             value = static_cast<std::uint64_t>(AltitudeValue(2e9));
         } else if (header.offset == kGroundSpeedOffset && header.size == 4) {
             value = 0xFFFFFFFFu;
+        } else if (header.offset == kOnGroundOffset && header.size == 2) {
+            value = 7;
         } else {
             continue;
         }

@@ -1,4 +1,4 @@
-// The aircraft's five values in one exchange: their units, what counts as
+// The aircraft's six values in one exchange: their units, what counts as
 // sane, and what a hostile simulator's answers leave of them.
 
 #include "simlink/core/aircraft.h"
@@ -45,6 +45,19 @@ TEST(AircraftUnits, GiveDegreesMetresAndMetresPerSecond) {
     }
     EXPECT_DOUBLE_EQ(GroundSpeedMetresPerSecond(230u << 16), 230.0);
     EXPECT_DOUBLE_EQ(GroundSpeedMetresPerSecond(0x8000u), 0.5);
+}
+
+TEST(AircraftUnits, TheOnGroundFlagIsOneOrZeroAndNothingElse) {
+    const struct {
+        std::uint16_t value;
+        std::optional<bool> onGround;
+    } flags[] = {
+        {0, false}, {1, true}, {2, std::nullopt}, {0x0100, std::nullopt}, {0xFFFF, std::nullopt}};
+    for (const auto& f : flags) {
+        AircraftValues values;
+        values.onGround = f.value;
+        EXPECT_EQ(SaneReading(values).OnGround, f.onGround) << f.value;
+    }
 }
 
 TEST(AircraftUnits, TheStandInWritesWhatTheReaderReads) {
@@ -130,7 +143,7 @@ class ReadAircraftTest : public ::testing::Test {
     PositionTexts texts;
 };
 
-TEST_F(ReadAircraftTest, ReadsAllFiveInOneExchange) {
+TEST_F(ReadAircraftTest, ReadsAllSixInOneExchange) {
     Open();
     ASSERT_TRUE(ReadAircraft(link, reading, texts));
     EXPECT_EQ(system.sends, 1);
@@ -140,6 +153,7 @@ TEST_F(ReadAircraftTest, ReadsAllFiveInOneExchange) {
     EXPECT_NEAR(reading.HeadingDegrees.value_or(-1), 135.0, 1e-6);
     EXPECT_NEAR(reading.AltitudeMetres.value_or(-1), 950.0, 1e-9);
     EXPECT_EQ(reading.GroundSpeedMetresPerSecond, 0.0) << "a held aircraft stands still";
+    EXPECT_EQ(reading.OnGround, false) << "held in the air";
     const std::string point(1, RunningDecimalSeparator());
     EXPECT_EQ(texts.LatitudeText, "52" + point + "5");
     EXPECT_EQ(texts.LongitudeText, "6");
@@ -155,7 +169,8 @@ TEST_F(ReadAircraftTest, ReadsTheRouteWithItsSpeed) {
     EXPECT_NEAR(reading.Position->Latitude, 53.63, 0.05) << "just off Hamburg";
     EXPECT_NEAR(reading.HeadingDegrees.value_or(-1), 193.7, 0.1);
     EXPECT_NEAR(reading.GroundSpeedMetresPerSecond.value_or(-1), 230.0, 1e-4);
-    EXPECT_GE(reading.AltitudeMetres.value_or(-1), 0.0);
+    EXPECT_EQ(reading.AltitudeMetres, 0.0) << "on the takeoff roll";
+    EXPECT_EQ(reading.OnGround, true);
 }
 
 TEST_F(ReadAircraftTest, WithoutALinkGivesNothingAndSendsNothing) {
@@ -164,12 +179,12 @@ TEST_F(ReadAircraftTest, WithoutALinkGivesNothingAndSendsNothing) {
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().code, LinkResult::NotOpen);
     EXPECT_FALSE(reading.Position || reading.HeadingDegrees || reading.AltitudeMetres ||
-                 reading.GroundSpeedMetresPerSecond);
+                 reading.GroundSpeedMetresPerSecond || reading.OnGround);
     EXPECT_EQ(texts.LatitudeText, "50") << "the last position stays";
     EXPECT_EQ(system.sends, 0);
 }
 
-TEST_F(ReadAircraftTest, AQueueTooFullForAllFiveQueuesNone) {
+TEST_F(ReadAircraftTest, AQueueTooFullForAllSixQueuesNone) {
     Open();
     std::vector<unsigned char> big(32512 - 4 - 16 - 100);
     LinkResult result = LinkResult::Ok;
@@ -192,11 +207,12 @@ struct Spoiling {
     bool heading;
     bool altitude;
     bool speed;
+    bool onGround;
 };
 QUORVEL_PRINT_CASE_NAME(Spoiling)
 
 // The records of the tick in the order ReadAircraft queues them.
-constexpr std::array<std::uint32_t, 5> kSizes = {8, 8, 4, 8, 4};
+constexpr std::array<std::uint32_t, 6> kSizes = {8, 8, 4, 8, 4, 2};
 
 std::size_t RecordAt(int index) {
     std::size_t at = 0;
@@ -236,6 +252,7 @@ TEST_P(HostileReadTest, WritesNothingOutsideItsTargets) {
     ASSERT_TRUE(QueueRead(link, kHeadingOffset, 4, &v.heading, result));
     ASSERT_TRUE(QueueRead(link, kAltitudeOffset, 8, &v.altitude, result));
     ASSERT_TRUE(QueueRead(link, kGroundSpeedOffset, 4, &v.groundSpeed, result));
+    ASSERT_TRUE(QueueRead(link, kOnGroundOffset, 2, &v.onGround, result));
     ExchangeRequests(link, result);
     for (unsigned char c : buffer.before) {
         ASSERT_EQ(c, 0xAA);
@@ -259,6 +276,7 @@ TEST_P(HostileReadTest, GivesOnlySaneValuesAndKeepsTheLastPosition) {
     EXPECT_EQ(reading.HeadingDegrees.has_value(), GetParam().heading);
     EXPECT_EQ(reading.AltitudeMetres.has_value(), GetParam().altitude);
     EXPECT_EQ(reading.GroundSpeedMetresPerSecond.has_value(), GetParam().speed);
+    EXPECT_EQ(reading.OnGround.has_value(), GetParam().onGround);
     if (!GetParam().position) {
         EXPECT_EQ(texts.LatitudeText, before.LatitudeText);
         EXPECT_EQ(texts.LongitudeText, before.LongitudeText);
@@ -272,50 +290,54 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, HostileReadTest,
     ::testing::Values(
         Spoiling{"EndsAfterTheFirst", [](std::byte* a) { StoreU32(a + RecordAt(1), kKindEnd); },
-                 false, false, false, false},
+                 false, false, false, false, false},
         Spoiling{"EndsBeforeTheLast", [](std::byte* a) { StoreU32(a + RecordAt(4), kKindEnd); },
-                 false, false, false, false},
+                 false, false, false, false, false},
+        Spoiling{"EndsBeforeTheFlag", [](std::byte* a) { StoreU32(a + RecordAt(5), kKindEnd); },
+                 false, false, false, false, false},
         Spoiling{"HeadingAnsweredShort",
                  [](std::byte* a) { StoreU32(a + RecordAt(2) + kSizeAt, 2); }, false, false, false,
-                 false},
+                 false, false},
         Spoiling{"AltitudeAnsweredLong",
                  [](std::byte* a) { StoreU32(a + RecordAt(3) + kSizeAt, 12); }, false, false, false,
-                 false},
+                 false, false},
         Spoiling{"SpeedPastTheArea",
                  [](std::byte* a) { StoreU32(a + RecordAt(4) + kSizeAt, 0xFFFFFFF0u); }, false,
-                 false, false, false},
+                 false, false, false, false},
         Spoiling{"TargetsSwapped",
                  [](std::byte* a) {
                      StoreU32(a + RecordAt(0) + kTargetAt, 2);
                      StoreU32(a + RecordAt(1) + kTargetAt, 1);
                  },
-                 false, false, false, false},
+                 false, false, false, false, false},
         Spoiling{"TargetDoubled", [](std::byte* a) { StoreU32(a + RecordAt(1) + kTargetAt, 1); },
-                 false, false, false, false},
+                 false, false, false, false, false},
         Spoiling{
             "PastThePole",
             [](std::byte* a) { PutData(a, 0, static_cast<std::uint64_t>(sim::LatitudeValue(91))); },
-            false, true, true, true},
+            false, true, true, true, true},
         Spoiling{"NoFlight",
                  [](std::byte* a) {
                      PutData(a, 0, 0);
                      PutData(a, 1, 0);
                  },
-                 false, true, true, true},
+                 false, true, true, true, true},
         Spoiling{"DeepUnderground",
                  [](std::byte* a) {
                      PutData(a, 3, static_cast<std::uint64_t>(sim::AltitudeValue(-5000)));
                  },
-                 true, true, false, true},
+                 true, true, false, true, true},
         Spoiling{"FasterThanAnyAircraft", [](std::byte* a) { PutData(a, 4, 0xFFFFFFFFu); }, true,
-                 true, true, false},
+                 true, true, false, true},
+        Spoiling{"OnGroundFlagOutOfRange", [](std::byte* a) { PutData(a, 5, 2); }, true, true, true,
+                 true, false},
         Spoiling{"AllBitsSet",
                  [](std::byte* a) {
-                     for (int i = 0; i < 5; ++i) {
+                     for (int i = 0; i < 6; ++i) {
                          PutData(a, i, ~0ull);
                      }
                  },
-                 true, true, true, false}),
+                 true, true, true, false, false}),
     testing::CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "simlink/sim/flight_route.h"
 #include "simlink/tests/case_name.h"
@@ -88,7 +89,8 @@ TEST(FlightRoute, StartsInHamburgAndStaysOverGermany) {
 }
 
 // The heading is where the aircraft goes: the direction from one position
-// to the next, a few seconds on, agrees with it everywhere but at the turns.
+// to the next, a few seconds on, agrees with it everywhere it moves but at
+// the turns (where it stands, it goes nowhere).
 TEST(FlightRoute, HeadsWhereItFliesAndClimbsToCruiseOnEveryLeg) {
     constexpr double kPi = 3.14159265358979323846;
     int agreeing = 0;
@@ -97,6 +99,9 @@ TEST(FlightRoute, HeadsWhereItFliesAndClimbsToCruiseOnEveryLeg) {
     for (double seconds = 0; seconds < 3 * 3600; seconds += 30) {
         const sim::AircraftState now = sim::AircraftOnRoute(seconds, 230);
         const sim::GeoPosition next = sim::AircraftOnRoute(seconds + 5, 230).position;
+        if (now.groundSpeedMetresPerSecond == 0) {
+            continue;
+        }
         const double north = next.latitude - now.position.latitude;
         const double east =
             (next.longitude - now.position.longitude) * std::cos(now.position.latitude * kPi / 180);
@@ -115,6 +120,54 @@ TEST(FlightRoute, HeadsWhereItFliesAndClimbsToCruiseOnEveryLeg) {
     EXPECT_EQ(highest, sim::kCruiseMetres);
     EXPECT_EQ(sim::AircraftOnRoute(0, 230).altitudeMetres, 0.0) << "a leg starts on the ground";
     EXPECT_NEAR(sim::AircraftOnRoute(0, 230).headingDegrees, 194, 1) << "Hamburg to Frankfurt";
+}
+
+// Each leg is one whole flight, the flag with it: rolling on the ground,
+// airborne, rolling again, standing at the field; then the next leg.
+TEST(FlightRoute, TakesOffLandsAndStandsOnEveryLeg) {
+    struct Phase {
+        bool onGround;
+        bool moving;
+        bool operator==(const Phase&) const = default;
+    };
+    std::vector<Phase> phases;
+    std::vector<sim::GeoPosition> stands;
+    for (double seconds = 0; seconds < 5 * 3600; seconds += 0.5) {
+        const sim::AircraftState now = sim::AircraftOnRoute(seconds, 230);
+        EXPECT_EQ(now.onGround, now.altitudeMetres == 0.0) << seconds;
+        const Phase phase{now.onGround, now.groundSpeedMetresPerSecond > 0};
+        if (phases.empty() || !(phases.back() == phase)) {
+            phases.push_back(phase);
+            if (!phase.moving) {
+                stands.push_back(now.position);
+            }
+        }
+    }
+    const Phase roll{true, true}, air{false, true}, stand{true, false};
+    ASSERT_GE(phases.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        const Phase expected[] = {roll, air, roll, stand};
+        EXPECT_EQ(phases[i], expected[i % 4]) << "phase " << i;
+    }
+    const sim::GeoPosition fields[] = {{50.0333, 8.5706}, {48.3538, 11.7861}, {53.6304, 9.9882}};
+    ASSERT_GE(stands.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(stands[i].latitude, fields[i].latitude, 1e-9) << "stand " << i;
+        EXPECT_NEAR(stands[i].longitude, fields[i].longitude, 1e-9) << "stand " << i;
+    }
+    double stood = 0;
+    // Hamburg to Frankfurt takes half an hour, Frankfurt to Munich another 22
+    // minutes: one stand lies within the first 40.
+    for (double seconds = 0; seconds < 2400; seconds += 0.5) {
+        stood += sim::AircraftOnRoute(seconds, 230).groundSpeedMetresPerSecond == 0 ? 0.5 : 0;
+    }
+    EXPECT_NEAR(stood, 60, 0.5) << "the one stand in the first 40 minutes";
+    double stoodFast = 0;
+    for (double seconds = 0; seconds < 30; seconds += 0.01) {
+        stoodFast +=
+            sim::AircraftOnRoute(seconds, 20000).groundSpeedMetresPerSecond == 0 ? 0.01 : 0;
+    }
+    EXPECT_NEAR(stoodFast, 60 * 230 / 20000.0, 0.02) << "sped up, it stands for a moment";
 }
 
 class ReaderTest : public ::testing::Test {
