@@ -226,6 +226,18 @@ std::string LookUpProfileValue(std::string_view text, std::string_view section,
     return std::string(result.substr(0, room));
 }
 
+std::optional<std::size_t> ProfileValueLine(std::string_view text, std::string_view section,
+                                            std::string_view key) {
+    const std::vector<Line> lines = ParseLines(text);
+    if (const auto body = FindSection(lines, WantedName(section))) {
+        const auto entry = FindEntry(lines, *body, WantedName(key));
+        if (entry && lines[*entry].value) {
+            return *entry + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsWritableEntry(std::string_view section, std::string_view key, std::string_view value) {
     const auto breaksLine = [](std::string_view s) {
         return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;

@@ -25,6 +25,7 @@
 // - Nothing else is special: a byte-order mark is three bytes of text.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ namespace quorvel::settings {
 std::string LookUpProfileValue(std::string_view text, std::string_view section,
                                std::string_view key, std::string_view defaultValue,
                                std::size_t bufferSize);
+
+// The line, counted from 1 at every line end, that LookUpProfileValue reads
+// key of section from; nothing where it gives the default. For messages that
+// say where a file's value is wrong.
+std::optional<std::size_t> ProfileValueLine(std::string_view text, std::string_view section,
+                                            std::string_view key);
 
 // Whether key=value can be written to section without breaking the file: no
 // line break or NUL in any of them, no '=' in the key, and no key that would

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -155,6 +156,31 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LongLinesStayWhole", "[s]\r\nk=1\r\n" + std::string(100000, 'y') + "\r\n", "s",
                   "k", "2", "[s]\r\nk=2\r\n" + std::string(100000, 'y') + "\r\n"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The line a message names must be the one the read took its value from:
+// past blank lines, each kind of line end, a later duplicate and an entry
+// without '=' that reads as missing.
+TEST(ValueLine, IsTheLineTheReadTakesItsValueFrom) {
+    struct Case {
+        std::string_view text;
+        std::string_view section;
+        std::string_view key;
+        std::optional<std::size_t> line;
+    };
+    const Case cases[] = {
+        {"[s]\r\nk=1\r\n", "s", "k", 2},
+        {"\r\n\n[S]\r\r\nK = 1\n", "s", "k", 5},
+        {"[s]\nk=1\nk=2\n[s]\nk=3\n", "s", "k", 2},
+        {"[t]\nk=1\n[s]\nj=1\nk=2", "s", "k", 5},
+        {"[s]\nk\nk=1\n", "s", "k", std::nullopt},
+        {"[s]\nj=1\n", "s", "k", std::nullopt},
+        {"k=1\n[s]\n", "s", "k", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        EXPECT_EQ(ProfileValueLine(c.text, c.section, c.key), c.line);
+    }
+}
 
 TEST(WritableEntry, RefusesWhatWouldBreakTheFile) {
     struct Case {
