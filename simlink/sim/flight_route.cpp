@@ -3,19 +3,11 @@
 #include "simlink/sim/flight_route.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace quorvel::simlink::sim {
 
 namespace {
-
-constexpr std::array<GeoPosition, 4> kRoute = {{
-    {53.6304, 9.9882},   // Hamburg
-    {50.0333, 8.5706},   // Frankfurt
-    {48.3538, 11.7861},  // Munich
-    {53.6304, 9.9882},   // Hamburg again
-}};
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMetresPerDegree = 111195.0;
@@ -39,10 +31,10 @@ Leg LegBetween(const GeoPosition& from, const GeoPosition& to) {
                (to.longitude - from.longitude) * kMetresPerDegree * std::cos(meanLatitude)};
 }
 
-double RouteMetres() {
+double RouteMetres(const std::vector<GeoPosition>& points) {
     double total = 0;
-    for (std::size_t i = 1; i < kRoute.size(); ++i) {
-        total += LegBetween(kRoute[i - 1], kRoute[i]).Metres();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        total += LegBetween(points[i - 1], points[i]).Metres();
     }
     return total;
 }
@@ -53,21 +45,41 @@ double AltitudeOnLeg(double along, double legMetres) {
 
 }  // namespace
 
-AircraftState AircraftOnRoute(double secondsFlown, double metresPerSecond) {
-    double along = std::fmod(secondsFlown * metresPerSecond, RouteMetres());
-    for (std::size_t i = 1; i < kRoute.size(); ++i) {
-        const GeoPosition& from = kRoute[i - 1];
-        const GeoPosition& to = kRoute[i];
+FlightRoute RoundTrip() {
+    return FlightRoute{{
+                           {53.6304, 9.9882},   // Hamburg
+                           {50.0333, 8.5706},   // Frankfurt
+                           {48.3538, 11.7861},  // Munich
+                           {53.6304, 9.9882},   // Hamburg again
+                       },
+                       true};
+}
+
+AircraftState AircraftOnRoute(const FlightRoute& route, double secondsFlown,
+                              double metresPerSecond) {
+    const std::vector<GeoPosition>& points = route.points;
+    const double total = RouteMetres(points);
+    const double flown = secondsFlown * metresPerSecond;
+    if (total <= 0 || (!route.repeat && flown >= total)) {
+        const Leg last =
+            points.size() > 1 ? LegBetween(points[points.size() - 2], points.back()) : Leg{0, 0};
+        return AircraftState{points.back(), last.HeadingDegrees(), 0, 0};
+    }
+    double along = std::fmod(flown, total);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const GeoPosition& from = points[i - 1];
+        const GeoPosition& to = points[i];
         const Leg leg = LegBetween(from, to);
-        if (along <= leg.Metres() || i + 1 == kRoute.size()) {
-            const double part = std::min(along / leg.Metres(), 1.0);
+        if (along <= leg.Metres() || i + 1 == points.size()) {
+            const double part = leg.Metres() > 0 ? std::min(along / leg.Metres(), 1.0) : 1.0;
             const GeoPosition at{from.latitude + part * (to.latitude - from.latitude),
                                  from.longitude + part * (to.longitude - from.longitude)};
-            return AircraftState{at, leg.HeadingDegrees(), AltitudeOnLeg(along, leg.Metres())};
+            return AircraftState{at, leg.HeadingDegrees(), AltitudeOnLeg(along, leg.Metres()),
+                                 metresPerSecond};
         }
         along -= leg.Metres();
     }
-    return AircraftState{kRoute.front(), 0, 0};
+    return AircraftState{points.front(), 0, 0, 0};
 }
 
 std::int64_t LatitudeValue(double degrees) {

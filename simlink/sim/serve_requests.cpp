@@ -29,14 +29,10 @@ AircraftState Aircraft(const SimState& state) {
     const SimOptions& o = state.options;
     if (o.fixedLatitude && o.fixedLongitude) {
         return AircraftState{GeoPosition{*o.fixedLatitude, *o.fixedLongitude}, o.fixedHeading,
-                             o.fixedAltitude};
+                             o.fixedAltitude, 0};
     }
     const std::chrono::duration<double> flown = std::chrono::steady_clock::now() - state.started;
-    return AircraftOnRoute(flown.count(), o.speedMetresPerSecond);
-}
-
-double GroundSpeed(const SimOptions& o) {
-    return o.fixedLatitude && o.fixedLongitude ? 0.0 : o.speedMetresPerSecond;
+    return AircraftOnRoute(state.route, flown.count(), o.speedMetresPerSecond);
 }
 
 void RefreshTable(SimState& state) {
@@ -48,7 +44,7 @@ void RefreshTable(SimState& state) {
     PutTable(state, kHeadingOffset, HeadingValue(aircraft.headingDegrees), 4);
     PutTable(state, kAltitudeOffset,
              static_cast<std::uint64_t>(AltitudeValue(aircraft.altitudeMetres)), 8);
-    PutTable(state, kGroundSpeedOffset, GroundSpeedValue(GroundSpeed(o)), 4);
+    PutTable(state, kGroundSpeedOffset, GroundSpeedValue(aircraft.metresPerSecond), 4);
     PutTable(state, kInterfaceVersionOffset, o.interfaceVersion, 4);
     PutTable(state, kSimulatorVersionOffset, o.simulatorVersion, 4);
 }
@@ -191,8 +187,10 @@ void Spoil(Garbage garbage, std::byte* area) {
 
 }  // namespace
 
-SimState::SimState(SimOptions simOptions)
-    : options(std::move(simOptions)), started(std::chrono::steady_clock::now()) {}
+SimState::SimState(SimOptions simOptions, FlightRoute flightRoute)
+    : options(std::move(simOptions)),
+      route(std::move(flightRoute)),
+      started(std::chrono::steady_clock::now()) {}
 
 std::int64_t ServeMessage(SimState& state, std::byte* area) {
     RefreshTable(state);

@@ -69,13 +69,15 @@ TEST(SimulatorUnits, RoundTripThroughTheReaders) {
     }
 }
 
+const sim::FlightRoute kRoundTrip = sim::RoundTrip();
+
 TEST(FlightRoute, StartsInHamburgAndStaysOverGermany) {
-    const sim::GeoPosition start = sim::AircraftOnRoute(0, 230).position;
+    const sim::GeoPosition start = sim::AircraftOnRoute(kRoundTrip, 0, 230).position;
     EXPECT_NEAR(start.latitude, 53.63, 0.01);
     EXPECT_NEAR(start.longitude, 9.99, 0.01);
     sim::GeoPosition last = start;
     for (double seconds = 60; seconds < 4 * 3600; seconds += 60) {
-        const sim::GeoPosition at = sim::AircraftOnRoute(seconds, 230).position;
+        const sim::GeoPosition at = sim::AircraftOnRoute(kRoundTrip, seconds, 230).position;
         EXPECT_GT(at.latitude, 47.0);
         EXPECT_LT(at.latitude, 55.0);
         EXPECT_GT(at.longitude, 6.0);
@@ -95,8 +97,8 @@ TEST(FlightRoute, HeadsWhereItFliesAndClimbsToCruiseOnEveryLeg) {
     int samples = 0;
     double highest = 0;
     for (double seconds = 0; seconds < 3 * 3600; seconds += 30) {
-        const sim::AircraftState now = sim::AircraftOnRoute(seconds, 230);
-        const sim::GeoPosition next = sim::AircraftOnRoute(seconds + 5, 230).position;
+        const sim::AircraftState now = sim::AircraftOnRoute(kRoundTrip, seconds, 230);
+        const sim::GeoPosition next = sim::AircraftOnRoute(kRoundTrip, seconds + 5, 230).position;
         const double north = next.latitude - now.position.latitude;
         const double east =
             (next.longitude - now.position.longitude) * std::cos(now.position.latitude * kPi / 180);
@@ -113,8 +115,10 @@ TEST(FlightRoute, HeadsWhereItFliesAndClimbsToCruiseOnEveryLeg) {
     }
     EXPECT_GE(agreeing, samples - 6) << "only the samples at the three turns may disagree";
     EXPECT_EQ(highest, sim::kCruiseMetres);
-    EXPECT_EQ(sim::AircraftOnRoute(0, 230).altitudeMetres, 0.0) << "a leg starts on the ground";
-    EXPECT_NEAR(sim::AircraftOnRoute(0, 230).headingDegrees, 194, 1) << "Hamburg to Frankfurt";
+    EXPECT_EQ(sim::AircraftOnRoute(kRoundTrip, 0, 230).altitudeMetres, 0.0)
+        << "a leg starts on the ground";
+    EXPECT_NEAR(sim::AircraftOnRoute(kRoundTrip, 0, 230).headingDegrees, 194, 1)
+        << "Hamburg to Frankfurt";
 }
 
 class ReaderTest : public ::testing::Test {
