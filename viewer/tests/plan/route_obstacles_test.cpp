@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "viewer/core/great_circle.h"
+#include "viewer/core/object_database.h"
+#include "viewer/core/place_rows.h"
 #include "viewer/core/plan/leg_offset.h"
 #include "viewer/tests/fixture_database.h"
 
@@ -138,6 +143,93 @@ TEST_F(RouteObstaclesTest, ReadsPositionsThroughTheMapsCipherOrFindsNothing) {
     on.state.CipherKey = kKey;
     EXPECT_TRUE(Names(Route({{50, 9}}), 5).empty());  // no leg
     EXPECT_TRUE(Names(Route({}), 5).empty());
+}
+
+// A point a share of the way along the great circle, by interpolating unit
+// vectors: a way to the route that shares nothing with the code under test.
+GeoPoint AlongGreatCircle(GeoPoint from, GeoPoint to, double share) {
+    const double radians = 3.14159265358979 / 180;
+    const auto vector = [radians](GeoPoint p) {
+        return std::array<double, 3>{
+            std::cos(p.Latitude * radians) * std::cos(p.Longitude * radians),
+            std::cos(p.Latitude * radians) * std::sin(p.Longitude * radians),
+            std::sin(p.Latitude * radians)};
+    };
+    const auto a = vector(from);
+    const auto b = vector(to);
+    std::array<double, 3> v{};
+    for (int i = 0; i < 3; ++i) {
+        v[i] = a[i] + share * (b[i] - a[i]);
+    }
+    return {std::atan2(v[2], std::hypot(v[0], v[1])) / radians, std::atan2(v[1], v[0]) / radians};
+}
+
+// The way to a leg falls and then rises along it: a coarse walk, then a fine
+// one round the nearest coarse point.
+double NearestOnLegNm(GeoPoint from, GeoPoint to, GeoPoint point) {
+    constexpr int kSteps = 100;
+    const auto distanceAt = [&](double share) {
+        return GreatCircleNm(AlongGreatCircle(from, to, share), point);
+    };
+    int best = 0;
+    for (int step = 1; step <= kSteps; ++step) {
+        best = distanceAt(double(step) / kSteps) < distanceAt(double(best) / kSteps) ? step : best;
+    }
+    double nearest = distanceAt(double(best) / kSteps);
+    for (int fine = -kSteps; fine <= kSteps; ++fine) {
+        const double share = std::clamp((best + fine / double(kSteps)) / kSteps, 0.0, 1.0);
+        nearest = std::min(nearest, distanceAt(share));
+    }
+    return nearest;
+}
+
+double NearestOnRouteNm(const FlightPlan& plan, GeoPoint point) {
+    double nearest = 1e9;
+    for (std::size_t leg = 0; leg + 1 < plan.Waypoints.size(); ++leg) {
+        nearest = std::min(nearest, NearestOnLegNm(plan.Waypoints[leg].Position,
+                                                   plan.Waypoints[leg + 1].Position, point));
+    }
+    return nearest;
+}
+
+// The package's own obstacles along Frankfurt - Würzburg - Munich: every
+// obstacle listed lies in the corridor and every one left out lies outside,
+// measured by brute force, and each is named by the row the map walks.
+TEST(RouteObstacles, ThePackagesObstaclesInTheCorridorAreExactlyThoseListed) {
+    const testing::PackageDatabase package;
+    ViewerState state;
+    package.OpenState(state);
+    const FlightPlan plan = Route({{50.033333, 8.570556}, {49.72, 9.93}, {48.353802, 11.7861}});
+    constexpr double kCorridor = 3;
+    const auto listed = ObstaclesAlongRoute(state, plan, kCorridor);
+    ASSERT_GE(listed.size(), 3u);
+    std::vector<std::uint32_t> listedRows;
+    for (const RouteObstacle& obstacle : listed) {
+        listedRows.push_back(obstacle.Source.Row);
+    }
+    Recordset rows;
+    ASSERT_TRUE(rows.Open(state.ObjectDatabase, PlaceQuery(MarkerKind::Object)));
+    const PlaceRowReader reader(rows, MarkerKind::Object);
+    std::uint32_t row = 0;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        ++row;
+        const auto place = reader.Read(state);
+        const auto found = std::ranges::find(listedRows, row);
+        if (!place) {
+            EXPECT_EQ(found, listedRows.end()) << row;
+            continue;
+        }
+        const double nearest = NearestOnRouteNm(plan, place->Position);
+        if (found != listedRows.end()) {
+            const RouteObstacle& obstacle =
+                listed[static_cast<std::size_t>(found - listedRows.begin())];
+            EXPECT_EQ(obstacle.Name, place->Name);
+            EXPECT_LE(nearest, kCorridor + 0.05) << place->Name;
+        } else {
+            EXPECT_GT(nearest, kCorridor - 0.05) << place->Name;
+        }
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(listed, {}, &RouteObstacle::AlongNm));
 }
 
 }  // namespace
