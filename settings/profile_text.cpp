@@ -226,16 +226,23 @@ std::string LookUpProfileValue(std::string_view text, std::string_view section,
     return std::string(result.substr(0, room));
 }
 
-std::optional<std::size_t> ProfileValueLine(std::string_view text, std::string_view section,
-                                            std::string_view key) {
+std::vector<ProfileEntry> ProfileEntries(std::string_view text, std::string_view section) {
     const std::vector<Line> lines = ParseLines(text);
+    std::vector<ProfileEntry> entries;
     if (const auto body = FindSection(lines, WantedName(section))) {
-        const auto entry = FindEntry(lines, *body, WantedName(key));
-        if (entry && lines[*entry].value) {
-            return *entry + 1;
+        for (std::size_t i = body->first; i < body->last; ++i) {
+            const Line& line = lines[i];
+            if (line.kind != Line::Kind::kEntry) {
+                continue;
+            }
+            ProfileEntry entry{std::string(line.name), std::nullopt, i + 1};
+            if (line.value) {
+                entry.Value = std::string(WithoutQuotes(UpToNul(*line.value)));
+            }
+            entries.push_back(std::move(entry));
         }
     }
-    return std::nullopt;
+    return entries;
 }
 
 bool IsWritableEntry(std::string_view section, std::string_view key, std::string_view value) {

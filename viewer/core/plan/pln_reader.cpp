@@ -7,9 +7,9 @@
 #include "base/ascii_case.h"
 #include "base/blanks.h"
 #include "settings/codepage.h"
-#include "settings/profile_text.h"
 #include "viewer/core/plan/pln_entries.h"
 #include "viewer/core/plan/pln_keys.h"
+#include "viewer/core/plan/pln_section.h"
 #include "viewer/core/plan/pln_xml_reader.h"
 
 namespace quorvel::viewer::plan {
@@ -17,28 +17,20 @@ namespace {
 
 using Refusal = base::Error<PlanError>;
 
-// Room for any value a file may hold; the platform's reads cut at their
-// buffer, a plan's values are far shorter.
-constexpr std::size_t kValueRoom = 1 << 16;
-
 class PlnFile {
   public:
-    explicit PlnFile(std::string_view bytes) : bytes_(bytes) {}
+    explicit PlnFile(std::string_view bytes) : section_(bytes) {}
 
-    std::string Raw(std::string_view key) const {
-        return settings::LookUpProfileValue(bytes_, kPlanSection, key, "", kValueRoom);
-    }
+    std::string_view Raw(std::string_view key) const { return section_.Value(key).value_or(""); }
     std::string Text(std::string_view key) const { return settings::Windows1252ToUtf8(Raw(key)); }
-    bool Has(std::string_view key) const {
-        return settings::ProfileValueLine(bytes_, kPlanSection, key).has_value();
-    }
+    bool Has(std::string_view key) const { return section_.Value(key).has_value(); }
     Refusal Fault(std::string_view key, PlanProblem problem) const {
-        const auto line = settings::ProfileValueLine(bytes_, kPlanSection, key);
-        return Refusal(PlanError{line.value_or(1), problem, std::string(key)});
+        return Refusal(PlanError{section_.Line(key), problem, std::string(key)});
     }
+    const std::vector<settings::ProfileEntry>& Entries() const { return section_.Entries(); }
 
   private:
-    std::string_view bytes_;
+    PlnSection section_;
 };
 
 // N of a key "waypoint.N"; nothing for other keys, -1 for one whose N is no
@@ -56,8 +48,7 @@ std::optional<long> WaypointIndex(std::string_view key) {
 }
 
 // The route, waypoint.0 on; a waypoint key outside 0..count-1 is a gap.
-base::Result<std::vector<Waypoint>, PlanError> ReadWaypoints(const PlnFile& file,
-                                                             const std::vector<std::string>& keys) {
+base::Result<std::vector<Waypoint>, PlanError> ReadWaypoints(const PlnFile& file) {
     std::vector<Waypoint> waypoints;
     for (std::string key = WaypointKey(0); file.Has(key); key = WaypointKey(waypoints.size())) {
         auto waypoint = ParseWaypointEntry(settings::Windows1252ToUtf8(file.Raw(key)));
@@ -66,8 +57,9 @@ base::Result<std::vector<Waypoint>, PlanError> ReadWaypoints(const PlnFile& file
         }
         waypoints.push_back(std::move(waypoint).value());
     }
-    for (const std::string& key : keys) {
-        const auto index = WaypointIndex(key);
+    for (const settings::ProfileEntry& entry : file.Entries()) {
+        const std::string& key = entry.Key;
+        const auto index = entry.Value ? WaypointIndex(key) : std::nullopt;
         if (index && (*index < 0 || static_cast<std::size_t>(*index) >= waypoints.size())) {
             return file.Fault(key, PlanProblem::MissingWaypoint);
         }
@@ -114,8 +106,7 @@ void ReadTexts(const PlnFile& file, FlightPlan& plan) {
 
 base::Result<FlightPlan, PlanError> ReadPlnText(std::string_view bytes) {
     const PlnFile file(bytes);
-    const std::vector<std::string> keys = settings::ProfileKeys(bytes, kPlanSection);
-    if (keys.empty()) {
+    if (file.Entries().empty()) {
         return Refusal(PlanError{1, PlanProblem::NotAPlan, {}});
     }
     FlightPlan plan;
@@ -123,7 +114,7 @@ base::Result<FlightPlan, PlanError> ReadPlnText(std::string_view bytes) {
     auto cruising = ReadCruisingAltitude(file);
     auto departure = ReadEndpoint(file, kDepartureIdKey);
     auto destination = ReadEndpoint(file, kDestinationIdKey);
-    auto waypoints = ReadWaypoints(file, keys);
+    auto waypoints = ReadWaypoints(file);
     for (const auto* error :
          {cruising ? nullptr : &cruising.error(), departure ? nullptr : &departure.error(),
           destination ? nullptr : &destination.error(), waypoints ? nullptr : &waypoints.error()}) {

@@ -1,5 +1,6 @@
 #include "viewer/core/plan/pln_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -8,14 +9,17 @@
 #include "settings/profile_text.h"
 #include "viewer/core/plan/pln_entries.h"
 #include "viewer/core/plan/pln_keys.h"
+#include "viewer/core/plan/pln_section.h"
 
 namespace quorvel::viewer::plan {
 namespace {
 
-constexpr std::size_t kValueRoom = 1 << 16;
-
 // Whether the file's value, as UTF-8, still reads as what the plan holds.
 using SameValue = std::function<bool(std::string_view)>;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string FileBytes(std::string_view utf8) {
     std::string bytes = settings::Utf8ToWindows1252Replacing(utf8);
@@ -25,30 +29,55 @@ std::string FileBytes(std::string_view utf8) {
     return bytes;
 }
 
+// A text as the file must hold it to read back as it is: the profile reader
+// trims blanks and takes one pair of quotes off, so a text with either at
+// its ends goes into a pair of quotes of its own.
+std::string Quoted(std::string_view text) {
+    const bool quoted = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+                        text.back() == text.front();
+    if (!text.empty() && (quoted || IsBlank(text.front()) || IsBlank(text.back()))) {
+        return '"' + std::string(text) + '"';
+    }
+    return std::string(text);
+}
+
+// Writes over the plan's source: its values are looked up in the section as
+// read once, as no write touches another key's entry. A new plan's text is
+// made in one go, as the writes one by one would make it.
 class PlnWriter {
   public:
-    explicit PlnWriter(const FlightPlan& plan) : text_(plan.SourceText), fresh_(text_.empty()) {}
+    explicit PlnWriter(const FlightPlan& plan)
+        : text_(plan.SourceText), source_(plan.SourceText), fresh_(text_.empty()) {
+        if (fresh_) {
+            text_ = "[" + std::string(kPlanSection) + "]\r\n";
+        }
+    }
 
     // Writes value to key unless the file's value reads as the same already;
     // a key the file lacks reads as empty, and stays missing where that is
     // the same. A new plan gets every key.
     void Put(std::string_view key, std::string_view value, const SameValue& same) {
-        const bool present = settings::ProfileValueLine(text_, kPlanSection, key).has_value();
-        const std::string original = settings::Windows1252ToUtf8(
-            settings::LookUpProfileValue(text_, kPlanSection, key, "", kValueRoom));
-        if ((present || !fresh_) && same(original)) {
+        const auto original = source_.Value(key);
+        if (!fresh_ && same(settings::Windows1252ToUtf8(original.value_or("")))) {
             return;
         }
-        text_ = settings::WithProfileValue(text_, kPlanSection, key, FileBytes(value));
+        const std::string bytes = FileBytes(value);
+        if (fresh_) {
+            // The platform stores a value without its leading white space.
+            const std::size_t first =
+                std::min(bytes.find_first_not_of(" \t\v\f\x1A"), bytes.size());
+            text_ += std::string(key) + "=" + bytes.substr(first) + "\r\n";
+        } else {
+            text_ = settings::WithProfileValue(text_, kPlanSection, key, bytes);
+        }
     }
 
     void PutText(std::string_view key, std::string_view value) {
-        Put(key, value, [value](std::string_view original) { return original == value; });
+        Put(key, Quoted(value), [value](std::string_view original) { return original == value; });
     }
 
     void DropWaypointsFrom(std::size_t index) {
-        for (std::string key = WaypointKey(index);
-             settings::ProfileValueLine(text_, kPlanSection, key); key = WaypointKey(++index)) {
+        for (std::string key = WaypointKey(index); source_.Value(key); key = WaypointKey(++index)) {
             text_ = settings::WithoutProfileEntry(text_, kPlanSection, key);
         }
     }
@@ -57,6 +86,7 @@ class PlnWriter {
 
   private:
     std::string text_;
+    PlnSection source_;
     bool fresh_;
 };
 

@@ -7,7 +7,9 @@
 // out byte for byte as it came in, and keys this program doesn't know stay.
 // Changed fields are written in the simulator's form; waypoints past the
 // plan's end are removed. A new plan gets every field, in the simulator's
-// order. Characters the code page lacks become '?', line breaks blanks.
+// order. Characters the code page lacks become '?', line breaks blanks; a
+// value with blanks or quotes at its ends is quoted, so that it reads back
+// as it was.
 
 #include <string>
 
