@@ -43,6 +43,17 @@ base::Result<Place, PlanProblem> ParsePlace(const std::vector<std::string_view>&
     return Place{{*latitude, *longitude}, *altitude};
 }
 
+// An identifier holds no comma, which would part it in two.
+std::string IdText(const std::string& id) {
+    std::string text;
+    for (const char c : id) {
+        if (c != ',') {
+            text += c;
+        }
+    }
+    return text;
+}
+
 std::string FormatPlace(GeoPoint position, double altitude) {
     return FormatPlnCoordinate(position.Latitude, Axis::Latitude) + ", " +
            FormatPlnCoordinate(position.Longitude, Axis::Longitude) + ", " +
@@ -90,12 +101,12 @@ base::Result<Endpoint, PlanProblem> ParseEndpointEntry(std::string_view value) {
 }
 
 std::string FormatWaypointEntry(const Waypoint& waypoint) {
-    return waypoint.Id + ", " + static_cast<char>(waypoint.Type) + ", " +
+    return IdText(waypoint.Id) + ", " + static_cast<char>(waypoint.Type) + ", " +
            FormatPlace(waypoint.Position, waypoint.AltitudeFeet) + ", " + waypoint.Airway;
 }
 
 std::string FormatEndpointEntry(const Endpoint& endpoint) {
-    return endpoint.Id + ", " + FormatPlace(endpoint.Position, endpoint.AltitudeFeet);
+    return IdText(endpoint.Id) + ", " + FormatPlace(endpoint.Position, endpoint.AltitudeFeet);
 }
 
 }  // namespace quorvel::viewer::plan

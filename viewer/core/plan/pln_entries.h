@@ -20,7 +20,8 @@ base::Result<Waypoint, PlanProblem> ParseWaypointEntry(std::string_view value);
 base::Result<Endpoint, PlanProblem> ParseEndpointEntry(std::string_view value);
 
 // The values as the simulator writes them: "EDDF, A, N50* 01.98', E008*
-// 34.26', +000364.00, " (an empty airway leaves ", " at the end).
+// 34.26', +000364.00, " (an empty airway leaves ", " at the end); commas
+// are left out of an identifier.
 std::string FormatWaypointEntry(const Waypoint& waypoint);
 std::string FormatEndpointEntry(const Endpoint& endpoint);
 

@@ -169,9 +169,13 @@ TEST(PlnWrite, AnEditedPlanChangesOnlyItsEditedLines) {
 TEST(PlnWrite, TextThatWouldBreakTheFileIsMadeSafe) {
     FlightPlan plan = Read(kSimulatorPlan);
     plan.Title = "Zwei\r\nZeilen ✈";
+    plan.Waypoints[1].Id = "Halle, Saale";
     const std::string written = PlnText(plan);
     EXPECT_NE(written.find("title=Zwei  Zeilen ?\r\n"), std::string::npos) << written;
-    EXPECT_EQ(Read(written).Waypoints.size(), 3u);
+    EXPECT_NE(written.find("waypoint.1=Halle Saale, V, "), std::string::npos) << written;
+    const FlightPlan read = Read(written);
+    ASSERT_EQ(read.Waypoints.size(), 3u);
+    EXPECT_EQ(read.Waypoints[1].Type, WaypointType::Vor);
 }
 
 struct DamagedCase {
