@@ -79,7 +79,7 @@ const std::string kXml =
 // either form.
 rc::Gen<std::string> Damaged(const std::string& text) {
     const auto byte = rc::gen::elementOf(
-        std::string("0123456789*'.,=-+ NSEWAVIU[]<>/&;\"\r\n\x1A\xFC", 40) + std::string(1, '\0'));
+        std::string("0123456789*'.,=-+ NSEWAVIU[]<>/&;\"\r\n\x1A\xFC") + std::string(1, '\0'));
     return rc::gen::apply(
         [text](const std::vector<std::tuple<int, std::size_t, char>>& edits) {
             std::string damaged = text;
