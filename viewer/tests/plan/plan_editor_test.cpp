@@ -37,10 +37,9 @@ struct Step {
     const char* endpoints;  // departure and destination after it
 };
 
-// A plan made by clicking, step by step; then every step undone back to the
-// empty plan and redone forward, each passing through the same states.
-TEST(PlanEditor, EveryChangeUndoesAndRedoesThroughTheSameStates) {
-    const std::vector<Step> steps = {
+// A plan made by clicking, step by step.
+std::vector<Step> ClickedPlan() {
+    return {
         {"add a user point",
          [](PlanEditor& e) {
              e.Add(UserWaypoint(e.Plan(), {50, 9}));
@@ -81,6 +80,12 @@ TEST(PlanEditor, EveryChangeUndoesAndRedoesThroughTheSameStates) {
          },
          "EDFE WUR WP1", "EDFE/Egelsbach EDFE/Egelsbach"},
     };
+}
+
+// Every step undone back to the empty plan and redone forward, each passing
+// through the same states.
+TEST(PlanEditor, EveryChangeUndoesAndRedoesThroughTheSameStates) {
+    const std::vector<Step> steps = ClickedPlan();
     PlanEditor editor;
     std::vector<FlightPlan> states = {editor.Plan()};
     for (const Step& step : steps) {
