@@ -226,6 +226,25 @@ std::string LookUpProfileValue(std::string_view text, std::string_view section,
     return std::string(result.substr(0, room));
 }
 
+std::vector<ProfileEntry> ProfileEntries(std::string_view text, std::string_view section) {
+    const std::vector<Line> lines = ParseLines(text);
+    std::vector<ProfileEntry> entries;
+    if (const auto body = FindSection(lines, WantedName(section))) {
+        for (std::size_t i = body->first; i < body->last; ++i) {
+            const Line& line = lines[i];
+            if (line.kind != Line::Kind::kEntry) {
+                continue;
+            }
+            ProfileEntry entry{std::string(line.name), std::nullopt, i + 1};
+            if (line.value) {
+                entry.Value = std::string(WithoutQuotes(UpToNul(*line.value)));
+            }
+            entries.push_back(std::move(entry));
+        }
+    }
+    return entries;
+}
+
 bool IsWritableEntry(std::string_view section, std::string_view key, std::string_view value) {
     const auto breaksLine = [](std::string_view s) {
         return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;

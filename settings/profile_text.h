@@ -25,6 +25,7 @@
 // - Nothing else is special: a byte-order mark is three bytes of text.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,20 @@ namespace quorvel::settings {
 std::string LookUpProfileValue(std::string_view text, std::string_view section,
                                std::string_view key, std::string_view defaultValue,
                                std::size_t bufferSize);
+
+// An entry of a section as reads see it: its key, its value as
+// LookUpProfileValue gives it (quotes taken off, not cut to a buffer;
+// nothing for an entry without '=', which reads as missing) and its line.
+struct ProfileEntry {
+    std::string Key;
+    std::optional<std::string> Value;
+    std::size_t Line = 0;
+};
+
+// Every entry of the first section named section, in the order of the file,
+// duplicates included (a read takes the first of a name): the whole section
+// in one pass, for readers of many keys.
+std::vector<ProfileEntry> ProfileEntries(std::string_view text, std::string_view section);
 
 // Whether key=value can be written to section without breaking the file: no
 // line break or NUL in any of them, no '=' in the key, and no key that would

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "base/ascii_case.h"
 
 namespace quorvel::settings {
 namespace {
@@ -155,6 +158,61 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LongLinesStayWhole", "[s]\r\nk=1\r\n" + std::string(100000, 'y') + "\r\n", "s",
                   "k", "2", "[s]\r\nk=2\r\n" + std::string(100000, 'y') + "\r\n"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The line a message names must be the one the read took its value from:
+// past blank lines, each kind of line end, a later duplicate and an entry
+// without '=' that reads as missing.
+TEST(Entries, AreNumberedByTheLinesTheReadsTakeTheirValuesFrom) {
+    struct Case {
+        std::string_view text;
+        std::string_view section;
+        std::string_view key;
+        std::optional<std::size_t> line;
+    };
+    const Case cases[] = {
+        {"[s]\r\nk=1\r\n", "s", "k", 2},
+        {"\r\n\n[S]\r\r\nK = 1\n", "s", "k", 5},
+        {"[s]\nk=1\nk=2\n[s]\nk=3\n", "s", "k", 2},
+        {"[t]\nk=1\n[s]\nj=1\nk=2", "s", "k", 5},
+        {"[s]\nk\nk=1\n", "s", "k", std::nullopt},
+        {"[s]\nj=1\n", "s", "k", std::nullopt},
+        {"k=1\n[s]\n", "s", "k", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        std::optional<std::size_t> line;
+        for (const ProfileEntry& entry : ProfileEntries(c.text, c.section)) {
+            if (base::SameIgnoringCase(entry.Key, c.key)) {  // the first of the name
+                line = entry.Value ? std::optional(entry.Line) : std::nullopt;
+                break;
+            }
+        }
+        EXPECT_EQ(line, c.line);
+    }
+}
+
+// The entries in one pass read as the reads one by one do: the first of a
+// name, quotes off, an entry without '=' as missing, the line counted.
+TEST(Entries, ReadAsEachReadDoes) {
+    const std::string_view text = "[t]\r\na=0\r\n[S]\r\n\r\nK = 'v'\nk=2\nnone\nq=\"x\r[s]\nz=9\n";
+    const std::vector<ProfileEntry> entries = ProfileEntries(text, " s ");
+    ASSERT_EQ(entries.size(), 4u);
+    const struct {
+        const char* key;
+        std::optional<std::string> value;
+        std::size_t line;
+    } expected[] = {{"K", "v", 5}, {"k", "2", 6}, {"none", std::nullopt, 7}, {"q", "\"x", 8}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].Key, expected[i].key);
+        EXPECT_EQ(entries[i].Value, expected[i].value) << expected[i].key;
+        EXPECT_EQ(entries[i].Line, expected[i].line) << expected[i].key;
+        const std::string read = LookUpProfileValue(text, "s", entries[i].Key, "-", kBuffer);
+        if (i != 1) {  // the second k is hidden behind the first
+            EXPECT_EQ(read, expected[i].value.value_or("-")) << expected[i].key;
+        }
+    }
+    EXPECT_TRUE(ProfileEntries(text, "missing").empty());
+}
 
 TEST(WritableEntry, RefusesWhatWouldBreakTheFile) {
     struct Case {

@@ -3,19 +3,12 @@
 #include "simlink/sim/flight_route.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <span>
 
 namespace quorvel::simlink::sim {
 
 namespace {
-
-constexpr std::array<GeoPosition, 4> kRoute = {{
-    {53.6304, 9.9882},   // Hamburg
-    {50.0333, 8.5706},   // Frankfurt
-    {48.3538, 11.7861},  // Munich
-    {53.6304, 9.9882},   // Hamburg again
-}};
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMetresPerDegree = 111195.0;
@@ -39,55 +32,100 @@ Leg LegBetween(const GeoPosition& from, const GeoPosition& to) {
                (to.longitude - from.longitude) * kMetresPerDegree * std::cos(meanLatitude)};
 }
 
-// The time one leg takes: its flight and the stand at its end.
-double LegSeconds(const Leg& leg, double metresPerSecond) {
-    return (leg.Metres() + kStandMetres) / metresPerSecond;
+// The points of one flight, from takeoff to landing.
+using Flight = std::span<const GeoPosition>;
+
+std::vector<Flight> FlightsOf(const FlightRoute& route) {
+    const std::span<const GeoPosition> points(route.points);
+    if (!route.landsAtEveryPoint) {
+        return {points};
+    }
+    std::vector<Flight> flights;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        flights.push_back(points.subspan(i - 1, 2));
+    }
+    return flights;
 }
 
-double RouteSeconds(double metresPerSecond) {
+double FlightMetres(Flight flight) {
     double total = 0;
-    for (std::size_t i = 1; i < kRoute.size(); ++i) {
-        total += LegSeconds(LegBetween(kRoute[i - 1], kRoute[i]), metresPerSecond);
+    for (std::size_t i = 1; i < flight.size(); ++i) {
+        total += LegBetween(flight[i - 1], flight[i]).Metres();
     }
     return total;
 }
 
-// On the ground for a roll at each end of the leg, the climb and the
+// The time one flight takes: its way and the stand at its end.
+double FlightSeconds(Flight flight, double metresPerSecond) {
+    return (FlightMetres(flight) + kStandMetres) / metresPerSecond;
+}
+
+// On the ground for a roll at each end of the flight, the climb and the
 // descent between them.
-double AltitudeOnLeg(double along, double legMetres) {
-    const double airborne = std::min(along, legMetres - along) - kRollMetres;
+double AltitudeOnFlight(double along, double flightMetres) {
+    const double airborne = std::min(along, flightMetres - along) - kRollMetres;
     return std::clamp(airborne * kClimbSlope, 0.0, kCruiseMetres);
 }
 
-AircraftState OnLeg(const GeoPosition& from, const GeoPosition& to, double seconds,
-                    double metresPerSecond) {
-    const Leg leg = LegBetween(from, to);
-    const double along = std::min(seconds * metresPerSecond, leg.Metres());
-    const double part = along / leg.Metres();
-    const GeoPosition at{from.latitude + part * (to.latitude - from.latitude),
-                         from.longitude + part * (to.longitude - from.longitude)};
-    const bool standing = along >= leg.Metres();
-    const double altitude = AltitudeOnLeg(along, leg.Metres());
-    return AircraftState{at, leg.HeadingDegrees(), altitude, standing ? 0.0 : metresPerSecond,
-                         altitude <= 0.0};
+AircraftState OnFlight(Flight flight, double seconds, double metresPerSecond) {
+    const double total = FlightMetres(flight);
+    const double flown = std::min(seconds * metresPerSecond, total);
+    double along = flown;
+    for (std::size_t i = 1; i < flight.size(); ++i) {
+        const Leg leg = LegBetween(flight[i - 1], flight[i]);
+        if (along <= leg.Metres() || i + 1 == flight.size()) {
+            const double part = leg.Metres() > 0 ? std::min(along / leg.Metres(), 1.0) : 1.0;
+            const GeoPosition& from = flight[i - 1];
+            const GeoPosition& to = flight[i];
+            const GeoPosition at{from.latitude + part * (to.latitude - from.latitude),
+                                 from.longitude + part * (to.longitude - from.longitude)};
+            const double altitude = AltitudeOnFlight(flown, total);
+            const bool standing = flown >= total;
+            return AircraftState{at, leg.HeadingDegrees(), altitude,
+                                 standing ? 0.0 : metresPerSecond, altitude <= 0.0};
+        }
+        along -= leg.Metres();
+    }
+    return AircraftState{flight.front(), 0, 0, 0, true};
+}
+
+AircraftState StandingAt(const GeoPosition& at) {
+    return AircraftState{at, 0, 0, 0, true};
 }
 
 }  // namespace
 
-AircraftState AircraftOnRoute(double secondsFlown, double metresPerSecond) {
-    if (!(metresPerSecond > 0)) {
-        return AircraftState{kRoute.front(), LegBetween(kRoute[0], kRoute[1]).HeadingDegrees(), 0,
-                             0, true};
+FlightRoute RoundTrip() {
+    return FlightRoute{{
+        {53.6304, 9.9882},   // Hamburg
+        {50.0333, 8.5706},   // Frankfurt
+        {48.3538, 11.7861},  // Munich
+        {53.6304, 9.9882},   // Hamburg again
+    }};
+}
+
+AircraftState AircraftOnRoute(const FlightRoute& route, double secondsFlown,
+                              double metresPerSecond) {
+    const std::vector<Flight> flights = FlightsOf(route);
+    if (route.points.size() < 2 || !(metresPerSecond > 0)) {
+        return StandingAt(route.points.front());
     }
-    double seconds = std::fmod(secondsFlown, RouteSeconds(metresPerSecond));
-    for (std::size_t i = 1; i + 1 < kRoute.size(); ++i) {
-        const double legSeconds = LegSeconds(LegBetween(kRoute[i - 1], kRoute[i]), metresPerSecond);
-        if (seconds < legSeconds) {
-            return OnLeg(kRoute[i - 1], kRoute[i], seconds, metresPerSecond);
+    double total = 0;
+    for (const Flight flight : flights) {
+        total += FlightSeconds(flight, metresPerSecond);
+    }
+    if (!route.repeat && secondsFlown >= total) {
+        return OnFlight(flights.back(), total, metresPerSecond);
+    }
+    double seconds = std::fmod(secondsFlown, total);
+    for (const Flight flight : flights) {
+        const double flightSeconds = FlightSeconds(flight, metresPerSecond);
+        if (seconds < flightSeconds) {
+            return OnFlight(flight, seconds, metresPerSecond);
         }
-        seconds -= legSeconds;
+        seconds -= flightSeconds;
     }
-    return OnLeg(kRoute[kRoute.size() - 2], kRoute.back(), seconds, metresPerSecond);
+    return OnFlight(flights.back(), seconds, metresPerSecond);
 }
 
 std::int64_t LatitudeValue(double degrees) {

@@ -1,11 +1,14 @@
 #pragma once
 // The stand-in's aircraft: a round trip Hamburg - Frankfurt - Munich -
-// Hamburg, flown again and again at a steady ground speed. Each leg is a
-// whole flight: a takeoff roll on the ground, a climb to the cruising
+// Hamburg, flown again and again at a steady ground speed, each leg a whole
+// flight; or a flight plan's waypoints flown once, in order, as one flight.
+// A flight is a takeoff roll on the ground, a climb to the cruising
 // altitude, the cruise, the descent, a landing roll, and then the aircraft
-// stands at the field (no speed, on the ground) before the next leg.
+// stands at the field (no speed, on the ground): before the next flight, or
+// for good at a plan's end.
 
 #include <cstdint>
+#include <vector>
 
 namespace quorvel::simlink::sim {
 
@@ -18,9 +21,18 @@ struct AircraftState {
     GeoPosition position;
     double headingDegrees;  // true, the direction of the leg flown
     double altitudeMetres;
-    double groundSpeedMetresPerSecond;
+    double groundSpeedMetresPerSecond;  // 0 while standing
     bool onGround;
 };
+
+struct FlightRoute {
+    std::vector<GeoPosition> points;  // at least one
+    bool repeat = true;               // flown again from the start, else once
+    bool landsAtEveryPoint = true;    // each leg a flight, else the whole route one
+};
+
+// Hamburg - Frankfurt - Munich - Hamburg, again and again, landing at each.
+FlightRoute RoundTrip();
 
 // Cruise at 10,000 ft, reached and left on a 5 % slope.
 inline constexpr double kCruiseMetres = 3048.0;
@@ -32,7 +44,8 @@ inline constexpr double kClimbSlope = 0.05;
 inline constexpr double kRollMetres = 1500.0;
 inline constexpr double kStandMetres = 230.0 * 60.0;
 
-AircraftState AircraftOnRoute(double secondsFlown, double metresPerSecond);
+AircraftState AircraftOnRoute(const FlightRoute& route, double secondsFlown,
+                              double metresPerSecond);
 
 // The simulator's units.
 std::int64_t LatitudeValue(double degrees);

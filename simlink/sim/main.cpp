@@ -2,7 +2,9 @@
 // for development and tests without the simulator.
 
 #include <cstdio>
+#include <utility>
 
+#include "simlink/sim/plan_route.h"
 #include "simlink/sim/sim_host.h"
 #include "simlink/sim/sim_options.h"
 
@@ -18,6 +20,15 @@ int main(int argc, char** argv) {
         std::fputs(SimUsage().c_str(), stdout);
         return 0;
     }
-    SimState state(options.value());
+    FlightRoute route = RoundTrip();
+    if (!options.value().planFile.empty()) {
+        auto planned = ReadPlanRoute(options.value().planFile);
+        if (!planned) {
+            std::fprintf(stderr, "quorvel_sim: %s\n", planned.error().message.c_str());
+            return planned.error().code;
+        }
+        route = std::move(planned).value();
+    }
+    SimState state(options.value(), std::move(route));
     return RunSimulatorHost(state);
 }

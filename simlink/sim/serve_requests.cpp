@@ -34,7 +34,7 @@ AircraftState Aircraft(const SimState& state) {
                              o.fixedAltitude, 0.0, false};
     }
     const std::chrono::duration<double> flown = std::chrono::steady_clock::now() - state.started;
-    return AircraftOnRoute(flown.count(), o.speedMetresPerSecond);
+    return AircraftOnRoute(state.route, flown.count(), o.speedMetresPerSecond);
 }
 
 void RefreshTable(SimState& state) {
@@ -192,8 +192,10 @@ void Spoil(Garbage garbage, std::byte* area) {
 
 }  // namespace
 
-SimState::SimState(SimOptions simOptions)
-    : options(std::move(simOptions)), started(std::chrono::steady_clock::now()) {}
+SimState::SimState(SimOptions simOptions, FlightRoute flightRoute)
+    : options(std::move(simOptions)),
+      route(std::move(flightRoute)),
+      started(std::chrono::steady_clock::now()) {}
 
 std::int64_t ServeMessage(SimState& state, std::byte* area) {
     RefreshTable(state);

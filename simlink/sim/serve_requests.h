@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "simlink/sim/flight_route.h"
 #include "simlink/sim/sim_options.h"
 
 namespace quorvel::simlink::sim {
@@ -15,9 +16,11 @@ namespace quorvel::simlink::sim {
 inline constexpr std::size_t kTableSize = 0x10000;
 
 struct SimState {
-    explicit SimState(SimOptions simOptions);
+    // Flies route; the round trip where none is given.
+    explicit SimState(SimOptions simOptions, FlightRoute flightRoute = RoundTrip());
 
     SimOptions options;
+    FlightRoute route;
     std::array<std::byte, kTableSize> table{};
     std::chrono::steady_clock::time_point started;
     std::uint16_t clientVersionWord = 0;  // what the last client wrote to 0x330A

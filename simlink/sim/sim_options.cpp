@@ -90,6 +90,10 @@ bool TakeValue(const std::string& name, const std::string& value, SimOptions& op
         options.sessionDir = value;
         return true;
     }
+    if (name == "--plan") {
+        options.planFile = value;
+        return !value.empty();
+    }
     return false;
 }
 
@@ -119,8 +123,12 @@ std::string SimUsage() {
     return "Usage: quorvel_sim [OPTION]...\n"
            "A stand-in for the flight simulator's inter-process interface until it is\n"
            "ended: its aircraft flies Hamburg - Frankfurt - Munich - Hamburg again and\n"
-           "again, taking off and landing at each field and standing there a while\n"
-           "(the on-ground flag with it), or is held still in the air with --at.\n"
+           "again, taking off and landing at each field and standing there a while
+           "
+           "(the on-ground flag with it), or a flight plan's waypoints once as one
+           "
+           "flight (--plan), or is held still in the air with --at.
+           "
            "\n"
            "  --class NAME             window class (UIPCMAIN, or FS98MAIN)\n"
            "  --hang                   take the message but never answer it\n"
@@ -138,6 +146,8 @@ std::string SimUsage() {
            "  --heading DEG            the held aircraft's true heading (default 0)\n"
            "  --altitude M             the held aircraft's altitude (default 0)\n"
            "  --speed M/S              ground speed along the route (default 230)\n"
+           "  --plan FILE              fly the waypoints of this flight plan (.PLN) once,\n"
+           "                           in order, and stand still at the last\n"
            "  --session DIR            (POSIX) where the window and atoms live\n"
            "  -h, --help               show this and end\n";
 }

@@ -26,7 +26,8 @@ struct SimOptions {
     double fixedAltitude = 0;
     double speedMetresPerSecond = 230;
     std::string sessionDir;
-    bool help = false;  // --help or -h: the usage is shown and nothing runs
+    std::string planFile;  // a flight plan to fly instead of the round trip
+    bool help = false;     // --help or -h: the usage is shown and nothing runs
 };
 
 // The options of a command line, or an error whose message names the first

@@ -70,13 +70,15 @@ TEST(SimulatorUnits, RoundTripThroughTheReaders) {
     }
 }
 
+const sim::FlightRoute kRoundTrip = sim::RoundTrip();
+
 TEST(FlightRoute, StartsInHamburgAndStaysOverGermany) {
-    const sim::GeoPosition start = sim::AircraftOnRoute(0, 230).position;
+    const sim::GeoPosition start = sim::AircraftOnRoute(kRoundTrip, 0, 230).position;
     EXPECT_NEAR(start.latitude, 53.63, 0.01);
     EXPECT_NEAR(start.longitude, 9.99, 0.01);
     sim::GeoPosition last = start;
     for (double seconds = 60; seconds < 4 * 3600; seconds += 60) {
-        const sim::GeoPosition at = sim::AircraftOnRoute(seconds, 230).position;
+        const sim::GeoPosition at = sim::AircraftOnRoute(kRoundTrip, seconds, 230).position;
         EXPECT_GT(at.latitude, 47.0);
         EXPECT_LT(at.latitude, 55.0);
         EXPECT_GT(at.longitude, 6.0);
@@ -97,8 +99,8 @@ TEST(FlightRoute, HeadsWhereItFliesAndClimbsToCruiseOnEveryLeg) {
     int samples = 0;
     double highest = 0;
     for (double seconds = 0; seconds < 3 * 3600; seconds += 30) {
-        const sim::AircraftState now = sim::AircraftOnRoute(seconds, 230);
-        const sim::GeoPosition next = sim::AircraftOnRoute(seconds + 5, 230).position;
+        const sim::AircraftState now = sim::AircraftOnRoute(kRoundTrip, seconds, 230);
+        const sim::GeoPosition next = sim::AircraftOnRoute(kRoundTrip, seconds + 5, 230).position;
         if (now.groundSpeedMetresPerSecond == 0) {
             continue;
         }
@@ -118,8 +120,10 @@ TEST(FlightRoute, HeadsWhereItFliesAndClimbsToCruiseOnEveryLeg) {
     }
     EXPECT_GE(agreeing, samples - 6) << "only the samples at the three turns may disagree";
     EXPECT_EQ(highest, sim::kCruiseMetres);
-    EXPECT_EQ(sim::AircraftOnRoute(0, 230).altitudeMetres, 0.0) << "a leg starts on the ground";
-    EXPECT_NEAR(sim::AircraftOnRoute(0, 230).headingDegrees, 194, 1) << "Hamburg to Frankfurt";
+    EXPECT_EQ(sim::AircraftOnRoute(kRoundTrip, 0, 230).altitudeMetres, 0.0)
+        << "a leg starts on the ground";
+    EXPECT_NEAR(sim::AircraftOnRoute(kRoundTrip, 0, 230).headingDegrees, 194, 1)
+        << "Hamburg to Frankfurt";
 }
 
 // Each leg is one whole flight, the flag with it: rolling on the ground,
@@ -133,7 +137,7 @@ TEST(FlightRoute, TakesOffLandsAndStandsOnEveryLeg) {
     std::vector<Phase> phases;
     std::vector<sim::GeoPosition> stands;
     for (double seconds = 0; seconds < 5 * 3600; seconds += 0.5) {
-        const sim::AircraftState now = sim::AircraftOnRoute(seconds, 230);
+        const sim::AircraftState now = sim::AircraftOnRoute(kRoundTrip, seconds, 230);
         EXPECT_EQ(now.onGround, now.altitudeMetres == 0.0) << seconds;
         const Phase phase{now.onGround, now.groundSpeedMetresPerSecond > 0};
         if (phases.empty() || !(phases.back() == phase)) {
@@ -159,13 +163,16 @@ TEST(FlightRoute, TakesOffLandsAndStandsOnEveryLeg) {
     // Hamburg to Frankfurt takes half an hour, Frankfurt to Munich another 22
     // minutes: one stand lies within the first 40.
     for (double seconds = 0; seconds < 2400; seconds += 0.5) {
-        stood += sim::AircraftOnRoute(seconds, 230).groundSpeedMetresPerSecond == 0 ? 0.5 : 0;
+        stood += sim::AircraftOnRoute(kRoundTrip, seconds, 230).groundSpeedMetresPerSecond == 0
+                     ? 0.5
+                     : 0;
     }
     EXPECT_NEAR(stood, 60, 0.5) << "the one stand in the first 40 minutes";
     double stoodFast = 0;
     for (double seconds = 0; seconds < 30; seconds += 0.01) {
         stoodFast +=
-            sim::AircraftOnRoute(seconds, 20000).groundSpeedMetresPerSecond == 0 ? 0.01 : 0;
+            sim::AircraftOnRoute(kRoundTrip, seconds, 20000).groundSpeedMetresPerSecond == 0 ? 0.01
+                                                                                             : 0;
     }
     EXPECT_NEAR(stoodFast, 60 * 230 / 20000.0, 0.02) << "sped up, it stands for a moment";
 }

@@ -17,11 +17,31 @@ base::Result<SimOptions> Parse(std::vector<const char*> words) {
 }
 
 TEST(SimOptions, EveryOptionReachesItsField) {
-    const auto parsed = Parse(
-        {"--class",  "FS98MAIN",      "--hang",    "--answer",     "2",     "--interface-version",
-         "19980005", "--sim-version", "FADE0007",  "--quit-after", "1.5",   "--garbage",
-         "noise",    "--at",          "52.5,6.25", "--heading",    "135.5", "--altitude",
-         "950",      "--speed",       "300",       "--session",    "/run/q"});
+    const auto parsed = Parse({"--class",
+                               "FS98MAIN",
+                               "--hang",
+                               "--answer",
+                               "2",
+                               "--interface-version",
+                               "19980005",
+                               "--sim-version",
+                               "FADE0007",
+                               "--quit-after",
+                               "1.5",
+                               "--garbage",
+                               "noise",
+                               "--at",
+                               "52.5,6.25",
+                               "--heading",
+                               "135.5",
+                               "--altitude",
+                               "950",
+                               "--speed",
+                               "300",
+                               "--session",
+                               "/run/q",
+                               "--plan",
+                               "/home/p/EDDF-EDDM.pln"});
     ASSERT_TRUE(parsed.ok()) << parsed.error().message;
     const SimOptions& o = parsed.value();
     EXPECT_EQ(o.windowClass, "FS98MAIN");
@@ -37,6 +57,7 @@ TEST(SimOptions, EveryOptionReachesItsField) {
     EXPECT_DOUBLE_EQ(o.fixedAltitude, 950);
     EXPECT_DOUBLE_EQ(o.speedMetresPerSecond, 300);
     EXPECT_EQ(o.sessionDir, "/run/q");
+    EXPECT_EQ(o.planFile, "/home/p/EDDF-EDDM.pln");
 }
 
 TEST(SimOptions, ABadOptionIsNamed) {
@@ -50,6 +71,7 @@ TEST(SimOptions, ABadOptionIsNamed) {
         {{"--heading", "north"}, "--heading"},
         {{"--altitude", ""}, "--altitude"},
         {{"--class", ""}, "--class"},
+        {{"--plan", ""}, "--plan"},
         {{"--hang", "--speed"}, "--speed"},  // no value
         {{"--sim-version", "FADE0009x"}, "--sim-version"},
         {{"--unknown", "1"}, "--unknown"},
@@ -74,9 +96,9 @@ TEST(SimOptions, HelpAsksForTheUsageThatNamesEveryOption) {
     }
     EXPECT_FALSE(Parse({"--hang"}).value().help);
     const std::string usage = SimUsage();
-    for (const char* option :
-         {"--class", "--hang", "--answer", "--interface-version", "--sim-version", "--quit-after",
-          "--garbage", "--at", "--heading", "--altitude", "--speed", "--session", "--help"}) {
+    for (const char* option : {"--class", "--hang", "--answer", "--interface-version",
+                               "--sim-version", "--quit-after", "--garbage", "--at", "--heading",
+                               "--altitude", "--speed", "--session", "--plan", "--help"}) {
         EXPECT_NE(usage.find(std::string(" ") + option + " "), std::string::npos) << option;
     }
 }

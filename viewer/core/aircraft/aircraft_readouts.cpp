@@ -18,22 +18,22 @@ bool German(Language language) {
     return language == Language::German;
 }
 
-// 001 to 360; a direction that rounds to 0 is north, 360.
-std::string DirectionText(double degrees) {
-    long whole = std::lround(degrees) % 360;
-    whole = whole <= 0 ? whole + 360 : whole;
-    std::string text = std::to_string(whole);
-    return std::string(3 - text.size(), '0') + text;
-}
-
 std::string WholeText(double value) {
     return std::to_string(std::llround(value));
 }
 
 }  // namespace
 
+std::string CompassDirectionText(double degrees) {
+    long whole = std::lround(degrees) % 360;
+    whole = whole <= 0 ? whole + 360 : whole;
+    std::string text = std::to_string(whole);
+    return std::string(3 - text.size(), '0') + text;
+}
+
 std::string HeadingReadout(std::optional<double> trueHeadingDegrees, Language language) {
-    const std::string value = trueHeadingDegrees ? DirectionText(*trueHeadingDegrees) : kMissing;
+    const std::string value =
+        trueHeadingDegrees ? CompassDirectionText(*trueHeadingDegrees) : kMissing;
     return (German(language) ? "Steuerkurs " : "Heading ") + value + kDegreeSign;
 }
 
@@ -55,7 +55,7 @@ std::string PointerReadout(std::optional<GeoPoint> aircraft, GeoPoint pointer, L
         const double nm = GreatCircleNm(*aircraft, pointer);
         distance = LanguageNumberText(nm, 1, language);
         if (std::round(nm * 10) != 0) {
-            bearing = DirectionText(InitialBearingDegrees(*aircraft, pointer));
+            bearing = CompassDirectionText(InitialBearingDegrees(*aircraft, pointer));
         }
     }
     return (German(language) ? "Zum Zeiger: " : "To pointer: ") + distance + " NM, " + bearing +

@@ -35,4 +35,8 @@ std::string PointerReadout(std::optional<GeoPoint> aircraft, GeoPoint pointer, L
 // The aircraft's own position.
 std::string PositionReadout(std::optional<GeoPoint> aircraft, Language language);
 
+// A direction in whole degrees as a compass card has it: three digits, 001 to
+// 360, a direction that rounds to 0 being north, 360. Without the sign.
+std::string CompassDirectionText(double degrees);
+
 }  // namespace quorvel::viewer
