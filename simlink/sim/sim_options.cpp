@@ -123,12 +123,9 @@ std::string SimUsage() {
     return "Usage: quorvel_sim [OPTION]...\n"
            "A stand-in for the flight simulator's inter-process interface until it is\n"
            "ended: its aircraft flies Hamburg - Frankfurt - Munich - Hamburg again and\n"
-           "again, taking off and landing at each field and standing there a while
-           "
-           "(the on-ground flag with it), or a flight plan's waypoints once as one
-           "
-           "flight (--plan), or is held still in the air with --at.
-           "
+           "again, taking off and landing at each field and standing there a while\n"
+           "(the on-ground flag with it), or a flight plan's waypoints once as one\n"
+           "flight (--plan), or is held still in the air with --at.\n"
            "\n"
            "  --class NAME             window class (UIPCMAIN, or FS98MAIN)\n"
            "  --hang                   take the message but never answer it\n"

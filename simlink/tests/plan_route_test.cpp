@@ -53,31 +53,36 @@ TEST(PlanRoute, AFileThatIsNoPlanIsNamedWithWhatIsWrongWhere) {
     EXPECT_EQ(missing.error().message, folder.File("fehlt.pln") + ": can't be read");
 }
 
-// Out along a leg of 65.06 km and back at 100 m/s; then at rest at the end,
-// or flown again where the route repeats.
+// Out along a leg of 65.06 km and back at 100 m/s, as one flight: no landing
+// at the turn; then at rest on the ground at the end, or, where the route
+// repeats, flown again after the stand.
 TEST(AircraftOnRoute, FliesAPlanOnceAndStandsStillAtItsLastWaypoint) {
-    FlightRoute route{{kEgelsbach, {50.5, 9}, kEgelsbach}, false};
+    FlightRoute route{{kEgelsbach, {50.5, 9}, kEgelsbach}, false, false};
     const AircraftState start = AircraftOnRoute(route, 0, 100);
     EXPECT_DOUBLE_EQ(start.position.latitude, kEgelsbach.latitude);
-    EXPECT_EQ(start.metresPerSecond, 100);
+    EXPECT_EQ(start.groundSpeedMetresPerSecond, 100);
+    EXPECT_TRUE(start.onGround) << "the takeoff roll";
     EXPECT_LT(start.headingDegrees, 30);  // north-north-east
     const AircraftState turning = AircraftOnRoute(route, 650.6, 100);
     EXPECT_NEAR(turning.position.latitude, 50.5, 0.01);
+    EXPECT_FALSE(turning.onGround) << "a waypoint on the way is flown over";
+    EXPECT_EQ(turning.altitudeMetres, kCruiseMetres);
     const AircraftState back = AircraftOnRoute(route, 900, 100);
     EXPECT_GT(back.headingDegrees, 180);  // on the way back
     EXPECT_LT(back.position.latitude, 50.5);
     for (const double seconds : {1302.0, 5000.0}) {
         const AircraftState landed = AircraftOnRoute(route, seconds, 100);
         EXPECT_DOUBLE_EQ(landed.position.latitude, kEgelsbach.latitude) << seconds;
-        EXPECT_EQ(landed.metresPerSecond, 0) << seconds;
+        EXPECT_EQ(landed.groundSpeedMetresPerSecond, 0) << seconds;
+        EXPECT_TRUE(landed.onGround) << seconds;
         EXPECT_EQ(landed.altitudeMetres, 0) << seconds;
     }
     route.repeat = true;
-    EXPECT_NEAR(AircraftOnRoute(route, 1301.2 + 900, 100).position.latitude, back.position.latitude,
+    EXPECT_NEAR(AircraftOnRoute(route, 1301.2 + kStandMetres / 100 + 900, 100).position.latitude, back.position.latitude,
                 1e-3);
-    const AircraftState alone = AircraftOnRoute(FlightRoute{{{50, 8}}, false}, 10, 100);
+    const AircraftState alone = AircraftOnRoute(FlightRoute{{{50, 8}}, false, false}, 10, 100);
     EXPECT_EQ(alone.position.latitude, 50);
-    EXPECT_EQ(alone.metresPerSecond, 0);
+    EXPECT_EQ(alone.groundSpeedMetresPerSecond, 0);
 }
 
 TEST(PlanRoute, TheStandInFliesThePlanGivenToIt) {
