@@ -123,11 +123,10 @@ QPixmap BuiltInPicture(const char* name) {
     return QPixmap::fromImage(qtshared::ReadPicture(QString(":/viewer/") + name + ".png"));
 }
 
-Controls BuildControls(QWidget* client, QObject* owner) {
-    Controls c;
-    c.MenuLeiste = Make<QLabel>(client, "MenuLeiste", 0, 0, 27000, 630);
-    c.MenuLeiste->setPixmap(BuiltInPicture("MenuLeiste"));
+namespace {
 
+// The viewport and its scroll bars.
+void BuildMapArea(Controls& c, QWidget* client) {
     c.Picture1 = Make<QFrame>(client, "Picture1", 0, 360, 6615, 8295);
     c.Picture1->setAutoFillBackground(true);
     QPalette viewport = c.Picture1->palette();
@@ -143,7 +142,11 @@ Controls BuildControls(QWidget* client, QObject* owner) {
         bar->setSingleStep(100);
         bar->setPageStep(500);
     }
+}
 
+// The tool bar's row: the zoom buttons, a button for each layer
+// that has one, and the commands after them.
+void BuildToolBar(Controls& c, QWidget* client) {
     c.cmd_ZoomIn = ToolButton(client, "cmd_ZoomIn", 10, true);
     // Shown at every step, disabled at the ends (the design hid it at step 1).
     c.cmd_ZoomOut = ToolButton(client, "cmd_ZoomOut", 360, true, 313);
@@ -163,7 +166,11 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     QIcon follow = c.cmd_FollowAircraft->icon();
     follow.addPixmap(BuiltInPicture("cmd_FollowAircraft_on"), QIcon::Normal, QIcon::On);
     c.cmd_FollowAircraft->setIcon(follow);
+}
 
+// The designed controls that start hidden, the status line's captions and
+// the legend's places.
+void BuildLabels(Controls& c, QWidget* client) {
     c.Command1 = Make<QPushButton>(client, "Command1", 4440, 0, 1575, 375);
     c.Command1->setText("Verschlüsseln");
     c.Command1->hide();
@@ -186,7 +193,18 @@ Controls BuildControls(QWidget* client, QObject* owner) {
     c.Img_Legend2 = Make<QLabel>(client, "Img_Legend2", 0, 0, 7560, 435);
     c.Img_Legend2->setPixmap(BuiltInPicture("Img_Legend2"));
     c.Img_Legend2->hide();
+}
 
+}  // namespace
+
+// In the design's order of creation: what is made later lies on top.
+Controls BuildControls(QWidget* client, QObject* owner) {
+    Controls c;
+    c.MenuLeiste = Make<QLabel>(client, "MenuLeiste", 0, 0, 27000, 630);
+    c.MenuLeiste->setPixmap(BuiltInPicture("MenuLeiste"));
+    BuildMapArea(c, client);
+    BuildToolBar(c, client);
+    BuildLabels(c, client);
     c.PicInfo = BuildPicInfo(client, c.Label10);
     c.lblKeyNotice = BuildKeyNotice(c.PicInfo);
 
