@@ -90,6 +90,34 @@ class WindowTest : public WindowFixture {
     QImage CanvasImage() { return window->Canvas()->grab().toImage(); }
 };
 
+struct DesignedPlace {
+    const char* name;
+    double left, top, width, height;
+    bool visible;
+};
+// Where each control stands at start, in twips, and whether it shows.
+constexpr DesignedPlace kDesignedPlaces[] = {
+    {"cmd_ZoomIn", 10, 10, 315, 315, true},
+    {"cmd_ZoomOut", 360, 10, 313, 315, true},  // disabled at step 1
+    {"cmd_ViewGrid", 840, 10, 315, 315, true},
+    {"cmd_ViewTerrain", 1180, 10, 315, 315, true},
+    {"cmd_ViewWater", 1520, 10, 315, 315, true},  // shown: the water layer has a button
+    {"cmd_Roads", 1850, 10, 315, 315, false},
+    {"cmd_SetCity", 2180, 10, 315, 315, true},
+    {"cmd_SetAirport", 2500, 10, 315, 315, true},
+    {"cmd_SetObjects", 2840, 10, 315, 315, true},
+    {"cmd_ClearAll", 3340, 10, 315, 315, true},
+    {"cmdFSConnect", 3840, 10, 315, 315, true},
+    {"cmd_FollowAircraft", 4180, 10, 315, 315, true},  // added beside Connect
+    {"Command1", 4440, 0, 1575, 375, false},
+    {"ComboLand", 240, 600, 4575, 315, false},
+    {"Res", 3000, 7440, 2655, 255, false},
+    {"lblDatafield", 3360, 6600, 2055, 375, false},
+    {"Img_Legend2", 1000, 9930, 7560, 435, false},
+    {"PicInfo", 1552.5, 2835, 5895, 3495, false},
+    {"Label1", 6960, 2760, 1215, 255, false},
+};
+
 TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     SetUpRows();
     Load();
@@ -109,33 +137,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     EXPECT_EQ(window->LegendShown(), 0);
     EXPECT_EQ(window->Canvas()->geometry(), PxRect(0, 0, MapWidth(), MapHeight()));
 
-    struct Place {
-        const char* name;
-        double left, top, width, height;
-        bool visible;
-    };
-    const Place places[] = {
-        {"cmd_ZoomIn", 10, 10, 315, 315, true},
-        {"cmd_ZoomOut", 360, 10, 313, 315, true},  // disabled at step 1
-        {"cmd_ViewGrid", 840, 10, 315, 315, true},
-        {"cmd_ViewTerrain", 1180, 10, 315, 315, true},
-        {"cmd_ViewWater", 1520, 10, 315, 315, true},  // shown: the water layer has a button
-        {"cmd_Roads", 1850, 10, 315, 315, false},
-        {"cmd_SetCity", 2180, 10, 315, 315, true},
-        {"cmd_SetAirport", 2500, 10, 315, 315, true},
-        {"cmd_SetObjects", 2840, 10, 315, 315, true},
-        {"cmd_ClearAll", 3340, 10, 315, 315, true},
-        {"cmdFSConnect", 3840, 10, 315, 315, true},
-        {"cmd_FollowAircraft", 4180, 10, 315, 315, true},  // added beside Connect
-        {"Command1", 4440, 0, 1575, 375, false},
-        {"ComboLand", 240, 600, 4575, 315, false},
-        {"Res", 3000, 7440, 2655, 255, false},
-        {"lblDatafield", 3360, 6600, 2055, 375, false},
-        {"Img_Legend2", 1000, 9930, 7560, 435, false},
-        {"PicInfo", 1552.5, 2835, 5895, 3495, false},
-        {"Label1", 6960, 2760, 1215, 255, false},
-    };
-    for (const Place& place : places) {
+    for (const DesignedPlace& place : kDesignedPlaces) {
         QWidget* control = Child(place.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->geometry(), PxRect(place.left, place.top, place.width, place.height))
@@ -555,6 +557,28 @@ TEST_F(WindowTest, FirstStartWithoutALanguageSpeaksTheSystemsLanguage) {
 // run, and the status line's upper row gives way for a while to one line that
 // names the choice and why, in the window's language, with the file and the
 // way out behind it. The line fits the window as it starts.
+struct RefusedCase {
+    const char* item;
+    const char* line;
+    const char* wayOut;
+};
+// Each kept choice refused in turn, in the language the window has then.
+constexpr RefusedCase kRefusedCases[] = {
+    {"mnu_FollowAircraft", "Follow Aircraft: not saved, no right to write config.ini",
+     "Start it with administrator rights"},
+    {"mnu_RangeRings", "Range Rings: not saved, no right to write config.ini",
+     "Start it with administrator rights"},
+    {"mnu_de", "de5: nicht gespeichert, keine Schreibrechte für config.ini",
+     "Starten Sie ihn mit Administratorrechten"},
+    {"mnu_ViewGrid", "de12: nicht gespeichert, keine Schreibrechte für config.ini",
+     "Starten Sie ihn"},
+    {"mnu_ScaleBar", "Maßstab: nicht gespeichert, keine Schreibrechte für config.ini",
+     "Starten Sie ihn"},
+    {"mnu_FollowAircraft", "Flugzeug folgen: nicht gespeichert, keine Schreibrechte für config.ini",
+     "Starten Sie ihn"},
+    {"mnu_RangeRings", "Entfernungsringe: nicht gespeichert, keine Schreibrechte für config.ini",
+     "Starten Sie ihn"},
+};
 TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusLine) {
     SetUpRows();  // the language menu's caption is the database's place 5
     Start();
@@ -570,29 +594,8 @@ TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusLine) {
         std::filesystem::permissions(base::Utf8ToPath(config), std::filesystem::perms::owner_all);
         GTEST_SKIP() << "this system writes through the read-only attribute";
     }
-    struct Case {
-        const char* item;
-        const char* line;
-        const char* wayOut;
-    };
-    const Case cases[] = {
-        {"mnu_FollowAircraft", "Follow Aircraft: not saved, no right to write config.ini",
-         "Start it with administrator rights"},
-        {"mnu_RangeRings", "Range Rings: not saved, no right to write config.ini",
-         "Start it with administrator rights"},
-        {"mnu_de", "de5: nicht gespeichert, keine Schreibrechte für config.ini",
-         "Starten Sie ihn mit Administratorrechten"},
-        {"mnu_ScaleBar", "Maßstab: nicht gespeichert, keine Schreibrechte für config.ini",
-         "Starten Sie ihn"},
-        {"mnu_FollowAircraft",
-         "Flugzeug folgen: nicht gespeichert, keine Schreibrechte für config.ini",
-         "Starten Sie ihn"},
-        {"mnu_RangeRings",
-         "Entfernungsringe: nicht gespeichert, keine Schreibrechte für config.ini",
-         "Starten Sie ihn"},
-    };
     const int clientWidth = window->centralWidget()->width();
-    for (const Case& c : cases) {
+    for (const RefusedCase& c : kRefusedCases) {
         Trigger(c.item);
         EXPECT_TRUE(line->isVisible()) << c.item;
         EXPECT_FALSE(link->isVisible()) << c.item;
