@@ -6,8 +6,9 @@
 // search and the state view (search_wiring.h); window_commands.h wires the
 // commands to them. After each command it shows the state once (the canvas,
 // the scroll bars, the buttons and check marks). It runs the start-up
-// sequence, keeps the view and the language in config.ini, and sizes and
-// places itself through window_frame.h.
+// sequence (reading the cipher key, the language and the remembered view
+// from config.ini), keeps the view, the language and the start-up box's tick
+// there, and sizes and places itself through window_frame.h.
 
 #include <QMainWindow>
 #include <cstdint>
