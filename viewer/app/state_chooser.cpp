@@ -171,4 +171,13 @@ bool StateChooser::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void FillHiddenChooser(const ViewerState& state, QComboBox& chooser) {
+    chooser.clear();
+    for (const StateEntry& entry : state.ComboLand.Entries) {
+        chooser.addItem(ToQString(entry.Name), entry.TypNr);
+    }
+    chooser.setCurrentIndex(-1);
+    chooser.setPlaceholderText(ToQString(state.ComboLand.Text));
+}
+
 }  // namespace quorvel::viewer::app

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -57,5 +58,10 @@ class StateChooser final : public QObject {
     QLabel* text_;
     QPushButton* leaveButton_;
 };
+
+// The design's hidden chooser ComboLand holds the same states, each with its
+// TypNr, none chosen, the database's prompt as placeholder; an entry chosen
+// there is shown by Choose (window_commands.h).
+void FillHiddenChooser(const ViewerState& state, QComboBox& chooser);
 
 }  // namespace quorvel::viewer::app

@@ -72,9 +72,10 @@ QLabel* BuildKeyNotice(QWidget* panel) {
     return notice;
 }
 
-// Label10's text follows the window's language.
-QFrame* BuildPicInfo(QWidget* client, QLabel*& notice) {
-    auto* panel = Make<QFrame>(client, "PicInfo", 0, 0, 5895, 3495);
+// The panel with its labels; Label10's text follows the window's language.
+void BuildPicInfo(QWidget* client, Controls& c) {
+    c.PicInfo = Make<QFrame>(client, "PicInfo", 0, 0, 5895, 3495);
+    QFrame* panel = c.PicInfo;
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
     auto* image = Make<QLabel>(panel, "Image1", 120, 120, 3000, 1485);
@@ -83,15 +84,14 @@ QFrame* BuildPicInfo(QWidget* client, QLabel*& notice) {
     InfoText(panel, "Label9", 3360, 1200, 2415, QString::fromUtf8(kVersionText));
     InfoText(panel, "Label11", 3360, 1920, 2415, "Support:");
     // Their words follow the window's language (info_facts.h).
-    InfoText(panel, "Label12", 3360, 2160, 2415, {});
-    QLabel* facts = InfoText(panel, "Label13", 3360, 2400, 2415, {});
-    facts->resize(facts->width(), Px(750));  // down to Label10, for a second line
-    facts->setWordWrap(true);
-    facts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    notice = InfoText(panel, "Label10", 120, 3210, 5655,
-                      "Nur für den Flugsimulator - not for real-world navigation");
+    c.Label12 = InfoText(panel, "Label12", 3360, 2160, 2415, {});
+    c.Label13 = InfoText(panel, "Label13", 3360, 2400, 2415, {});
+    c.Label13->resize(c.Label13->width(), Px(750));  // down to Label10, for a second line
+    c.Label13->setWordWrap(true);
+    c.Label13->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c.Label10 = InfoText(panel, "Label10", 120, 3210, 5655,
+                         "Nur für den Flugsimulator - not for real-world navigation");
     panel->hide();
-    return panel;
 }
 
 QTimer* Timer(QObject* owner, const char* name, int milliseconds) {
@@ -117,16 +117,13 @@ QLabel* StatusLabel(QWidget* client, const char* name, double left, double width
     return label;
 }
 
-QPixmap BuiltInPicture(const char* name) {
-    static const bool registered = (RegisterBuiltInPictures(), true);
-    (void)registered;
-    return QPixmap::fromImage(qtshared::ReadPicture(QString(":/viewer/") + name + ".png"));
-}
-
 namespace {
 
-// The viewport and its scroll bars.
-void BuildMapArea(Controls& c, QWidget* client) {
+// The menu bar's picture, the map's viewport and its scroll bars.
+void BuildViewport(QWidget* client, Controls& c) {
+    c.MenuLeiste = Make<QLabel>(client, "MenuLeiste", 0, 0, 27000, 630);
+    c.MenuLeiste->setPixmap(BuiltInPicture("MenuLeiste"));
+
     c.Picture1 = Make<QFrame>(client, "Picture1", 0, 360, 6615, 8295);
     c.Picture1->setAutoFillBackground(true);
     QPalette viewport = c.Picture1->palette();
@@ -144,9 +141,9 @@ void BuildMapArea(Controls& c, QWidget* client) {
     }
 }
 
-// The tool bar's row: the zoom buttons, a button for each layer
-// that has one, and the commands after them.
-void BuildToolBar(Controls& c, QWidget* client) {
+// The tool bar's buttons, the layers' from the layer table, and the hidden
+// Command1 and ComboLand.
+void BuildToolBar(QWidget* client, Controls& c) {
     c.cmd_ZoomIn = ToolButton(client, "cmd_ZoomIn", 10, true);
     // Shown at every step, disabled at the ends (the design hid it at step 1).
     c.cmd_ZoomOut = ToolButton(client, "cmd_ZoomOut", 360, true, 313);
@@ -166,11 +163,7 @@ void BuildToolBar(Controls& c, QWidget* client) {
     QIcon follow = c.cmd_FollowAircraft->icon();
     follow.addPixmap(BuiltInPicture("cmd_FollowAircraft_on"), QIcon::Normal, QIcon::On);
     c.cmd_FollowAircraft->setIcon(follow);
-}
 
-// The designed controls that start hidden, the status line's captions and
-// the legend's places.
-void BuildLabels(Controls& c, QWidget* client) {
     c.Command1 = Make<QPushButton>(client, "Command1", 4440, 0, 1575, 375);
     c.Command1->setText("Verschlüsseln");
     c.Command1->hide();
@@ -178,7 +171,10 @@ void BuildLabels(Controls& c, QWidget* client) {
     c.ComboLand = Make<QComboBox>(client, "ComboLand", 240, 600, 4575, 315);
     c.ComboLand->setPlaceholderText("Bundesland wählen");
     c.ComboLand->hide();
+}
 
+// The hidden labels, the status line's designed ones and the legend's.
+void BuildLabels(QWidget* client, Controls& c) {
     c.Label1 = HiddenLabel(client, "Label1", 6960, 2760);
     c.Label7 = HiddenLabel(client, "Label7", 6960, 3000);
     c.Label2 = HiddenLabel(client, "Label2", 7320, 8280);
@@ -197,15 +193,18 @@ void BuildLabels(Controls& c, QWidget* client) {
 
 }  // namespace
 
-// In the design's order of creation: what is made later lies on top.
+QPixmap BuiltInPicture(const char* name) {
+    static const bool registered = (RegisterBuiltInPictures(), true);
+    (void)registered;
+    return QPixmap::fromImage(qtshared::ReadPicture(QString(":/viewer/") + name + ".png"));
+}
+
 Controls BuildControls(QWidget* client, QObject* owner) {
     Controls c;
-    c.MenuLeiste = Make<QLabel>(client, "MenuLeiste", 0, 0, 27000, 630);
-    c.MenuLeiste->setPixmap(BuiltInPicture("MenuLeiste"));
-    BuildMapArea(c, client);
-    BuildToolBar(c, client);
-    BuildLabels(c, client);
-    c.PicInfo = BuildPicInfo(client, c.Label10);
+    BuildViewport(client, c);
+    BuildToolBar(client, c);
+    BuildLabels(client, c);
+    BuildPicInfo(client, c);
     c.lblKeyNotice = BuildKeyNotice(c.PicInfo);
 
     c.Timer1 = Timer(owner, "Timer1", 5);

@@ -55,7 +55,9 @@ struct Controls {
     QLabel* Img_Legend = nullptr;
     QLabel* Img_Legend2 = nullptr;
     QFrame* PicInfo = nullptr;
-    QLabel* Label10 = nullptr;       // on PicInfo: the notice line
+    QLabel* Label10 = nullptr;  // on PicInfo: the notice line
+    QLabel* Label12 = nullptr;  // on PicInfo: the support facts (info_facts.h)
+    QLabel* Label13 = nullptr;
     QLabel* lblKeyNotice = nullptr;  // on PicInfo; shown while the cipher key is missing
 
     QTimer* Timer1 = nullptr;

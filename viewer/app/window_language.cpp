@@ -1,5 +1,8 @@
 #include "viewer/app/window_language.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "qtshared/qt_text.h"
 #include "viewer/app/key_notice.h"
 #include "viewer/app/menu_texts.h"
@@ -7,6 +10,53 @@
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
+namespace {
+
+// Every item of the menu bar, a submenu by its menu action.
+std::vector<QAction*> MenuBarItems(const MenuItems& m) {
+    std::vector<QAction*> items{m.mnu_main->menuAction(),
+                                m.mnu_chooseCountry,
+                                m.mnu_FSConect,
+                                m.mnu_End,
+                                m.mnu_config->menuAction(),
+                                m.mnu_language->menuAction(),
+                                m.mnu_de,
+                                m.mnu_en,
+                                m.mnu_Zoom->menuAction(),
+                                m.mnu_zoomIn,
+                                m.mnu_ZoomOut,
+                                m.mnu_View->menuAction(),
+                                m.mnu_clearAll,
+                                m.mnu_FollowAircraft,
+                                m.mnu_ClearTrail,
+                                m.mnu_hilfe->menuAction(),
+                                m.mnu_legend,
+                                m.mnu_Info};
+    for (const LayerMenuItem& layer : m.LayerItems) {
+        items.push_back(layer.Item);
+    }
+    return items;
+}
+
+// Every button of the tool bar.
+std::vector<QToolButton*> ToolBarButtons(const Controls& c) {
+    std::vector<QToolButton*> buttons{c.cmd_ZoomIn,   c.cmd_ZoomOut,  c.cmd_Roads,
+                                      c.cmd_ClearAll, c.cmdFSConnect, c.cmd_FollowAircraft};
+    for (const LayerToolButton& layer : c.LayerButtons) {
+        buttons.push_back(layer.Button);
+    }
+    return buttons;
+}
+
+// The control of that objectName, or nullptr.
+template <typename Control>
+Control* Named(const std::vector<Control*>& controls, const char* name) {
+    const auto found = std::ranges::find_if(
+        controls, [name](const Control* control) { return control->objectName() == name; });
+    return found == controls.end() ? nullptr : *found;
+}
+
+}  // namespace
 
 void ShowLanguage(ViewerState& state, const Controls& controls, const MenuItems& menus,
                   Language language) {
@@ -27,12 +77,16 @@ void ShowLanguage(ViewerState& state, const Controls& controls, const MenuItems&
     controls.Label5->setText(ToQString(LongitudeCaption(language)));
 }
 
-void ApplyMenuCaptions(const ViewerState& state, const QWidget& window) {
+void ApplyMenuCaptions(const ViewerState& state, const Controls& controls, const MenuItems& menus) {
+    const std::vector<QAction*> items = MenuBarItems(menus);
+    const std::vector<QToolButton*> buttons = ToolBarButtons(controls);
     for (const MenuText& text : MenuCaptionTexts(state)) {
         if (text.ToolTip) {
-            window.findChild<QToolButton*>(text.Control)->setToolTip(ToQString(text.Text));
-        } else {
-            window.findChild<QAction*>(text.Control)->setText(ToQString(text.Text));
+            if (QToolButton* button = Named(buttons, text.Control)) {
+                button->setToolTip(ToQString(text.Text));
+            }
+        } else if (QAction* item = Named(items, text.Control)) {
+            item->setText(ToQString(text.Text));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "viewer/app/window_menus.h"
 
+#include <QApplication>
+
 #include "viewer/app/layer_controls.h"
 
 namespace quorvel::viewer::app {
@@ -31,6 +33,12 @@ void Separator(QMenu* menu, const char* name) {
 }  // namespace
 
 MenuItems BuildMenus(QMenuBar* bar) {
+    // The bold font is the controls'; the menu bar keeps the platform's, as
+    // the manager's does. Every property set, so that none is taken from the
+    // window.
+    QFont menuFont = QApplication::font(bar);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    bar->setFont(menuFont);
     MenuItems m;
     m.mnu_main = Submenu(bar, "mnu_main", "Programm");
     m.mnu_chooseCountry = Item(m.mnu_main, "mnu_chooseCountry", "Land auswählen");

@@ -46,6 +46,7 @@ struct MenuItems {
     QAction* mnu_Info = nullptr;
 };
 
+// Builds the menus on bar, which keeps the platform's font, not the window's.
 MenuItems BuildMenus(QMenuBar* bar);
 
 // The captions of the items added to the design, in the language chosen.

@@ -19,9 +19,9 @@
 #include "viewer/app/picture_files.h"
 #include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/qt_application.h"
-#include "viewer/core/layers/layer_table.h"
 #include "viewer/core/aircraft/moving_map.h"
 #include "viewer/core/geometry/projection.h"
+#include "viewer/core/layers/layer_table.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app::testing {

@@ -30,6 +30,7 @@
 #include "settings/settings.h"
 #include "viewer/app/layer_controls.h"
 #include "viewer/app/map_canvas.h"
+#include "viewer/app/menu_texts.h"
 #include "viewer/app/start_up_box.h"
 #include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/program_folder.h"
@@ -39,6 +40,19 @@
 
 namespace quorvel::viewer::app::testing {
 namespace {
+
+// Whether config.ini could be made one the viewer may not write; left
+// writable where the system writes through the read-only attribute.
+bool MakeReadOnly(const std::string& config) {
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    std::filesystem::permissions(base::Utf8ToPath(config), readOnly);
+    if (settings::MayWriteSettings(config)) {
+        std::filesystem::permissions(base::Utf8ToPath(config), std::filesystem::perms::owner_all);
+        return false;
+    }
+    return true;
+}
 
 QSize MapSize(const char* file) {
     return QImageReader(QString(QUORVEL_PACKAGE_DATA) + "/" + file).size();
@@ -87,35 +101,44 @@ class WindowTest : public WindowFixture {
         return visible;
     }
 
-    QImage CanvasImage() { return window->Canvas()->grab().toImage(); }
-};
+    // Each control at its designed place and size, shown or hidden as designed.
+    void ExpectControlsInTheirDesignedPlaces() {
+        struct Place {
+            const char* name;
+            double left, top, width, height;
+            bool visible;
+        };
+        const Place places[] = {
+            {"cmd_ZoomIn", 10, 10, 315, 315, true},
+            {"cmd_ZoomOut", 360, 10, 313, 315, true},  // disabled at step 1
+            {"cmd_ViewGrid", 840, 10, 315, 315, true},
+            {"cmd_ViewTerrain", 1180, 10, 315, 315, true},
+            {"cmd_ViewWater", 1520, 10, 315, 315, true},  // shown: the water layer has a button
+            {"cmd_Roads", 1850, 10, 315, 315, false},
+            {"cmd_SetCity", 2180, 10, 315, 315, true},
+            {"cmd_SetAirport", 2500, 10, 315, 315, true},
+            {"cmd_SetObjects", 2840, 10, 315, 315, true},
+            {"cmd_ClearAll", 3340, 10, 315, 315, true},
+            {"cmdFSConnect", 3840, 10, 315, 315, true},
+            {"cmd_FollowAircraft", 4180, 10, 315, 315, true},  // added beside Connect
+            {"Command1", 4440, 0, 1575, 375, false},
+            {"ComboLand", 240, 600, 4575, 315, false},
+            {"Res", 3000, 7440, 2655, 255, false},
+            {"lblDatafield", 3360, 6600, 2055, 375, false},
+            {"Img_Legend2", 1000, 9930, 7560, 435, false},
+            {"PicInfo", 1552.5, 2835, 5895, 3495, false},
+            {"Label1", 6960, 2760, 1215, 255, false},
+        };
+        for (const Place& place : places) {
+            QWidget* control = Child(place.name);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->geometry(), PxRect(place.left, place.top, place.width, place.height))
+                << place.name;
+            EXPECT_EQ(control->isVisible(), place.visible) << place.name;
+        }
+    }
 
-struct DesignedPlace {
-    const char* name;
-    double left, top, width, height;
-    bool visible;
-};
-// Where each control stands at start, in twips, and whether it shows.
-constexpr DesignedPlace kDesignedPlaces[] = {
-    {"cmd_ZoomIn", 10, 10, 315, 315, true},
-    {"cmd_ZoomOut", 360, 10, 313, 315, true},  // disabled at step 1
-    {"cmd_ViewGrid", 840, 10, 315, 315, true},
-    {"cmd_ViewTerrain", 1180, 10, 315, 315, true},
-    {"cmd_ViewWater", 1520, 10, 315, 315, true},  // shown: the water layer has a button
-    {"cmd_Roads", 1850, 10, 315, 315, false},
-    {"cmd_SetCity", 2180, 10, 315, 315, true},
-    {"cmd_SetAirport", 2500, 10, 315, 315, true},
-    {"cmd_SetObjects", 2840, 10, 315, 315, true},
-    {"cmd_ClearAll", 3340, 10, 315, 315, true},
-    {"cmdFSConnect", 3840, 10, 315, 315, true},
-    {"cmd_FollowAircraft", 4180, 10, 315, 315, true},  // added beside Connect
-    {"Command1", 4440, 0, 1575, 375, false},
-    {"ComboLand", 240, 600, 4575, 315, false},
-    {"Res", 3000, 7440, 2655, 255, false},
-    {"lblDatafield", 3360, 6600, 2055, 375, false},
-    {"Img_Legend2", 1000, 9930, 7560, 435, false},
-    {"PicInfo", 1552.5, 2835, 5895, 3495, false},
-    {"Label1", 6960, 2760, 1215, 255, false},
+    QImage CanvasImage() { return window->Canvas()->grab().toImage(); }
 };
 
 TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
@@ -137,13 +160,7 @@ TEST_F(WindowTest, StartUpShowsThePlainMapWithEveryControlInItsDesignedPlace) {
     EXPECT_EQ(window->LegendShown(), 0);
     EXPECT_EQ(window->Canvas()->geometry(), PxRect(0, 0, MapWidth(), MapHeight()));
 
-    for (const DesignedPlace& place : kDesignedPlaces) {
-        QWidget* control = Child(place.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), PxRect(place.left, place.top, place.width, place.height))
-            << place.name;
-        EXPECT_EQ(control->isVisible(), place.visible) << place.name;
-    }
+    ExpectControlsInTheirDesignedPlaces();
     // Offered: the database has states.
     EXPECT_TRUE(Child<QAction>("mnu_chooseCountry")->isEnabled());
     EXPECT_EQ(Child<QPushButton>("Command1")->text(), "Verschlüsseln");
@@ -447,6 +464,24 @@ TEST_F(WindowTest, LanguageSwitchStoresTheChoiceAndChangesCaptionsAndToolTips) {
     EXPECT_EQ(NameColumn(second->State().Language), "Name_d");
 }
 
+// Every place the database gives a caption for reaches its control: an item
+// or button left out of the window's typed controls would keep its built-in
+// text without a word.
+TEST_F(WindowTest, EveryCaptionOfTheDatabaseReachesTheControlItNames) {
+    SetUpRows();
+    Start();
+    for (const Language language : {Language::English, Language::German}) {
+        Trigger(language == Language::German ? "mnu_de" : "mnu_en");
+        const std::vector<MenuText> texts = MenuCaptionTexts(window->State());
+        ASSERT_FALSE(texts.empty());
+        for (const MenuText& text : texts) {
+            const QString shown = text.ToolTip ? Child(text.Control)->toolTip()
+                                               : Child<QAction>(text.Control)->text();
+            EXPECT_EQ(shown.toStdString(), text.Text) << text.Control;
+        }
+    }
+}
+
 TEST_F(WindowTest, LanguageOtherThanExactlyDeutschGivesEnglish) {
     for (const char* value : {"deutsch", "", "DEUTSCH", "Deutsch_"}) {
         folder.WriteConfig(std::string("[Sprache]\nLanguage=") + value + "\n");
@@ -587,11 +622,7 @@ TEST_F(WindowTest, ARefusedChoiceIsToldInOneLineOfTheStatusLine) {
     EXPECT_FALSE(line->isVisible());
     const std::string config = folder.ConfigFile();
     const std::string before = folder.ReadConfig();
-    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                          std::filesystem::perms::others_read;
-    std::filesystem::permissions(base::Utf8ToPath(config), readOnly);
-    if (settings::MayWriteSettings(config)) {
-        std::filesystem::permissions(base::Utf8ToPath(config), std::filesystem::perms::owner_all);
+    if (!MakeReadOnly(config)) {
         GTEST_SKIP() << "this system writes through the read-only attribute";
     }
     const int clientWidth = window->centralWidget()->width();

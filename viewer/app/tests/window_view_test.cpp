@@ -27,9 +27,9 @@
 #include "viewer/app/view_keeper.h"
 #include "viewer/core/config/config_keys.h"
 #include "viewer/core/database/install_check.h"
+#include "viewer/core/geometry/projection.h"
 #include "viewer/core/layers/layer_table.h"
 #include "viewer/core/view/layout.h"
-#include "viewer/core/geometry/projection.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
