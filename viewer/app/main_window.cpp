@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLocale>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -13,6 +14,7 @@
 #include "qtshared/twips.h"
 #include "settings/settings.h"
 #include "viewer/app/choice_keeper.h"
+#include "viewer/app/flight_recorder.h"
 #include "viewer/app/info_facts.h"
 #include "viewer/app/install_notice.h"
 #include "viewer/app/layer_commands.h"
@@ -199,6 +201,9 @@ void MainWindow::Load() {
     const std::vector<InstallProblem> problems =
         CheckInstall(state_.ProgramFolder, environment_.ConfigFile);
     OpenObjectDatabase(state_.ObjectDatabase, state_.ProgramFolder);
+    recorder_ =
+        std::make_unique<FlightRecorder>(environment_.RecordFolder, record::ReadAirfields(state_));
+    recorder_->DrawTrail(moving_);
     const ViewerSettings stored = LoadSettings(environment_.ConfigFile);
     state_.CipherKey = stored.CipherKey;
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
@@ -390,6 +395,14 @@ void MainWindow::AircraftTick() {
     movingMap_->AircraftRead(position, reading.HeadingDegrees);
     ShowLink();
     statusLine_->ShowAircraft(reading);
+    Record(reading);
+}
+
+void MainWindow::Record(const simlink::AircraftReading& reading) {
+    (void)recorder_->Tick(reading, keeper_.Status, QDateTime::currentMSecsSinceEpoch());
+    if (const auto notice = recorder_->TakeNotice(state_.Language)) {
+        statusLine_->ShowNotSaved(*notice, "");
+    }
 }
 
 void MainWindow::ShowLink() {

@@ -26,6 +26,7 @@
 namespace quorvel::viewer::app {
 
 class ChoiceKeeper;
+class FlightRecorder;
 class InstallNotice;
 class LayerCommands;
 class Legend;
@@ -75,6 +76,7 @@ class MainWindow final : public QMainWindow {
     // most one exchange long.
     void AircraftTick();
     void ShowLink();
+    void Record(const simlink::AircraftReading& reading);
     void SetLanguage(Language language);
     void ShowWindowLanguage(Language language);
     void StateChosen(int index);
@@ -112,6 +114,7 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<LayerCommands> layers_;
     std::unique_ptr<Legend> legend_;
     std::unique_ptr<InstallNotice> installNotice_;
+    std::unique_ptr<FlightRecorder> recorder_;    // from Load on
     std::optional<WindowPlace> rememberedPlace_;  // shown there instead of centred
     std::optional<GeoPoint> rememberedCentre_;    // put in the view's centre once shown
     bool keepCentre_ = false;         // from the first showing on: the start keeps its corner

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "simlink/core/transport.h"
@@ -34,6 +35,9 @@ struct ViewerEnvironment {
     // window opens to fit and a remembered frame is kept within.
     std::function<QRect(const QWidget& window)> DesktopArea;
     std::function<void()> EndProgram;
+    // Where the flight record lies (UTF-8): Quorvel in the user's documents
+    // folder; nothing where the system names no documents folder.
+    std::optional<std::string> RecordFolder;
 };
 
 // The running program's: its own folder, config.ini beside it, real modal

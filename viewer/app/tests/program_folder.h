@@ -23,6 +23,8 @@ class ProgramFolder {
     // UTF-8 paths, as the window takes them.
     std::string Path() const;
     std::string ConfigFile() const;
+    // Where the window keeps its flight record.
+    std::string RecordFolder() const;
     void WriteConfig(const std::string& text) const;
     std::string ReadConfig() const;
     // Runs SQL on the folder's object database.
