@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "viewer/app/choice_keeper.h"
 #include "viewer/app/flight_recorder.h"
+#include "viewer/app/flights_menu.h"
 #include "viewer/app/info_facts.h"
 #include "viewer/app/install_notice.h"
 #include "viewer/app/layer_commands.h"
@@ -204,6 +205,8 @@ void MainWindow::Load() {
     recorder_ =
         std::make_unique<FlightRecorder>(environment_.RecordFolder, record::ReadAirfields(state_));
     recorder_->DrawTrail(moving_);
+    flightsMenu_ = std::make_unique<FlightsMenu>(*menuBar(), menus_.mnu_hilfe, *this,
+                                                 recorder_->Record(), environment_.Logbook);
     const ViewerSettings stored = LoadSettings(environment_.ConfigFile);
     state_.CipherKey = stored.CipherKey;
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
@@ -307,6 +310,9 @@ void MainWindow::ShowWindowLanguage(Language language) {
     qtTranslation_.Use(language == Language::German);
     ShowLanguage(state_, controls_, menus_, language);
     statusLine_->ShowLanguage(language);
+    if (flightsMenu_) {
+        flightsMenu_->ShowLanguage(language);
+    }
     installNotice_->ShowLanguage(language);
     ShowInfoFacts(*controls_.PicInfo, language);
     search_->LanguageChanged();
@@ -399,7 +405,9 @@ void MainWindow::AircraftTick() {
 }
 
 void MainWindow::Record(const simlink::AircraftReading& reading) {
-    (void)recorder_->Tick(reading, keeper_.Status, QDateTime::currentMSecsSinceEpoch());
+    if (recorder_->Tick(reading, keeper_.Status, QDateTime::currentMSecsSinceEpoch())) {
+        flightsMenu_->FlightLogged();
+    }
     if (const auto notice = recorder_->TakeNotice(state_.Language)) {
         statusLine_->ShowNotSaved(*notice, "");
     }

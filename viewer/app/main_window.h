@@ -27,6 +27,7 @@ namespace quorvel::viewer::app {
 
 class ChoiceKeeper;
 class FlightRecorder;
+class FlightsMenu;
 class InstallNotice;
 class LayerCommands;
 class Legend;
@@ -115,6 +116,7 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<Legend> legend_;
     std::unique_ptr<InstallNotice> installNotice_;
     std::unique_ptr<FlightRecorder> recorder_;    // from Load on
+    std::unique_ptr<FlightsMenu> flightsMenu_;    // from Load on
     std::optional<WindowPlace> rememberedPlace_;  // shown there instead of centred
     std::optional<GeoPoint> rememberedCentre_;    // put in the view's centre once shown
     bool keepCentre_ = false;         // from the first showing on: the start keeps its corner

@@ -25,6 +25,7 @@ ViewerEnvironment ProgramEnvironment() {
     environment.DesktopArea = ScreenDesktopArea;
     // Nothing is saved and nothing is closed: the process ends.
     environment.EndProgram = [] { QCoreApplication::exit(0); };
+    environment.Logbook = ProgramLogbookDialogs();
     if (const auto documents = record::DocumentsFolder()) {
         environment.RecordFolder = record::RecordFolder(*documents);
     }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "simlink/core/transport.h"
+#include "viewer/app/logbook_dialogs.h"
 
 class QWidget;
 
@@ -38,6 +39,7 @@ struct ViewerEnvironment {
     // Where the flight record lies (UTF-8): Quorvel in the user's documents
     // folder; nothing where the system names no documents folder.
     std::optional<std::string> RecordFolder;
+    LogbookDialogs Logbook;
 };
 
 // The running program's: its own folder, config.ini beside it, real modal

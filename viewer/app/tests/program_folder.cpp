@@ -78,10 +78,29 @@ std::unique_ptr<MainWindow> ProgramFolder::Window(const std::string& sessionDir)
     environment.EndProgram = [this] { ++endings; };
     // Never the user's documents folder.
     environment.RecordFolder = RecordFolder();
+    environment.Logbook = LogbookAnswers();
     // The offscreen platform's screen, wherever the tests run: a larger one
     // (an X server under Wine) would open the window larger than designed.
     environment.DesktopArea = [](const QWidget&) { return QRect(0, 0, 800, 600); };
     return std::make_unique<MainWindow>(std::move(environment));
+}
+
+LogbookDialogs ProgramFolder::LogbookAnswers() {
+    LogbookDialogs dialogs;
+    dialogs.Ask = [this](QWidget*, const QString& question) {
+        questions.push_back(question);
+        return answerYes;
+    };
+    dialogs.AskName = [this](QWidget*, const QString& label, const QString&) {
+        questions.push_back(label);
+        return newName;
+    };
+    dialogs.SaveFile = [this](QWidget*, const QString&, const QString&) { return saveTo; };
+    dialogs.Tell = [this](QWidget*, const QString& text) {
+        ++messageBoxes;
+        lastMessage = text;
+    };
+    return dialogs;
 }
 
 std::string Hidden(const std::string& plain) {

@@ -100,6 +100,7 @@ TEST_F(RecordWindowTest, WithoutARecordTheWindowSaysSoOnceAndTouchesNothing) {
     std::ifstream kept(records + "/logbook.txt", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), foreign);
     EXPECT_TRUE(record::TrackIds(records).empty());
+    EXPECT_FALSE(Child<QAction>("mnu_Logbook")->isEnabled());
 }
 
 }  // namespace
