@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "qtshared/qt_text.h"
 #include "viewer/app/logbook_model.h"
@@ -53,14 +54,25 @@ LogbookWindow::LogbookWindow(record::Recorder& recorder, LogbookDialogs dialogs,
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Its size hint is its columns' width (the window's height is set).
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // A chosen row's bold headers would no longer fit their columns.
+    table_->horizontalHeader()->setHighlightSections(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     BuildButtons();
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ShowChoice(); });
+    resize(0, 420);
     ShowLanguage(language);
-    resize(900, 420);
+}
+
+// Wide enough for every column at once (grown only: the user's size is kept
+// where it is wide enough).
+void LogbookWindow::FitColumns() {
+    layout()->activate();
+    resize(std::max(sizeHint().width(), width()), height());
 }
 
 void LogbookWindow::BuildButtons() {
@@ -93,6 +105,7 @@ void LogbookWindow::ShowLanguage(Language language) {
 void LogbookWindow::FlightsChanged() {
     model_->Reload(language_);
     table_->resizeColumnsToContents();
+    FitColumns();
     ShowChoice();
 }
 
@@ -142,7 +155,9 @@ void LogbookWindow::Rename() {
     if (!recorder_.Rename(flight->Id, ToUtf8(name->trimmed()))) {
         Tell("Das Flugbuch konnte nicht geschrieben werden.", "The logbook could not be written.");
     }
+    const int row = table_->selectionModel()->selectedRows().front().row();
     FlightsChanged();
+    table_->selectRow(row);  // still the flight just renamed
 }
 
 void LogbookWindow::Delete() {

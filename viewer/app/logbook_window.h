@@ -31,6 +31,7 @@ class LogbookWindow final : public QWidget {
 
   private:
     void BuildButtons();
+    void FitColumns();
     std::optional<record::LoggedFlight> Chosen() const;
     void ShowChoice();
     void Export(ExportFormat format);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
@@ -85,7 +87,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-class LogbookTest : public WindowFixture {
+class LogbookWindowTest : public WindowFixture {
   protected:
     void OpenLogbook(int flights) {
         RecordFlights(folder.RecordFolder(), flights);
@@ -108,7 +110,7 @@ class LogbookTest : public WindowFixture {
     QTableView* table = nullptr;
 };
 
-TEST_F(LogbookTest, TheLogbookListsTheFlightsInTheWindowsLanguage) {
+TEST_F(LogbookWindowTest, TheLogbookListsTheFlightsInTheWindowsLanguage) {
     OpenLogbook(3);
     ASSERT_EQ(table->model()->rowCount(), 3);
     const struct {
@@ -143,7 +145,7 @@ TEST_F(LogbookTest, TheLogbookListsTheFlightsInTheWindowsLanguage) {
     EXPECT_TRUE(logbook->findChild<QPushButton*>("cmdExportCsv")->isEnabled());
 }
 
-TEST_F(LogbookTest, TheChosenFlightAndTheLogbookAreExported) {
+TEST_F(LogbookWindowTest, TheChosenFlightAndTheLogbookAreExported) {
     OpenLogbook(2);
     table->selectRow(1);
     const struct {
@@ -182,7 +184,7 @@ TEST_F(LogbookTest, TheChosenFlightAndTheLogbookAreExported) {
     EXPECT_FALSE(std::filesystem::exists(base::Utf8ToPath(ExportFile("missing/flight.gpx"))));
 }
 
-TEST_F(LogbookTest, AFlightIsDeletedOnlyAfterAYes) {
+TEST_F(LogbookWindowTest, AFlightIsDeletedOnlyAfterAYes) {
     OpenLogbook(3);
     const std::string firstTrack =
         record::TrackFile(folder.RecordFolder(), record::TrackIds(folder.RecordFolder()).front());
@@ -207,13 +209,18 @@ TEST_F(LogbookTest, AFlightIsDeletedOnlyAfterAYes) {
     EXPECT_EQ(Child<QTableView>("tblFlights")->model()->rowCount(), 2);
 }
 
-TEST_F(LogbookTest, ARenamedFlightKeepsItsNameAcrossARestart) {
+TEST_F(LogbookWindowTest, ARenamedFlightKeepsItsNameAcrossARestart) {
     OpenLogbook(2);
     table->selectRow(1);
     folder.newName = "Abendrunde über dem Rhein";
     ClickOn("cmdRename");
     EXPECT_EQ(Cell(1, 1), "Abendrunde über dem Rhein");
     EXPECT_EQ(Cell(0, 1), "");
+    // The window grows to show the longer name with every column.
+    QApplication::processEvents();
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    // Still chosen, for the next command on it.
+    EXPECT_TRUE(logbook->findChild<QPushButton*>("cmdExportGpx")->isEnabled());
     // Cancelled: the name stays.
     folder.newName.reset();
     ClickOn("cmdRename");
