@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -19,6 +20,8 @@
 #include "base/utf8_path.h"
 #include "qtshared/qt_text.h"
 #include "testkit/file_bytes.h"
+#include "testkit/temp_folder.h"
+#include "viewer/app/flights_menu.h"
 #include "viewer/app/tests/window_fixture.h"
 #include "viewer/core/record/recorder.h"
 
@@ -230,6 +233,42 @@ TEST_F(LogbookWindowTest, ARenamedFlightKeepsItsNameAcrossARestart) {
     Trigger("mnu_Logbook");
     EXPECT_EQ(Child<QTableView>("tblFlights")->model()->index(1, 1).data().toString(),
               "Abendrunde über dem Rhein");
+}
+
+// A flight that ends while the logbook is open is listed at once; without a
+// record the menu's item can't be chosen.
+TEST(FlightsMenu, AnOpenLogbookListsAFlightAsItEnds) {
+    EnsureApplication();
+    const testkit::TempFolder folder;
+    const std::string records = folder.File("record");
+    RecordFlights(records, 1);
+    record::RecordOpening opening;
+    auto recorder = record::Recorder::Open(records, {}, opening);
+    ASSERT_TRUE(recorder);
+    QWidget window;
+    QMenuBar bar(&window);
+    FlightsMenu menu(bar, nullptr, window, &recorder.value(), {});
+    window.findChild<QAction*>("mnu_Logbook")->trigger();
+    auto* table = window.findChild<QTableView*>("tblFlights");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+
+    std::int64_t utc = kMorning + 24 * 3'600'000LL;
+    for (const auto& [ticks, onGround] : {std::pair{8, true}, {10, false}, {8, true}}) {
+        for (int i = 0; i < ticks; ++i) {
+            bool written = true;
+            if (recorder.value().Record(Fix(utc += 5000, kEgelsbach, 200, onGround), written)) {
+                menu.FlightLogged();
+            }
+        }
+    }
+    // The view's rows, not the model's: the view must have been told.
+    EXPECT_EQ(table->verticalHeader()->count(), 2);
+
+    FlightsMenu none(bar, nullptr, window, nullptr, {});
+    const QList<QAction*> items = window.findChildren<QAction*>("mnu_Logbook");
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_FALSE(items.back()->isEnabled());
 }
 
 }  // namespace
