@@ -44,6 +44,7 @@ FlightRecorder::FlightRecorder(std::optional<std::string> folder,
     auto opened = record::Recorder::Open(*folder, std::move(airfields), opening_);
     if (opened) {
         recorder_.emplace(std::move(opened).value());
+        ContinueOutage();
     } else {
         refused_ = true;
     }
@@ -61,7 +62,7 @@ std::optional<record::LoggedFlight> FlightRecorder::Tick(const simlink::Aircraft
     const bool hasPosition =
         reading.Position && IsPosition({reading.Position->Latitude, reading.Position->Longitude});
     if (hasPosition) {
-        outage_ = false;
+        outage_ = Outage::None;
         entry.Kind = EntryKind::Fix;
         entry.Position = {reading.Position->Latitude, reading.Position->Longitude};
         entry.AltitudeMetres = reading.AltitudeMetres;
@@ -69,14 +70,29 @@ std::optional<record::LoggedFlight> FlightRecorder::Tick(const simlink::Aircraft
         entry.HeadingDegrees = reading.HeadingDegrees;
         entry.OnGround = reading.OnGround;
         Write(entry, ended);
-    } else if (!outage_ && !recorder_->CurrentTrack().empty()) {
-        // Nothing to break before the first fix of a track.
-        outage_ = true;
-        entry.Kind = status == simlink::LinkStatus::NotRunning ? EntryKind::SimulatorClosed
-                                                               : EntryKind::LinkLost;
+        return ended;
+    }
+    // Nothing to break before the first fix of a track. A link lost is
+    // marked once; the simulator found gone (often a few ticks later) once
+    // more, since that ends a flight in the air.
+    const Outage now =
+        status == simlink::LinkStatus::NotRunning ? Outage::Closed : Outage::LinkLost;
+    if (now > outage_ && !recorder_->CurrentTrack().empty()) {
+        outage_ = now;
+        entry.Kind = now == Outage::Closed ? EntryKind::SimulatorClosed : EntryKind::LinkLost;
         Write(entry, ended);
     }
     return ended;
+}
+
+// A track continued after a restart may end in an outage already marked.
+void FlightRecorder::ContinueOutage() {
+    const std::vector<TrackEntry>& track = recorder_->CurrentTrack();
+    if (!track.empty() && track.back().Kind == EntryKind::SimulatorClosed) {
+        outage_ = Outage::Closed;
+    } else if (!track.empty() && track.back().Kind == EntryKind::LinkLost) {
+        outage_ = Outage::LinkLost;
+    }
 }
 
 void FlightRecorder::Write(const TrackEntry& entry, std::optional<record::LoggedFlight>& ended) {

@@ -32,8 +32,9 @@ class FlightRecorder {
     record::Recorder* Record() { return recorder_ ? &*recorder_ : nullptr; }
 
     // A tick's reading at utcMilliseconds: a fix where it has a position;
-    // without one, a mark once per outage (SimulatorClosed when the status
-    // says the simulator is gone). Gives the flight the entry ended.
+    // without one, a mark once per outage: LinkLost, and SimulatorClosed
+    // once the status says the simulator is gone. Gives the flight the
+    // entry ended.
     std::optional<record::LoggedFlight> Tick(const simlink::AircraftReading& reading,
                                              simlink::LinkStatus status,
                                              std::int64_t utcMilliseconds);
@@ -48,6 +49,7 @@ class FlightRecorder {
     std::optional<std::string> TakeNotice(Language language);
 
   private:
+    void ContinueOutage();
     void Write(const record::TrackEntry& entry, std::optional<record::LoggedFlight>& ended);
 
     std::optional<record::Recorder> recorder_;
@@ -57,7 +59,10 @@ class FlightRecorder {
     bool openingSaid_ = false;
     bool writeFailed_ = false;  // said once, the first time
     bool writeFailureSaid_ = false;
-    bool outage_ = false;  // a mark is written for this outage
+    // The marks written since the last fix: none, the link lost, the
+    // simulator gone (which comes after a link lost, never before).
+    enum class Outage { None, LinkLost, Closed };
+    Outage outage_ = Outage::None;
 };
 
 }  // namespace quorvel::viewer::app

@@ -67,6 +67,9 @@ TEST(FlightRecorder, AnOutageIsMarkedOnceAndNothingBreaksBeforeTheFirstFix) {
         {"simulator gone: one mark however long",
          {{kHere}, {{}, kGone}, {{}, kGone}, {{}, kSearching}},
          {EntryKind::Fix, EntryKind::SimulatorClosed}},
+        {"link lost, then the simulator found gone",
+         {{kHere}, {{}, kSearching}, {{}, kSearching}, {{}, kGone}, {{}, kGone}},
+         {EntryKind::Fix, EntryKind::LinkLost, EntryKind::SimulatorClosed}},
         {"a position of 0, 0 is none",
          {{kHere}, {kNowhere}, {kNowhere}},
          {EntryKind::Fix, EntryKind::LinkLost}},
@@ -88,32 +91,66 @@ TEST(FlightRecorder, AnOutageIsMarkedOnceAndNothingBreaksBeforeTheFirstFix) {
     }
 }
 
-// Taxi, takeoff, an hour's flight east, landing: one flight in the logbook,
-// named by the airfield at its start, given by the tick that saw it end.
+// Taxi, takeoff, a flight east, and its end: a landing, or the simulator
+// closed in the air (found gone a few ticks after the link was lost). One
+// flight in the logbook, named by the airfield at its start, given by the
+// tick that saw it end.
 TEST(FlightRecorder, AWholeFlightReachesTheLogbook) {
-    const testkit::TempFolder folder;
-    FlightRecorder recorder(folder.File("record"),
-                            {{"Egelsbach", "EDFE", kHere}, {"Nirgendwo", "", {10, 10}}});
-    std::int64_t clock = 1'765'000'000'000;
-    std::vector<record::LoggedFlight> ended;
-    const auto fly = [&](int ticks, bool onGround, double eastPerTick) {
-        for (int i = 0; i < ticks; ++i) {
-            const GeoPoint at{kHere.Latitude, kHere.Longitude + eastPerTick * i};
-            if (auto flight = recorder.Tick(Reading({at, LinkStatus::Connected, onGround}),
-                                            LinkStatus::Connected, clock += 2000)) {
+    const struct {
+        const char* what;
+        std::vector<Tick> end;
+        record::FlightEnding ending;
+    } cases[] = {
+        {"landed", std::vector<Tick>(15, Tick{GeoPoint{50, 9.2}}), record::FlightEnding::Landed},
+        {"simulator closed in the air",
+         {{{}, kSearching}, {{}, kSearching}, {{}, kGone}},
+         record::FlightEnding::WithoutLanding},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testkit::TempFolder folder;
+        FlightRecorder recorder(folder.File("record"),
+                                {{"Egelsbach", "EDFE", kHere}, {"Nirgendwo", "", {10, 10}}});
+        std::int64_t clock = 1'765'000'000'000;
+        std::vector<Tick> ticks(15, Tick{kHere});
+        for (int i = 0; i < 60; ++i) {
+            ticks.push_back({GeoPoint{50, 8.6 + 0.01 * i}, LinkStatus::Connected, false});
+        }
+        ticks.insert(ticks.end(), c.end.begin(), c.end.end());
+        std::vector<record::LoggedFlight> ended;
+        for (const Tick& tick : ticks) {
+            if (auto flight = recorder.Tick(Reading(tick), tick.status, clock += 2000)) {
                 ended.push_back(*flight);
             }
         }
-    };
-    fly(15, true, 0);
-    fly(60, false, 0.01);
-    fly(15, true, 0);
-    ASSERT_EQ(ended.size(), 1u);
-    EXPECT_EQ(ended[0].From.Name, "Egelsbach");
-    EXPECT_EQ(ended[0].Ending, record::FlightEnding::Landed);
-    EXPECT_GT(ended[0].DistanceMetres, 1000);
-    EXPECT_EQ(recorder.Record()->Flights().Count(), 1u);
-    EXPECT_FALSE(recorder.Record()->FlightInTheAir());
+        ASSERT_EQ(ended.size(), 1u);
+        EXPECT_EQ(ended[0].From.Name, "Egelsbach");
+        EXPECT_EQ(ended[0].Ending, c.ending);
+        EXPECT_GT(ended[0].DistanceMetres, 1000);
+        EXPECT_EQ(recorder.Record()->Flights().Count(), 1u);
+        EXPECT_FALSE(recorder.Record()->FlightInTheAir());
+    }
+}
+
+// The viewer restarted while the simulator stays closed: the outage is
+// marked already, and stays marked once.
+TEST(FlightRecorder, ARestartMarksNoOutageTwice) {
+    const testkit::TempFolder folder;
+    std::int64_t clock = 1'765'000'000'000;
+    for (int run = 0; run < 2; ++run) {
+        FlightRecorder recorder(folder.File("record"), {});
+        if (run == 0) {
+            recorder.Tick(Reading({kHere}), LinkStatus::Connected, clock += 500);
+        }
+        recorder.Tick(Reading({}), kSearching, clock += 500);
+        recorder.Tick(Reading({}), kGone, clock += 500);
+    }
+    const auto contents = record::ReadTrack(
+        record::TrackFile(folder.File("record"), record::TrackIds(folder.File("record")).back()));
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(
+        Kinds(contents.value().Entries),
+        (std::vector<EntryKind>{EntryKind::Fix, EntryKind::LinkLost, EntryKind::SimulatorClosed}));
 }
 
 // The trail drawn from the record: its fixes, broken where the link was down.

@@ -68,12 +68,14 @@ TEST_F(RecordWindowTest, TheRecordKeepsTheReadingsAndTheTrailOutlivesTheWindow) 
     ASSERT_TRUE(fix.AltitudeMetres);
     EXPECT_NEAR(*fix.AltitudeMetres, 900, 1);
     EXPECT_TRUE(fix.OnGround.has_value());
-    // The stand-in is gone: a mark ends the fixes, and no second one follows
-    // however long the outage lasts.
-    QTRY_VERIFY_WITH_TIMEOUT(!NewestTrack(records).back().IsFix(), 5000);
+    // The stand-in is gone: a mark ends the fixes once the link finds it
+    // gone (a mark of the lost link may come first), and no second one
+    // follows however long the outage lasts.
+    QTRY_COMPARE_WITH_TIMEOUT(NewestTrack(records).back().Kind, EntryKind::SimulatorClosed, 5000);
     QTest::qWait(1200);
     const std::vector<TrackEntry> closed = NewestTrack(records);
-    EXPECT_EQ(Count(closed, EntryKind::LinkLost) + Count(closed, EntryKind::SimulatorClosed), 1u);
+    EXPECT_EQ(Count(closed, EntryKind::SimulatorClosed), 1u);
+    EXPECT_LE(Count(closed, EntryKind::LinkLost), 1u);
 
     window.reset();
     Load(session);
