@@ -30,6 +30,9 @@ void AircraftLink::Tick() {
     movingMap_.AircraftRead(position, reading.HeadingDegrees);
     ShowLink();
     statusLine_.ShowAircraft(reading);
+    if (listener_) {
+        listener_(reading, keeper_.Status);
+    }
 }
 
 void AircraftLink::ShowLink() {

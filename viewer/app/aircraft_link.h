@@ -7,8 +7,10 @@
 // is painted whether the link opens or not: a link that fails keeps it off
 // the map through the readings.
 
+#include <functional>
 #include <memory>
 
+#include "simlink/core/aircraft.h"
 #include "simlink/core/link.h"
 #include "simlink/core/link_keeper.h"
 #include "simlink/core/position.h"
@@ -30,6 +32,11 @@ class AircraftLink final {
     void Reconnect();
     // Timer2.
     void Tick();
+    // Called after each tick's reading, with the link's state then (the
+    // flight record).
+    using ReadingListener =
+        std::function<void(const simlink::AircraftReading& reading, simlink::LinkStatus status)>;
+    void ListenToReadings(ReadingListener listener) { listener_ = std::move(listener); }
 
     simlink::LinkState& Link() { return link_; }
 
@@ -41,6 +48,7 @@ class AircraftLink final {
     simlink::LinkState link_;
     simlink::LinkKeeper keeper_;
     simlink::PositionTexts positionTexts_;  // the readers' texts; the map takes the numbers
+    ReadingListener listener_;
 };
 
 }  // namespace quorvel::viewer::app

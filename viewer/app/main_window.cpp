@@ -1,6 +1,7 @@
 #include "viewer/app/main_window.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLocale>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -11,6 +12,8 @@
 #include "settings/settings.h"
 #include "viewer/app/aircraft_link.h"
 #include "viewer/app/choice_keeper.h"
+#include "viewer/app/flight_recorder.h"
+#include "viewer/app/flights_menu.h"
 #include "viewer/app/info_facts.h"
 #include "viewer/app/install_notice.h"
 #include "viewer/app/layer_commands.h"
@@ -145,6 +148,7 @@ void MainWindow::Load() {
     const std::vector<InstallProblem> problems =
         CheckInstall(state_.ProgramFolder, environment_.ConfigFile);
     OpenObjectDatabase(state_.ObjectDatabase, state_.ProgramFolder);
+    StartRecord();
     const ViewerSettings stored = LoadSettings(environment_.ConfigFile);
     state_.CipherKey = stored.CipherKey;
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
@@ -232,6 +236,9 @@ void MainWindow::ShowWindowLanguage(Language language) {
     qtTranslation_.Use(language == Language::German);
     ShowLanguage(state_, controls_, menus_, language);
     statusLine_->ShowLanguage(language);
+    if (flightsMenu_) {
+        flightsMenu_->ShowLanguage(language);
+    }
     installNotice_->ShowLanguage(language);
     ShowInfoFacts(controls_, language);
     search_->LanguageChanged();
@@ -257,6 +264,27 @@ void MainWindow::SetLanguage(Language language) {
     legend_->LanguageChanged();
     choices_->Report(*menus_.mnu_language->menuAction(),
                      KeepLanguage(language, environment_.ConfigFile));
+}
+
+// The flight record opens once the database can name its ends' airfields;
+// the map's trail starts from what it holds.
+void MainWindow::StartRecord() {
+    recorder_ =
+        std::make_unique<FlightRecorder>(environment_.RecordFolder, record::ReadAirfields(state_));
+    recorder_->DrawTrail(moving_);
+    flightsMenu_ = std::make_unique<FlightsMenu>(*menuBar(), menus_.mnu_hilfe, *this,
+                                                 recorder_->Record(), environment_.Logbook);
+    aircraft_->ListenToReadings([this](const simlink::AircraftReading& reading,
+                                       simlink::LinkStatus status) { Record(reading, status); });
+}
+
+void MainWindow::Record(const simlink::AircraftReading& reading, simlink::LinkStatus status) {
+    if (recorder_->Tick(reading, status, QDateTime::currentMSecsSinceEpoch())) {
+        flightsMenu_->FlightLogged();
+    }
+    if (const auto notice = recorder_->TakeNotice(state_.Language)) {
+        statusLine_->ShowNotSaved(*notice, "");
+    }
 }
 
 void MainWindow::ShowState(bool markersChanged) {

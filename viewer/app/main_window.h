@@ -16,7 +16,9 @@
 #include <optional>
 
 #include "qtshared/qt_translation.h"
+#include "simlink/core/aircraft.h"
 #include "simlink/core/link.h"
+#include "simlink/core/link_keeper.h"
 #include "viewer/app/picture_cache.h"
 #include "viewer/app/picture_files.h"
 #include "viewer/app/viewer_environment.h"
@@ -31,6 +33,8 @@ namespace quorvel::viewer::app {
 
 class AircraftLink;
 class ChoiceKeeper;
+class FlightRecorder;
+class FlightsMenu;
 class InstallNotice;
 class LayerCommands;
 class Legend;
@@ -76,6 +80,9 @@ class MainWindow final : public QMainWindow {
     // The view remembered in config.ini: restored at start, kept at the end.
     void RestoreView(const LayerSwitches& keptLayers);
     void KeepView();
+    void StartRecord();
+    // Each reading of the link onto the flight record.
+    void Record(const simlink::AircraftReading& reading, simlink::LinkStatus status);
     void SetLanguage(Language language);
     void ShowWindowLanguage(Language language);
     // The info panel tells why the obstacles stay away while the key is missing.
@@ -103,6 +110,8 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<AircraftLink> aircraft_;
     std::unique_ptr<Legend> legend_;
     std::unique_ptr<InstallNotice> installNotice_;
+    std::unique_ptr<FlightRecorder> recorder_;    // from Load on
+    std::unique_ptr<FlightsMenu> flightsMenu_;    // from Load on
     std::optional<WindowPlace> rememberedPlace_;  // shown there instead of centred
     std::optional<GeoPoint> rememberedCentre_;    // put in the view's centre once shown
     PlacePanel* place_ = nullptr;                 // on Picture1

@@ -8,6 +8,7 @@
 #include "base/ui_language.h"
 #include "settings/program_folder.h"
 #include "viewer/app/start_up_box.h"
+#include "viewer/core/record/record_folder.h"
 
 namespace quorvel::viewer::app {
 
@@ -24,6 +25,10 @@ ViewerEnvironment ProgramEnvironment() {
     environment.DesktopArea = ScreenDesktopArea;
     // Nothing is saved and nothing is closed: the process ends.
     environment.EndProgram = [] { QCoreApplication::exit(0); };
+    environment.Logbook = ProgramLogbookDialogs();
+    if (const auto documents = record::DocumentsFolder()) {
+        environment.RecordFolder = record::RecordFolder(*documents);
+    }
     return environment;
 }
 

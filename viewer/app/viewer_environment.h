@@ -8,9 +8,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "simlink/core/transport.h"
+#include "viewer/app/logbook_dialogs.h"
 
 class QWidget;
 
@@ -34,6 +36,10 @@ struct ViewerEnvironment {
     // window opens to fit and a remembered frame is kept within.
     std::function<QRect(const QWidget& window)> DesktopArea;
     std::function<void()> EndProgram;
+    // Where the flight record lies (UTF-8): Quorvel in the user's documents
+    // folder; nothing where the system names no documents folder.
+    std::optional<std::string> RecordFolder;
+    LogbookDialogs Logbook;
 };
 
 // The running program's: its own folder, config.ini beside it, real modal

@@ -43,6 +43,10 @@ void ProgramFolder::WriteConfig(const std::string& text) const {
     std::ofstream(root_ / "config.ini", std::ios::binary) << text;
 }
 
+std::string ProgramFolder::RecordFolder() const {
+    return base::PathToUtf8(root_ / "record");
+}
+
 std::string ProgramFolder::ReadConfig() const {
     return testkit::ReadBytes(root_ / "config.ini").value_or("");
 }
@@ -72,10 +76,31 @@ std::unique_ptr<MainWindow> ProgramFolder::Window(const std::string& sessionDir)
         sessionDir.empty() ? base::PathToUtf8(root_ / "session") : sessionDir;
     environment.MakeTransport = [session] { return simlink::MakePlatformTransport(session); };
     environment.EndProgram = [this] { ++endings; };
+    // Never the user's documents folder.
+    environment.RecordFolder = RecordFolder();
+    environment.Logbook = LogbookAnswers();
     // The offscreen platform's screen, wherever the tests run: a larger one
     // (an X server under Wine) would open the window larger than designed.
     environment.DesktopArea = [](const QWidget&) { return QRect(0, 0, 800, 600); };
     return std::make_unique<MainWindow>(std::move(environment));
+}
+
+LogbookDialogs ProgramFolder::LogbookAnswers() {
+    LogbookDialogs dialogs;
+    dialogs.Ask = [this](QWidget*, const QString& question) {
+        questions.push_back(question);
+        return answerYes;
+    };
+    dialogs.AskName = [this](QWidget*, const QString& label, const QString&) {
+        questions.push_back(label);
+        return newName;
+    };
+    dialogs.SaveFile = [this](QWidget*, const QString&, const QString&) { return saveTo; };
+    dialogs.Tell = [this](QWidget*, const QString& text) {
+        ++messageBoxes;
+        lastMessage = text;
+    };
+    return dialogs;
 }
 
 std::string Hidden(const std::string& plain) {

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "testkit/temp_folder.h"
 #include "viewer/app/main_window.h"
@@ -23,6 +25,8 @@ class ProgramFolder {
     // UTF-8 paths, as the window takes them.
     std::string Path() const;
     std::string ConfigFile() const;
+    // Where the window keeps its flight record.
+    std::string RecordFolder() const;
     void WriteConfig(const std::string& text) const;
     std::string ReadConfig() const;
     // Runs SQL on the folder's object database.
@@ -38,10 +42,19 @@ class ProgramFolder {
     QString lastDontShowAgain;
     bool tickDontShowAgain = false;
     int endings = 0;  // calls of the end of the program
+    // The logbook window's questions as asked, and the answers given: yes
+    // or no, a new name (nothing: cancelled), the file to save to ("":
+    // cancelled). Its errors count as message boxes.
+    std::vector<QString> questions;
+    bool answerYes = false;
+    std::optional<QString> newName;
+    QString saveTo;
     // The system's user-interface locale the window is given.
     std::string systemLocale;
 
   private:
+    LogbookDialogs LogbookAnswers();
+
     testkit::TempFolder folder_;
     std::filesystem::path root_;
 };

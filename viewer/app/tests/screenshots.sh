@@ -75,6 +75,11 @@ scratch=$(mktemp -d)
 # The simulator link meets the stand-in in a session folder of this run only.
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# The viewer keeps its flight record in a documents folder of this run only,
+# never in the user's.
+export XDG_CONFIG_HOME="$scratch/config"
+mkdir -p "$XDG_CONFIG_HOME" "$scratch/documents"
+echo "XDG_DOCUMENTS_DIR=\"$scratch/documents\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 if [ -n "${QUORVEL_WINE:-}" ]; then
     work=$QUORVEL_INSTALL
     viewer=("$QUORVEL_WINE" ./QuorvelMapViewer.exe)

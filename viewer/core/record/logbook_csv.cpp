@@ -3,7 +3,7 @@
 #include "viewer/core/record/logbook_csv.h"
 
 #include <cstdio>
-#include <iterator>
+#include <string_view>
 
 #include "viewer/core/record/fixed_text.h"
 #include "viewer/core/record/utc_time.h"
@@ -54,28 +54,49 @@ std::string ClockText(std::int64_t utcMilliseconds) {
 }
 
 std::string Row(const LoggedFlight& flight, const Dialect& d, bool german) {
-    const std::string landing = flight.Ending == FlightEnding::Landed
-                                    ? ClockText(flight.EndUtcMilliseconds)
-                                    : std::string(d.withoutLanding);
-    const std::string fields[] = {
-        DateText(flight.TakeoffUtcMilliseconds),
-        flight.Name,
-        EndText(flight.From, german),
-        EndText(flight.To, german),
-        ClockText(flight.TakeoffUtcMilliseconds),
-        landing,
-        HoursMinutesText(flight.AirborneMilliseconds()),
-        FixedText(flight.DistanceMetres / 1000.0, 1, d.decimal),
-        flight.HighestMetres ? FixedText(*flight.HighestMetres, 0, d.decimal) : std::string()};
+    const std::vector<std::string> fields = LogbookFields(flight, german);
     std::string row = Field(fields[0], d.separator);
-    for (std::size_t i = 1; i < std::size(fields); ++i) {
+    for (std::size_t i = 1; i < fields.size(); ++i) {
         row += d.separator;
         row += Field(fields[i], d.separator);
     }
     return row + "\r\n";
 }
 
+std::vector<std::string> Split(std::string_view header, char separator) {
+    std::vector<std::string> names;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = header.find(separator, at);
+        names.emplace_back(header.substr(at, end - at));
+        if (end == std::string_view::npos) {
+            return names;
+        }
+        at = end + 1;
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> LogbookFields(const LoggedFlight& flight, bool german) {
+    const Dialect& d = german ? kGerman : kEnglish;
+    const std::string landing = flight.Ending == FlightEnding::Landed
+                                    ? ClockText(flight.EndUtcMilliseconds)
+                                    : std::string(d.withoutLanding);
+    return {DateText(flight.TakeoffUtcMilliseconds),
+            flight.Name,
+            EndText(flight.From, german),
+            EndText(flight.To, german),
+            ClockText(flight.TakeoffUtcMilliseconds),
+            landing,
+            HoursMinutesText(flight.AirborneMilliseconds()),
+            FixedText(flight.DistanceMetres / 1000.0, 1, d.decimal),
+            flight.HighestMetres ? FixedText(*flight.HighestMetres, 0, d.decimal) : std::string()};
+}
+
+std::vector<std::string> LogbookColumns(bool german) {
+    const Dialect& d = german ? kGerman : kEnglish;
+    return Split(d.header, d.separator);
+}
 
 std::string HoursMinutesText(std::int64_t milliseconds) {
     const std::int64_t minutes = milliseconds > 0 ? milliseconds / 60000 : 0;

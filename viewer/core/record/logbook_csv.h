@@ -18,6 +18,11 @@
 
 namespace quorvel::viewer::record {
 
+// A flight's fields as the table's row has them, unquoted, in the order of
+// the column names (what a list of the logbook shows, too).
+std::vector<std::string> LogbookFields(const LoggedFlight& flight, bool german);
+std::vector<std::string> LogbookColumns(bool german);
+
 std::string LogbookCsv(const std::vector<LoggedFlight>& flights, bool german);
 
 // "1:05" for an hour and five minutes (whole minutes, rounded down).

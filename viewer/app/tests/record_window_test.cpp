@@ -1,0 +1,109 @@
+// The flight record in the window: every reading kept in the record's folder
+// (never the user's documents), a mark once per outage, the trail drawn
+// from the record after a restart, and the clear-trail item clearing the map
+// only. The recorder itself is fed readings with a clock of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "simlink/tests/stand_in.h"
+#include "testkit/temp_folder.h"
+#include "viewer/app/flight_recorder.h"
+#include "viewer/app/tests/window_fixture.h"
+#include "viewer/core/aircraft/moving_map.h"
+
+namespace quorvel::viewer::app::testing {
+namespace {
+
+using record::EntryKind;
+using record::TrackEntry;
+
+// The entries of the newest track in folder; none when there is none.
+std::vector<TrackEntry> NewestTrack(const std::string& folder) {
+    const std::vector<std::string> ids = record::TrackIds(folder);
+    if (ids.empty()) {
+        return {};
+    }
+    auto contents = record::ReadTrack(record::TrackFile(folder, ids.back()));
+    return contents ? contents.value().Entries : std::vector<TrackEntry>{};
+}
+
+std::size_t Count(const std::vector<TrackEntry>& entries, EntryKind kind) {
+    std::size_t count = 0;
+    for (const TrackEntry& entry : entries) {
+        count += entry.Kind == kind ? 1 : 0;
+    }
+    return count;
+}
+
+class RecordWindowTest : public WindowFixture {
+  protected:
+    const std::string session = folder.Path() + "/sim-session";
+};
+
+// A pilot flies, the simulator is closed, the viewer restarted: the record
+// holds the fixes as read and one mark for the simulator's end; the trail
+// comes back from it before any reading, and clearing it leaves the record.
+TEST_F(RecordWindowTest, TheRecordKeepsTheReadingsAndTheTrailOutlivesTheWindow) {
+    const std::string records = folder.RecordFolder();
+    {
+        simlink::testing::StandIn simulator(session, {"--at", "52.5,13.4", "--altitude", "900"});
+        Start(session);
+        QTRY_VERIFY_WITH_TIMEOUT(Count(NewestTrack(records), EntryKind::Fix) >= 2, 5000);
+    }
+    const std::vector<TrackEntry> flown = NewestTrack(records);
+    ASSERT_FALSE(flown.empty());
+    const TrackEntry& fix = flown.front();
+    EXPECT_NEAR(fix.Position.Latitude, 52.5, 1e-6);
+    EXPECT_NEAR(fix.Position.Longitude, 13.4, 1e-6);
+    ASSERT_TRUE(fix.AltitudeMetres);
+    EXPECT_NEAR(*fix.AltitudeMetres, 900, 1);
+    EXPECT_TRUE(fix.OnGround.has_value());
+    // The stand-in is gone: a mark ends the fixes once the link finds it
+    // gone (a mark of the lost link may come first), and no second one
+    // follows however long the outage lasts.
+    QTRY_COMPARE_WITH_TIMEOUT(NewestTrack(records).back().Kind, EntryKind::SimulatorClosed, 5000);
+    QTest::qWait(1200);
+    const std::vector<TrackEntry> closed = NewestTrack(records);
+    EXPECT_EQ(Count(closed, EntryKind::SimulatorClosed), 1u);
+    EXPECT_LE(Count(closed, EntryKind::LinkLost), 1u);
+
+    window.reset();
+    Load(session);
+    const std::vector<TrailPoint> trail = window->Moving().Track.Line();
+    ASSERT_FALSE(trail.empty());
+    EXPECT_NEAR(trail.back().Position.Latitude, 52.5, 1e-6);
+    EXPECT_NEAR(trail.back().Position.Longitude, 13.4, 1e-6);
+    Trigger("mnu_ClearTrail");
+    EXPECT_TRUE(window->Moving().Track.Line().empty());
+    EXPECT_GE(NewestTrack(records).size(), closed.size());
+}
+
+// No documents folder, or a logbook.txt that is no logbook: no record this
+// run, said once in the status line, and the file left as it was.
+TEST_F(RecordWindowTest, WithoutARecordTheWindowSaysSoOnceAndTouchesNothing) {
+    const std::string records = folder.RecordFolder();
+    std::filesystem::create_directories(records);
+    const std::string foreign = "not a logbook\n";
+    std::ofstream(records + "/logbook.txt", std::ios::binary) << foreign;
+    Start();
+    auto* notice = Child<QLabel>("lblNotSaved");
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 3000);
+    EXPECT_TRUE(notice->text().contains("logbook.txt")) << notice->text().toStdString();
+    std::ifstream kept(records + "/logbook.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), foreign);
+    EXPECT_TRUE(record::TrackIds(records).empty());
+    EXPECT_FALSE(Child<QAction>("mnu_Logbook")->isEnabled());
+}
+
+}  // namespace
+}  // namespace quorvel::viewer::app::testing
