@@ -20,6 +20,7 @@
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/moving_map.h"
 #include "viewer/app/place_panel.h"
+#include "viewer/app/plan_menu.h"
 #include "viewer/app/search_box.h"
 #include "viewer/app/start_up_box.h"
 #include "viewer/app/state_chooser.h"
@@ -102,6 +103,15 @@ MainWindow::MainWindow(ViewerEnvironment environment)
         state_, pictures_, environment_.ConfigFile, *choices_, controls_, menus_,
         LayerShell{[this](bool markersChanged) { ShowState(markersChanged); },
                    [this] { TellWhyNoObstacles(); }});
+    plan_ = std::make_unique<PlanMenu>(
+        *menuBar(), menus_.mnu_hilfe->menuAction(), state_,
+        PlanShell{*canvas_, *statusLine_, *choices_, environment_.ConfigFile,
+                  [this](const QString& text) { environment_.MessageBox(this, text); },
+                  [this] {
+                      if (!LayerOn(state_.LayerFlags, Layer::Route)) {
+                          layers_->Run(RowOf(Layer::Route));
+                      }
+                  }});
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     place_ = new PlacePanel(state_, moving_, *canvas_, controls_.Picture1);
     search_ = new SearchBox(state_, client, *menus_.mnu_View,
@@ -220,6 +230,7 @@ void MainWindow::Load() {
     FillStateChooser();
     ShowState(true);
     RestoreView(stored.KeptLayers);
+    plan_->Reopen(stored.PlanFile);
     // Said once, over the map, for a cycle of Timer3 like the key's notice;
     // the panel keeps it for the Info item.
     if (installNotice_->Tell(problems, state_.Language)) {
@@ -302,6 +313,7 @@ void MainWindow::ShowWindowLanguage(Language language) {
     qtTranslation_.Use(language == Language::German);
     ShowLanguage(state_, controls_, menus_, language);
     statusLine_->ShowLanguage(language);
+    plan_->ShowLanguage(language);
     installNotice_->ShowLanguage(language);
     ShowInfoFacts(*controls_.PicInfo, language);
     search_->LanguageChanged();
@@ -388,6 +400,7 @@ void MainWindow::AircraftTick() {
         position = GeoPoint{reading.Position->Latitude, reading.Position->Longitude};
     }
     movingMap_->AircraftRead(position, reading.HeadingDegrees);
+    plan_->AircraftRead(position, reading.GroundSpeedMetresPerSecond);
     ShowLink();
     statusLine_->ShowAircraft(reading);
 }

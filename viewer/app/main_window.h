@@ -31,6 +31,7 @@ class LayerCommands;
 class Legend;
 class MapCanvas;
 class MovingMap;
+class PlanMenu;
 class StatusLine;
 class PlacePanel;
 class SearchBox;
@@ -55,6 +56,7 @@ class MainWindow final : public QMainWindow {
     std::int16_t LegendShown() const;
     MapCanvas* Canvas() const { return canvas_; }
     const MovingMapState& Moving() const { return moving_; }
+    PlanMenu& Plan() { return *plan_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +114,7 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<LayerCommands> layers_;
     std::unique_ptr<Legend> legend_;
     std::unique_ptr<InstallNotice> installNotice_;
+    std::unique_ptr<PlanMenu> plan_;
     std::optional<WindowPlace> rememberedPlace_;  // shown there instead of centred
     std::optional<GeoPoint> rememberedCentre_;    // put in the view's centre once shown
     bool keepCentre_ = false;         // from the first showing on: the start keeps its corner

@@ -1,0 +1,190 @@
+#include "viewer/app/plan_menu.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "qtshared/qt_text.h"
+#include "viewer/app/choice_keeper.h"
+#include "viewer/app/map_canvas.h"
+#include "viewer/app/plan_file.h"
+#include "viewer/app/status_line.h"
+#include "viewer/core/aircraft/aircraft_readouts.h"
+#include "viewer/core/config/setting_writes.h"
+#include "viewer/core/plan/gpx_writer.h"
+#include "viewer/core/plan/pln_writer.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::app {
+namespace {
+
+QAction* Item(QMenu* menu, const char* name) {
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(name);
+    return item;
+}
+
+// The simulator's own folder for its plans, in the user's documents.
+QString SimulatorPlanFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QDir(documents).filePath("Flight Simulator Files");
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+constexpr const char* kPlnFilter = "*.pln *.PLN";
+constexpr const char* kGpxFilter = "*.gpx *.GPX";
+
+}  // namespace
+
+PlanMenu::PlanMenu(QMenuBar& bar, QAction* before, const ViewerState& state, PlanShell shell)
+    : state_(state), shell_(std::move(shell)), mnu_FlightPlan_(new QMenu(&bar)) {
+    mnu_FlightPlan_->setObjectName("mnu_FlightPlan");
+    mnu_FlightPlan_->menuAction()->setObjectName("mnu_FlightPlan");
+    bar.insertMenu(before, mnu_FlightPlan_);
+    mnu_PlanOpen_ = Item(mnu_FlightPlan_, "mnu_PlanOpen");
+    mnu_PlanSaveAs_ = Item(mnu_FlightPlan_, "mnu_PlanSaveAs");
+    mnu_PlanSaveGpx_ = Item(mnu_FlightPlan_, "mnu_PlanSaveGpx");
+    mnu_FlightPlan_->addSeparator();
+    mnu_PlanClose_ = Item(mnu_FlightPlan_, "mnu_PlanClose");
+    ConnectItems(bar.parentWidget());
+    shell_.Canvas.ShowPlan(&room_);
+    ShowLanguage(state_.Language);
+    PlanChanged();
+}
+
+void PlanMenu::ConnectItems(QWidget* parent) {
+    const auto german = [this] { return state_.Language == Language::German; };
+    const auto ask = [this, parent](auto dialog, const char* caption, const char* filter) {
+        const QString path = dialog(parent, caption, StartFolder(), filter);
+        if (!path.isEmpty()) {
+            lastFolder_ = QFileInfo(path).absolutePath();
+        }
+        return path;
+    };
+    const auto open = [](QWidget* p, const QString& c, const QString& d, const QString& f) {
+        return QFileDialog::getOpenFileName(p, c, d, f);
+    };
+    const auto save = [](QWidget* p, const QString& c, const QString& d, const QString& f) {
+        return QFileDialog::getSaveFileName(p, c, d, f);
+    };
+    QObject::connect(mnu_PlanOpen_, &QAction::triggered, mnu_FlightPlan_, [=, this] {
+        const QString path =
+            ask(open, german() ? "Flugplan öffnen" : "Open Flight Plan", kPlnFilter);
+        if (!path.isEmpty()) {
+            Open(path);
+        }
+    });
+    QObject::connect(mnu_PlanSaveAs_, &QAction::triggered, mnu_FlightPlan_, [=, this] {
+        const QString path =
+            ask(save, german() ? "Flugplan speichern" : "Save Flight Plan", kPlnFilter);
+        if (!path.isEmpty()) {
+            SaveAs(path);
+        }
+    });
+    QObject::connect(mnu_PlanSaveGpx_, &QAction::triggered, mnu_FlightPlan_, [=, this] {
+        const QString path = ask(save, german() ? "Als GPX speichern" : "Save as GPX", kGpxFilter);
+        if (!path.isEmpty()) {
+            SaveGpx(path);
+        }
+    });
+    QObject::connect(mnu_PlanClose_, &QAction::triggered, mnu_FlightPlan_, [this] { Close(); });
+}
+
+QString PlanMenu::StartFolder() const {
+    const QString simulator = SimulatorPlanFolder();
+    return simulator.isEmpty() ? lastFolder_ : simulator;
+}
+
+void PlanMenu::Reopen(const std::string& file) {
+    if (file.empty()) {
+        return;
+    }
+    PlanFileRead read = ReadPlanFile(ToQString(file), state_.Language);
+    if (read.Plan) {
+        Opened(std::move(*read.Plan), ToQString(file));
+    }
+}
+
+bool PlanMenu::Open(const QString& path) {
+    PlanFileRead read = ReadPlanFile(path, state_.Language);
+    if (!read.Plan) {
+        shell_.Tell(read.Refusal);
+        return false;
+    }
+    Opened(std::move(*read.Plan), path);
+    KeepFile(path);
+    shell_.RouteWanted();
+    return true;
+}
+
+void PlanMenu::Opened(plan::FlightPlan plan, const QString& path) {
+    room_.Open(std::move(plan), ToUtf8(path));
+    lastFolder_ = QFileInfo(path).absolutePath();
+    PlanChanged();
+}
+
+bool PlanMenu::SaveAs(const QString& path) {
+    if (room_.Plan() == nullptr || !Written(path, plan::PlnText(*room_.Plan()))) {
+        return false;
+    }
+    room_.SavedAs(ToUtf8(path));
+    KeepFile(path);
+    return true;
+}
+
+bool PlanMenu::SaveGpx(const QString& path) {
+    return room_.Plan() != nullptr && Written(path, plan::GpxRouteText(*room_.Plan(), "Quorvel"));
+}
+
+bool PlanMenu::Written(const QString& path, const std::string& bytes) {
+    if (WriteWhole(path, bytes)) {
+        return true;
+    }
+    const QString name = QFileInfo(path).fileName();
+    shell_.Tell(name + (state_.Language == Language::German ? " kann nicht geschrieben werden."
+                                                            : " can't be written."));
+    return false;
+}
+
+void PlanMenu::Close() {
+    room_.Close();
+    KeepFile(QString());
+    PlanChanged();
+}
+
+void PlanMenu::KeepFile(const QString& path) {
+    shell_.Choices.Report(*mnu_FlightPlan_->menuAction(),
+                          KeepPlanFile(ToUtf8(path), shell_.ConfigFile));
+}
+
+void PlanMenu::AircraftRead(std::optional<GeoPoint> position,
+                            std::optional<double> groundSpeedMps) {
+    if (!position || room_.Plan() == nullptr) {
+        return;
+    }
+    const double knots = groundSpeedMps.value_or(0) * 3600 / kMetresPerNauticalMile;
+    room_.AircraftAt(*position, knots);
+    PlanChanged();
+}
+
+void PlanMenu::ShowLanguage(Language language) {
+    const bool german = language == Language::German;
+    mnu_FlightPlan_->setTitle(german ? "Flugplan" : "Flight plan");
+    mnu_PlanOpen_->setText(german ? "Öffnen …" : "Open …");
+    mnu_PlanSaveAs_->setText(german ? "Speichern unter …" : "Save As …");
+    mnu_PlanSaveGpx_->setText(german ? "Als GPX speichern …" : "Save as GPX …");
+    mnu_PlanClose_->setText(german ? "Schließen" : "Close");
+    shell_.Status.ShowPlan(room_.StatusText(language));
+}
+
+void PlanMenu::PlanChanged() {
+    const bool open = room_.Plan() != nullptr;
+    mnu_PlanSaveAs_->setEnabled(open);
+    mnu_PlanSaveGpx_->setEnabled(open);
+    mnu_PlanClose_->setEnabled(open);
+    shell_.Status.ShowPlan(room_.StatusText(state_.Language));
+    shell_.Canvas.LiveLayersChanged();
+}
+
+}  // namespace quorvel::viewer::app

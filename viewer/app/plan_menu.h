@@ -1,0 +1,88 @@
+#pragma once
+// The menu "Flugplan" / "Flight plan" and what it does: a plan's file opened
+// (a refused one is told in a message box and the plan shown before stays),
+// saved as .PLN or as a GPX route (only when the user saves, each written
+// whole and then renamed over the old file), closed; the route on the map
+// through the canvas's route painter and the plan's line in the status
+// line, the next waypoint moving on as the aircraft flies. The plan's file
+// is kept in config.ini and opened again at the next start.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "viewer/app/plan_room.h"
+#include "viewer/core/geometry/map_point.h"
+#include "viewer/core/language.h"
+
+namespace quorvel::viewer {
+struct ViewerState;
+}
+
+namespace quorvel::viewer::app {
+
+class ChoiceKeeper;
+class MapCanvas;
+class StatusLine;
+
+// What the plan's commands need of the window.
+struct PlanShell {
+    MapCanvas& Canvas;
+    StatusLine& Status;
+    ChoiceKeeper& Choices;  // tells when config.ini won't keep the plan's file
+    std::string ConfigFile;
+    // The window's modal message box (ViewerEnvironment::MessageBox).
+    std::function<void(const QString& text)> Tell;
+    // A plan was opened: the route's layer on, if it is off.
+    std::function<void()> RouteWanted;
+};
+
+class PlanMenu final {
+  public:
+    // Adds the menu to bar before the menu before; the canvas shows room's
+    // route from now on.
+    PlanMenu(QMenuBar& bar, QAction* before, const ViewerState& state, PlanShell shell);
+    PlanMenu(const PlanMenu&) = delete;
+    PlanMenu& operator=(const PlanMenu&) = delete;
+
+    const PlanRoom& Room() const { return room_; }
+
+    // The file of the last run's plan (UTF-8; "" for none), opened without
+    // a word: a file gone or refused opens no plan.
+    void Reopen(const std::string& file);
+    // The commands behind the menu's dialogs: each false where refused or
+    // not written, the user told why.
+    bool Open(const QString& path);
+    bool SaveAs(const QString& path);
+    bool SaveGpx(const QString& path);
+    void Close();
+
+    // Each tick's reading: position where it was read.
+    void AircraftRead(std::optional<GeoPoint> position, std::optional<double> groundSpeedMps);
+    void ShowLanguage(Language language);
+
+  private:
+    void ConnectItems(QWidget* parent);
+    // The dialogs: each starts where the user's plans are likely to be.
+    QString StartFolder() const;
+    void Opened(plan::FlightPlan plan, const QString& path);
+    void KeepFile(const QString& path);
+    bool Written(const QString& path, const std::string& bytes);
+    void PlanChanged();
+
+    const ViewerState& state_;
+    PlanShell shell_;
+    PlanRoom room_;
+    QString lastFolder_;
+    QMenu* mnu_FlightPlan_;
+    QAction* mnu_PlanOpen_;
+    QAction* mnu_PlanSaveAs_;
+    QAction* mnu_PlanSaveGpx_;
+    QAction* mnu_PlanClose_;
+};
+
+}  // namespace quorvel::viewer::app

@@ -1,0 +1,222 @@
+// The flight plan in the window: opened through the menu's code path (the
+// file dialogs aside), its route painted on the map, its line in the status
+// line, refused files told and the plan before kept, saved whole as .PLN and
+// GPX, reopened at the next start, and flown with the next waypoint moving on.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "qtshared/twips.h"
+#include "settings/settings.h"
+#include "simlink/tests/stand_in.h"
+#include "testkit/file_bytes.h"
+#include "viewer/app/map_canvas.h"
+#include "viewer/app/plan_menu.h"
+#include "viewer/app/tests/aircraft_icon.h"
+#include "viewer/app/tests/window_fixture.h"
+#include "viewer/core/geometry/projection.h"
+
+namespace quorvel::viewer::app::testing {
+namespace {
+
+// As the simulator writes it: CR LF, a VOR, a user point, an unknown key.
+constexpr const char* kRundflug =
+    "[flightplan]\r\n"
+    "AppVersion=9.1.40901\r\n"
+    "title=Rundflug\r\n"
+    "description=EDDF, EDDN\r\n"
+    "type=VFR\r\n"
+    "routetype=0\r\n"
+    "cruising_altitude=4500\r\n"
+    "departure_id=EDDF, N50* 01.98', E008* 34.26', +000364.00\r\n"
+    "destination_id=EDDN, N49* 29.90', E011* 04.70', +001046.00\r\n"
+    "departure_name=Frankfurt\r\n"
+    "destination_name=Nuernberg\r\n"
+    "waypoint.0=EDDF, A, N50* 01.98', E008* 34.26', +000364.00, \r\n"
+    "waypoint.1=CHA, V, N49* 55.30', E009* 02.40', +004500.00, \r\n"
+    "waypoint.2=WP1, U, N49* 40.00', E009* 50.00', +004500.00, \r\n"
+    "waypoint.3=EDDN, A, N49* 29.90', E011* 04.70', +001046.00, \r\n";
+
+constexpr GeoPoint kEddf{50 + 1.98 / 60, 8 + 34.26 / 60};
+constexpr GeoPoint kCha{49 + 55.30 / 60, 9 + 2.40 / 60};
+constexpr GeoPoint kWp1{49 + 40.00 / 60, 9 + 50.00 / 60};
+
+// Violet for the route, magenta for the leg flown (route_painter.cpp).
+const QColor kRoute(120, 40, 210);
+const QColor kActive(235, 0, 235);
+
+class PlanWindowTest : public WindowFixture {
+  protected:
+    std::string WritePlan(const char* name, const std::string& text) {
+        const std::string path = folder.Path() + "/" + name;
+        testkit::WriteBytes(path, text);
+        return path;
+    }
+
+    PlanMenu& Plan() { return window->Plan(); }
+    QString PlanLine() { return Child<QLabel>("lblPlan")->text(); }
+
+    // The pixels of colour (give or take the antialiasing's blend) in a
+    // square around the middle between a and b on the canvas.
+    int PixelsBetween(GeoPoint a, GeoPoint b, const QColor& colour) {
+        const TwipSize canvas = CanvasSize(window->State());
+        const MapPoint from = GeoToCanvas(canvas, a);
+        const MapPoint to = GeoToCanvas(canvas, b);
+        const QPoint middle(Px((from.Left + to.Left) / 2), Px((from.Top + to.Top) / 2));
+        const QImage image = Painted(*window->Canvas());
+        int count = 0;
+        for (int y = middle.y() - 6; y <= middle.y() + 6; ++y) {
+            for (int x = middle.x() - 6; x <= middle.x() + 6; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                count += std::abs(pixel.red() - colour.red()) < 30 &&
+                         std::abs(pixel.green() - colour.green()) < 30 &&
+                         std::abs(pixel.blue() - colour.blue()) < 30;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(PlanWindowTest, AnOpenedPlanIsDrawnNamedInTheStatusLineKeptAndClosed) {
+    Start();
+    const std::string path = WritePlan("Rundflug.PLN", kRundflug);
+    EXPECT_EQ(PixelsBetween(kEddf, kCha, kRoute), 0);
+    EXPECT_FALSE(Child<QAction>("mnu_PlanSaveAs")->isEnabled());
+
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(path)));
+    EXPECT_EQ(PlanLine(), "Flight plan: Rundflug, 103.2 NM");
+    EXPECT_TRUE(Child<QAction>("mnu_ViewRoute")->isChecked());
+    EXPECT_TRUE(Child<QAction>("mnu_PlanSaveAs")->isEnabled());
+    EXPECT_GT(PixelsBetween(kEddf, kCha, kRoute), 10);
+    EXPECT_GT(PixelsBetween(kCha, kWp1, kRoute), 10);
+    EXPECT_EQ(settings::ReadSetting("Ansicht", "FlightPlanFile", "", folder.ConfigFile()), path);
+    EXPECT_EQ(settings::ReadSetting("Sprache", "Route", "", folder.ConfigFile()), "1");
+
+    // The route's layer switched off hides the route, not the plan.
+    Trigger("mnu_ViewRoute");
+    EXPECT_EQ(PixelsBetween(kEddf, kCha, kRoute), 0);
+    EXPECT_EQ(PlanLine(), "Flight plan: Rundflug, 103.2 NM");
+    Trigger("mnu_ViewRoute");
+
+    Trigger("mnu_de");
+    EXPECT_EQ(PlanLine(), "Flugplan: Rundflug, 103,2 NM");
+    EXPECT_EQ(Child<QAction>("mnu_FlightPlan")->text(), "Flugplan");
+
+    Trigger("mnu_PlanClose");
+    EXPECT_EQ(PlanLine(), "");
+    EXPECT_EQ(PixelsBetween(kEddf, kCha, kRoute), 0);
+    EXPECT_EQ(settings::ReadSetting("Ansicht", "FlightPlanFile", "x", folder.ConfigFile()), "");
+}
+
+// Each refusal names the file and its line; the plan shown before stays,
+// and config.ini keeps its file.
+TEST_F(PlanWindowTest, ADamagedOrMissingFileIsToldAndThePlanBeforeStays) {
+    Start();
+    const std::string good = WritePlan("Rundflug.PLN", kRundflug);
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(good)));
+    std::string damaged = kRundflug;
+    damaged.replace(damaged.find("N49* 55.30'"), 11, "N49* 5x.30'");
+    const struct {
+        std::string path;
+        const char* told;
+    } cases[] = {
+        {WritePlan("Kaputt.PLN", damaged), "Kaputt.PLN, line 13: waypoint.1"},
+        {WritePlan("Fremd.PLN", "[Bild]\r\nBreite=3\r\n"), "Fremd.PLN"},
+        {folder.Path() + "/Fehlt.PLN", "Fehlt.PLN"},
+    };
+    for (const auto& c : cases) {
+        const int boxes = folder.messageBoxes;
+        EXPECT_FALSE(Plan().Open(QString::fromStdString(c.path))) << c.path;
+        EXPECT_EQ(folder.messageBoxes, boxes + 1) << c.path;
+        EXPECT_TRUE(folder.lastMessage.startsWith(c.told)) << folder.lastMessage.toStdString();
+        EXPECT_EQ(PlanLine(), "Flight plan: Rundflug, 103.2 NM");
+        EXPECT_EQ(settings::ReadSetting("Ansicht", "FlightPlanFile", "", folder.ConfigFile()),
+                  good);
+    }
+    EXPECT_GT(PixelsBetween(kEddf, kCha, kRoute), 10);
+}
+
+// Unedited, the simulator's plan comes out byte for byte; the GPX holds the
+// route's points; a file that can't be written is told, and nothing is left.
+TEST_F(PlanWindowTest, APlanIsSavedWholeAsPlnAndGpx) {
+    Start();
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(WritePlan("Rundflug.PLN", kRundflug))));
+    const std::string copy = folder.Path() + "/Kopie.pln";
+    ASSERT_TRUE(Plan().SaveAs(QString::fromStdString(copy)));
+    EXPECT_EQ(testkit::ReadBytes(copy).value_or(""), kRundflug);
+    EXPECT_EQ(settings::ReadSetting("Ansicht", "FlightPlanFile", "", folder.ConfigFile()), copy);
+
+    const std::string gpx = folder.Path() + "/Rundflug.gpx";
+    ASSERT_TRUE(Plan().SaveGpx(QString::fromStdString(gpx)));
+    const std::string route = testkit::ReadBytes(gpx).value_or("");
+    EXPECT_TRUE(route.starts_with("<?xml")) << route;
+    std::size_t points = 0;
+    for (std::size_t at = route.find("<rtept"); at != std::string::npos;
+         at = route.find("<rtept", at + 1)) {
+        ++points;
+    }
+    EXPECT_EQ(points, 4u);
+    EXPECT_NE(route.find("<name>CHA</name>"), std::string::npos);
+
+    const int boxes = folder.messageBoxes;
+    const std::string nowhere = folder.Path() + "/no such folder/Rundflug.pln";
+    EXPECT_FALSE(Plan().SaveAs(QString::fromStdString(nowhere)));
+    EXPECT_EQ(folder.messageBoxes, boxes + 1);
+    EXPECT_TRUE(folder.lastMessage.contains("Rundflug.pln")) << folder.lastMessage.toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(nowhere)));
+    EXPECT_EQ(settings::ReadSetting("Ansicht", "FlightPlanFile", "", folder.ConfigFile()), copy);
+}
+
+TEST_F(PlanWindowTest, ThePlanOfTheLastRunIsOpenedAgainUnlessItIsGone) {
+    const std::string path = WritePlan("Rundflug.PLN", kRundflug);
+    Start();
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(path)));
+    window.reset();
+    Start();
+    EXPECT_EQ(PlanLine(), "Flight plan: Rundflug, 103.2 NM");
+    EXPECT_GT(PixelsBetween(kEddf, kCha, kRoute), 10);
+
+    window.reset();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    Start();
+    EXPECT_EQ(PlanLine(), "");
+    // Opened without a word: the start's own box is the last one told.
+    EXPECT_FALSE(folder.lastMessage.contains("Rundflug")) << folder.lastMessage.toStdString();
+}
+
+// Each reading moves the next waypoint on past those passed; the leg being
+// flown is drawn in its own colour.
+TEST_F(PlanWindowTest, FlyingThePlanShowsTheNextWaypointAndTheActiveLeg) {
+    Start();
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(WritePlan("Rundflug.PLN", kRundflug))));
+    EXPECT_EQ(PixelsBetween(kEddf, kCha, kActive), 0);
+    const double hundredKnots = 100 * 1852.0 / 3600;
+    Plan().AircraftRead(kEddf, hundredKnots);
+    EXPECT_TRUE(PlanLine().contains("Next: CHA")) << PlanLine().toStdString();
+    EXPECT_GT(PixelsBetween(kEddf, kCha, kActive), 10);
+    EXPECT_EQ(PixelsBetween(kCha, kWp1, kActive), 0);
+
+    Plan().AircraftRead(kCha, hundredKnots);
+    EXPECT_TRUE(PlanLine().contains("Next: WP1")) << PlanLine().toStdString();
+    EXPECT_EQ(PixelsBetween(kEddf, kCha, kActive), 0);
+    EXPECT_GT(PixelsBetween(kCha, kWp1, kActive), 10);
+}
+
+// The whole road: the simulator's position through the link's tick.
+TEST_F(PlanWindowTest, TheSimulatorsPositionMovesTheNextWaypointOn) {
+    const std::string session = folder.Path() + "/sim-session";
+    simlink::testing::StandIn simulator(session, {"--at", "49.9216667,9.04"});
+    Start(session);
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(WritePlan("Rundflug.PLN", kRundflug))));
+    QTRY_VERIFY_WITH_TIMEOUT(PlanLine().contains("Next: WP1"), 5000);
+}
+
+}  // namespace
+}  // namespace quorvel::viewer::app::testing
