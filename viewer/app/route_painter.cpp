@@ -31,6 +31,8 @@ const QColor kActiveColour(235, 0, 235);
 constexpr double kRouteWidth = 3;
 constexpr double kActiveWidth = 5;
 constexpr double kSymbolRadius = 6;
+// What a leg needs beyond its label's width: its ends' symbols and names.
+constexpr double kLegTextRoom = 60;
 // Room around the route's points for the symbols and the labels beside them.
 constexpr int kLabelReachX = 120;
 constexpr int kLabelReachY = 30;
@@ -160,17 +162,28 @@ class RoutePainter final : public MapPainter {
         }
     }
 
-    // At the leg's middle, where the leg is longer than its label.
+    // Beside the leg's middle, clear of the line, where the leg has room
+    // for it between the waypoints' symbols and names.
     static void LegText(QPainter& painter, QPointF from, QPointF to, const QString& text,
                         const QColor& paper) {
         const QFontMetrics metrics = painter.fontMetrics();
+        const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
         const QPointF along = to - from;
-        if (std::hypot(along.x(), along.y()) <
-            metrics.horizontalAdvance(text) + 4 * kSymbolRadius) {
+        const double length = std::hypot(along.x(), along.y());
+        if (length < size.width() + kLegTextRoom) {
             return;
         }
-        const QPointF middle = (from + to) / 2;
-        DrawHaloText(painter, middle + QPointF(4, 2), text, kRouteColour, paper);
+        // The side of the leg above it (right of it where it runs north
+        // and south), as far off as the text's box needs to clear it.
+        QPointF side(along.y() / length, -along.x() / length);
+        if (side.y() > 0 || (side.y() == 0 && side.x() < 0)) {
+            side = -side;
+        }
+        const double off =
+            (std::abs(side.x()) * size.width() + std::abs(side.y()) * size.height()) / 2 + 3;
+        const QPointF centre = (from + to) / 2 + side * off;
+        DrawHaloText(painter, centre - QPointF(size.width(), size.height()) / 2, text, kRouteColour,
+                     paper);
     }
 
     static void PaintWaypoints(const PaintContext& context, const Route& route) {
