@@ -111,6 +111,11 @@ MainWindow::MainWindow(ViewerEnvironment environment)
                       if (!LayerOn(state_.LayerFlags, Layer::Route)) {
                           layers_->Run(RowOf(Layer::Route));
                       }
+                  },
+                  [this] {
+                      movingMap_->ScrolledByHand();
+                      ShowScrollBars();
+                      canvas_->LiveLayersChanged();
                   }});
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     place_ = new PlacePanel(state_, moving_, *canvas_, controls_.Picture1);

@@ -9,11 +9,13 @@
 #include "viewer/app/choice_keeper.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/plan_file.h"
+#include "viewer/app/route_obstacle_list.h"
 #include "viewer/app/status_line.h"
 #include "viewer/core/aircraft/aircraft_readouts.h"
 #include "viewer/core/config/setting_writes.h"
 #include "viewer/core/plan/gpx_writer.h"
 #include "viewer/core/plan/pln_writer.h"
+#include "viewer/core/view/view_centre.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
@@ -37,7 +39,7 @@ constexpr const char* kGpxFilter = "*.gpx *.GPX";
 
 }  // namespace
 
-PlanMenu::PlanMenu(QMenuBar& bar, QAction* before, const ViewerState& state, PlanShell shell)
+PlanMenu::PlanMenu(QMenuBar& bar, QAction* before, ViewerState& state, PlanShell shell)
     : state_(state), shell_(std::move(shell)), mnu_FlightPlan_(new QMenu(&bar)) {
     mnu_FlightPlan_->setObjectName("mnu_FlightPlan");
     mnu_FlightPlan_->menuAction()->setObjectName("mnu_FlightPlan");
@@ -45,6 +47,8 @@ PlanMenu::PlanMenu(QMenuBar& bar, QAction* before, const ViewerState& state, Pla
     mnu_PlanOpen_ = Item(mnu_FlightPlan_, "mnu_PlanOpen");
     mnu_PlanSaveAs_ = Item(mnu_FlightPlan_, "mnu_PlanSaveAs");
     mnu_PlanSaveGpx_ = Item(mnu_FlightPlan_, "mnu_PlanSaveGpx");
+    mnu_FlightPlan_->addSeparator();
+    mnu_PlanObstacles_ = Item(mnu_FlightPlan_, "mnu_PlanObstacles");
     mnu_FlightPlan_->addSeparator();
     mnu_PlanClose_ = Item(mnu_FlightPlan_, "mnu_PlanClose");
     ConnectItems(bar.parentWidget());
@@ -88,6 +92,8 @@ void PlanMenu::ConnectItems(QWidget* parent) {
             SaveGpx(path);
         }
     });
+    QObject::connect(mnu_PlanObstacles_, &QAction::triggered, mnu_FlightPlan_,
+                     [this] { ShowObstacles(); });
     QObject::connect(mnu_PlanClose_, &QAction::triggered, mnu_FlightPlan_, [this] { Close(); });
 }
 
@@ -122,6 +128,9 @@ void PlanMenu::Opened(plan::FlightPlan plan, const QString& path) {
     room_.Open(std::move(plan), ToUtf8(path));
     lastFolder_ = QFileInfo(path).absolutePath();
     PlanChanged();
+    if (obstacles_ != nullptr && obstacles_->isVisible()) {
+        obstacles_->Fill(*room_.Plan(), state_.Language);
+    }
 }
 
 bool PlanMenu::SaveAs(const QString& path) {
@@ -148,9 +157,38 @@ bool PlanMenu::Written(const QString& path, const std::string& bytes) {
 }
 
 void PlanMenu::Close() {
+    if (obstacles_ != nullptr) {
+        obstacles_->hide();
+    }
     room_.Close();
     KeepFile(QString());
     PlanChanged();
+}
+
+void PlanMenu::ShowObstacles() {
+    if (room_.Plan() == nullptr) {
+        return;
+    }
+    if (obstacles_ == nullptr) {
+        obstacles_ = new RouteObstacleList(
+            mnu_FlightPlan_->parentWidget()->window(),
+            [this](double corridorNm) {
+                return room_.Plan() == nullptr
+                           ? std::vector<plan::RouteObstacle>{}
+                           : plan::ObstaclesAlongRoute(state_, *room_.Plan(), corridorNm);
+            },
+            [this](GeoPoint position) { ObstacleChosen(position); });
+    }
+    obstacles_->Fill(*room_.Plan(), state_.Language);
+    obstacles_->show();
+    obstacles_->raise();
+}
+
+// Marked and centred as the search's choice is.
+void PlanMenu::ObstacleChosen(GeoPoint position) {
+    state_.FoundPlace = position;
+    (void)CentreViewOn(state_, position);
+    shell_.ViewMoved();
 }
 
 void PlanMenu::KeepFile(const QString& path) {
@@ -174,7 +212,12 @@ void PlanMenu::ShowLanguage(Language language) {
     mnu_PlanOpen_->setText(german ? "Öffnen …" : "Open …");
     mnu_PlanSaveAs_->setText(german ? "Speichern unter …" : "Save As …");
     mnu_PlanSaveGpx_->setText(german ? "Als GPX speichern …" : "Save as GPX …");
+    mnu_PlanObstacles_->setText(german ? "Hindernisse entlang der Route …"
+                                       : "Obstacles Along the Route …");
     mnu_PlanClose_->setText(german ? "Schließen" : "Close");
+    if (obstacles_ != nullptr && room_.Plan() != nullptr) {
+        obstacles_->Fill(*room_.Plan(), language);
+    }
     shell_.Status.ShowPlan(room_.StatusText(language));
 }
 
@@ -182,6 +225,7 @@ void PlanMenu::PlanChanged() {
     const bool open = room_.Plan() != nullptr;
     mnu_PlanSaveAs_->setEnabled(open);
     mnu_PlanSaveGpx_->setEnabled(open);
+    mnu_PlanObstacles_->setEnabled(open);
     mnu_PlanClose_->setEnabled(open);
     shell_.Status.ShowPlan(room_.StatusText(state_.Language));
     shell_.Canvas.LiveLayersChanged();

@@ -4,8 +4,9 @@
 // saved as .PLN or as a GPX route (only when the user saves, each written
 // whole and then renamed over the old file), closed; the route on the map
 // through the canvas's route painter and the plan's line in the status
-// line, the next waypoint moving on as the aircraft flies. The plan's file
-// is kept in config.ini and opened again at the next start.
+// line, the next waypoint moving on as the aircraft flies; the obstacles
+// along the route in a list of their own (route_obstacle_list.h). The plan's
+// file is kept in config.ini and opened again at the next start.
 
 #include <QAction>
 #include <QMenu>
@@ -27,6 +28,7 @@ namespace quorvel::viewer::app {
 
 class ChoiceKeeper;
 class MapCanvas;
+class RouteObstacleList;
 class StatusLine;
 
 // What the plan's commands need of the window.
@@ -39,13 +41,16 @@ struct PlanShell {
     std::function<void(const QString& text)> Tell;
     // A plan was opened: the route's layer on, if it is off.
     std::function<void()> RouteWanted;
+    // The view was centred on an obstacle of the route: the scroll bars and
+    // the canvas after it, as after the search's choice.
+    std::function<void()> ViewMoved;
 };
 
 class PlanMenu final {
   public:
     // Adds the menu to bar before the menu before; the canvas shows room's
     // route from now on.
-    PlanMenu(QMenuBar& bar, QAction* before, const ViewerState& state, PlanShell shell);
+    PlanMenu(QMenuBar& bar, QAction* before, ViewerState& state, PlanShell shell);
     PlanMenu(const PlanMenu&) = delete;
     PlanMenu& operator=(const PlanMenu&) = delete;
 
@@ -60,6 +65,8 @@ class PlanMenu final {
     bool SaveAs(const QString& path);
     bool SaveGpx(const QString& path);
     void Close();
+    // The list of the obstacles along the route, shown beside the window.
+    void ShowObstacles();
 
     // Each tick's reading: position where it was read.
     void AircraftRead(std::optional<GeoPoint> position, std::optional<double> groundSpeedMps);
@@ -73,8 +80,9 @@ class PlanMenu final {
     void KeepFile(const QString& path);
     bool Written(const QString& path, const std::string& bytes);
     void PlanChanged();
+    void ObstacleChosen(GeoPoint position);
 
-    const ViewerState& state_;
+    ViewerState& state_;
     PlanShell shell_;
     PlanRoom room_;
     QString lastFolder_;
@@ -82,7 +90,9 @@ class PlanMenu final {
     QAction* mnu_PlanOpen_;
     QAction* mnu_PlanSaveAs_;
     QAction* mnu_PlanSaveGpx_;
+    QAction* mnu_PlanObstacles_;
     QAction* mnu_PlanClose_;
+    RouteObstacleList* obstacles_ = nullptr;  // made when first asked for
 };
 
 }  // namespace quorvel::viewer::app

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTreeWidget>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/window_fixture.h"
 #include "viewer/core/geometry/projection.h"
+#include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
@@ -216,6 +219,48 @@ TEST_F(PlanWindowTest, TheSimulatorsPositionMovesTheNextWaypointOn) {
     Start(session);
     ASSERT_TRUE(Plan().Open(QString::fromStdString(WritePlan("Rundflug.PLN", kRundflug))));
     QTRY_VERIFY_WITH_TIMEOUT(PlanLine().contains("Next: WP1"), 5000);
+}
+
+// Beside the leg CHA - WP1: one 0.4 NM north of it, one 3 NM south and
+// nearer its start, and one far off.
+TEST_F(PlanWindowTest, TheObstaclesAlongTheRouteAreListedAndAClickCentresTheMapOnOne) {
+    const auto obstacle = [](const char* name, const char* lat, const char* lon) {
+        return std::string("INSERT INTO Objects VALUES ('") + name + "', 7, 1, 0, 0, '" +
+               Hidden(lat) + "', '" + Hidden(lon) + "');";
+    };
+    folder.Exec(obstacle("Mast Nahe", "49,80", "9,44") + obstacle("Mast Süd", "49,82", "9,20") +
+                obstacle("Sender Fern", "51,0", "10,0"));
+    Start();
+    EXPECT_FALSE(Child<QAction>("mnu_PlanObstacles")->isEnabled());
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(WritePlan("Rundflug.PLN", kRundflug))));
+    Trigger("mnu_PlanObstacles");
+    auto* list = Child<QTreeWidget>("lstRouteObstacles");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const auto names = [list] {
+        QStringList shown;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            shown << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
+        }
+        return shown;
+    };
+    EXPECT_EQ(names(), QStringList{"Mast Nahe | CHA – WP1"});
+
+    // A wider corridor takes in the one south of the leg, in route order.
+    Child<QDoubleSpinBox>("spnCorridor")->setValue(5);
+    EXPECT_EQ(names(), (QStringList{"Mast Süd | CHA – WP1", "Mast Nahe | CHA – WP1"}));
+
+    QTreeWidgetItem* nahe = list->topLevelItem(1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(nahe).center());
+    const std::optional<GeoPoint> found = window->State().FoundPlace;
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(found->Latitude, 49.80, 1e-9);
+    EXPECT_NEAR(found->Longitude, 9.44, 1e-9);
+    ASSERT_TRUE(window->State().KeptCentre.has_value());
+    EXPECT_NEAR(window->State().KeptCentre->Latitude, 49.80, 1e-6);
+
+    Trigger("mnu_PlanClose");
+    EXPECT_FALSE(list->window()->isVisible());
 }
 
 }  // namespace
