@@ -9,6 +9,7 @@
 #include "viewer/app/choice_keeper.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/plan_file.h"
+#include "viewer/app/plan_map_menu.h"
 #include "viewer/app/route_obstacle_list.h"
 #include "viewer/app/status_line.h"
 #include "viewer/core/aircraft/aircraft_readouts.h"
@@ -44,17 +45,31 @@ PlanMenu::PlanMenu(QMenuBar& bar, QAction* before, ViewerState& state, PlanShell
     mnu_FlightPlan_->setObjectName("mnu_FlightPlan");
     mnu_FlightPlan_->menuAction()->setObjectName("mnu_FlightPlan");
     bar.insertMenu(before, mnu_FlightPlan_);
+    mnu_PlanNew_ = Item(mnu_FlightPlan_, "mnu_PlanNew");
     mnu_PlanOpen_ = Item(mnu_FlightPlan_, "mnu_PlanOpen");
     mnu_PlanSaveAs_ = Item(mnu_FlightPlan_, "mnu_PlanSaveAs");
     mnu_PlanSaveGpx_ = Item(mnu_FlightPlan_, "mnu_PlanSaveGpx");
+    mnu_FlightPlan_->addSeparator();
+    mnu_PlanUndo_ = Item(mnu_FlightPlan_, "mnu_PlanUndo");
+    mnu_PlanUndo_->setShortcut(QKeySequence::Undo);
+    mnu_PlanRedo_ = Item(mnu_FlightPlan_, "mnu_PlanRedo");
+    mnu_PlanRedo_->setShortcut(QKeySequence::Redo);
     mnu_FlightPlan_->addSeparator();
     mnu_PlanObstacles_ = Item(mnu_FlightPlan_, "mnu_PlanObstacles");
     mnu_FlightPlan_->addSeparator();
     mnu_PlanClose_ = Item(mnu_FlightPlan_, "mnu_PlanClose");
     ConnectItems(bar.parentWidget());
+    mapMenu_ = std::make_unique<PlanMapMenu>(shell_.Canvas, state_, room_, [this] {
+        shell_.RouteWanted();
+        PlanChanged();
+    });
     shell_.Canvas.ShowPlan(&room_);
     ShowLanguage(state_.Language);
     PlanChanged();
+}
+
+PlanMenu::~PlanMenu() {
+    shell_.Canvas.ShowPlan(nullptr);
 }
 
 void PlanMenu::ConnectItems(QWidget* parent) {
@@ -94,6 +109,9 @@ void PlanMenu::ConnectItems(QWidget* parent) {
     });
     QObject::connect(mnu_PlanObstacles_, &QAction::triggered, mnu_FlightPlan_,
                      [this] { ShowObstacles(); });
+    QObject::connect(mnu_PlanNew_, &QAction::triggered, mnu_FlightPlan_, [this] { New(); });
+    QObject::connect(mnu_PlanUndo_, &QAction::triggered, mnu_FlightPlan_, [this] { Undo(); });
+    QObject::connect(mnu_PlanRedo_, &QAction::triggered, mnu_FlightPlan_, [this] { Redo(); });
     QObject::connect(mnu_PlanClose_, &QAction::triggered, mnu_FlightPlan_, [this] { Close(); });
 }
 
@@ -165,6 +183,23 @@ void PlanMenu::Close() {
     PlanChanged();
 }
 
+void PlanMenu::New() {
+    room_.Open({}, {});
+    KeepFile(QString());
+    shell_.RouteWanted();
+    PlanChanged();
+}
+
+void PlanMenu::Undo() {
+    room_.Change([](plan::PlanEditor& editor) { (void)editor.Undo(); });
+    PlanChanged();
+}
+
+void PlanMenu::Redo() {
+    room_.Change([](plan::PlanEditor& editor) { (void)editor.Redo(); });
+    PlanChanged();
+}
+
 void PlanMenu::ShowObstacles() {
     if (room_.Plan() == nullptr) {
         return;
@@ -209,7 +244,10 @@ void PlanMenu::AircraftRead(std::optional<GeoPoint> position,
 void PlanMenu::ShowLanguage(Language language) {
     const bool german = language == Language::German;
     mnu_FlightPlan_->setTitle(german ? "Flugplan" : "Flight plan");
+    mnu_PlanNew_->setText(german ? "Neu" : "New");
     mnu_PlanOpen_->setText(german ? "Öffnen …" : "Open …");
+    mnu_PlanUndo_->setText(german ? "Rückgängig" : "Undo");
+    mnu_PlanRedo_->setText(german ? "Wiederholen" : "Redo");
     mnu_PlanSaveAs_->setText(german ? "Speichern unter …" : "Save As …");
     mnu_PlanSaveGpx_->setText(german ? "Als GPX speichern …" : "Save as GPX …");
     mnu_PlanObstacles_->setText(german ? "Hindernisse entlang der Route …"
@@ -227,6 +265,9 @@ void PlanMenu::PlanChanged() {
     mnu_PlanSaveGpx_->setEnabled(open);
     mnu_PlanObstacles_->setEnabled(open);
     mnu_PlanClose_->setEnabled(open);
+    const plan::PlanEditor* editor = room_.Editor();
+    mnu_PlanUndo_->setEnabled(editor != nullptr && editor->CanUndo());
+    mnu_PlanRedo_->setEnabled(editor != nullptr && editor->CanRedo());
     shell_.Status.ShowPlan(room_.StatusText(state_.Language));
     shell_.Canvas.LiveLayersChanged();
 }

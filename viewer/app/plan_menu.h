@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,7 @@ namespace quorvel::viewer::app {
 
 class ChoiceKeeper;
 class MapCanvas;
+class PlanMapMenu;
 class RouteObstacleList;
 class StatusLine;
 
@@ -51,10 +53,12 @@ class PlanMenu final {
     // Adds the menu to bar before the menu before; the canvas shows room's
     // route from now on.
     PlanMenu(QMenuBar& bar, QAction* before, ViewerState& state, PlanShell shell);
+    ~PlanMenu();
     PlanMenu(const PlanMenu&) = delete;
     PlanMenu& operator=(const PlanMenu&) = delete;
 
     const PlanRoom& Room() const { return room_; }
+    PlanMapMenu& MapMenu() { return *mapMenu_; }
 
     // The file of the last run's plan (UTF-8; "" for none), opened without
     // a word: a file gone or refused opens no plan.
@@ -65,6 +69,10 @@ class PlanMenu final {
     bool SaveAs(const QString& path);
     bool SaveGpx(const QString& path);
     void Close();
+    // A new plan without waypoints, to be made on the map (plan_map_menu.h).
+    void New();
+    void Undo();
+    void Redo();
     // The list of the obstacles along the route, shown beside the window.
     void ShowObstacles();
 
@@ -87,11 +95,15 @@ class PlanMenu final {
     PlanRoom room_;
     QString lastFolder_;
     QMenu* mnu_FlightPlan_;
+    QAction* mnu_PlanNew_;
     QAction* mnu_PlanOpen_;
     QAction* mnu_PlanSaveAs_;
     QAction* mnu_PlanSaveGpx_;
     QAction* mnu_PlanObstacles_;
     QAction* mnu_PlanClose_;
+    QAction* mnu_PlanUndo_;
+    QAction* mnu_PlanRedo_;
+    std::unique_ptr<PlanMapMenu> mapMenu_;
     RouteObstacleList* obstacles_ = nullptr;  // made when first asked for
 };
 

@@ -3,12 +3,10 @@
 namespace quorvel::viewer::app {
 
 void PlanRoom::Open(plan::FlightPlan plan, std::string file) {
+    Close();
     editor_.emplace(std::move(plan));
     file_ = std::move(file);
     progress_ = plan::StartFlying(editor_->Plan());
-    flying_ = false;
-    next_.reset();
-    ++revision_;
 }
 
 void PlanRoom::Close() {
@@ -16,8 +14,29 @@ void PlanRoom::Close() {
     file_.clear();
     progress_ = {};
     flying_ = false;
+    aircraft_.reset();
     next_.reset();
     ++revision_;
+}
+
+void PlanRoom::Change(const std::function<void(plan::PlanEditor&)>& change) {
+    if (!editor_) {
+        return;
+    }
+    change(*editor_);
+    progress_ = plan::StartFlying(editor_->Plan());
+    ReadNext();
+    ++revision_;
+}
+
+bool PlanRoom::DirectTo(std::size_t index) {
+    if (!editor_ || !aircraft_) {
+        return false;
+    }
+    progress_ = plan::DirectTo(editor_->Plan(), index, *aircraft_);
+    ReadNext();
+    ++revision_;
+    return true;
 }
 
 void PlanRoom::AircraftAt(GeoPoint position, double groundSpeedKnots) {
@@ -30,7 +49,16 @@ void PlanRoom::AircraftAt(GeoPoint position, double groundSpeedKnots) {
         ++revision_;
     }
     flying_ = true;
-    next_ = plan::ReadNextWaypoint(progress_, plan, position, groundSpeedKnots);
+    aircraft_ = position;
+    groundSpeedKnots_ = groundSpeedKnots;
+    ReadNext();
+}
+
+void PlanRoom::ReadNext() {
+    next_.reset();
+    if (editor_ && aircraft_) {
+        next_ = plan::ReadNextWaypoint(progress_, editor_->Plan(), *aircraft_, groundSpeedKnots_);
+    }
 }
 
 std::string PlanRoom::StatusText(Language language) const {

@@ -5,6 +5,7 @@
 // map shows, so that the painter knows when to paint the route again.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@ class PlanRoom final {
   public:
     // Nothing while no plan is open.
     const plan::FlightPlan* Plan() const { return editor_ ? &editor_->Plan() : nullptr; }
+    const plan::PlanEditor* Editor() const { return editor_ ? &*editor_ : nullptr; }
     const std::string& File() const { return file_; }
     const plan::PlanProgress& Progress() const { return progress_; }
     // True once the aircraft has been read with the plan open: the active
@@ -29,6 +31,12 @@ class PlanRoom final {
     // open, flown from its start.
     void Open(plan::FlightPlan plan, std::string file);
     void Close();
+    // A change through the editor (nothing without a plan); the plan is
+    // flown from its start again, as StartFlying has it for a changed plan.
+    void Change(const std::function<void(plan::PlanEditor&)>& change);
+    // "Direct to" the waypoint at index from the aircraft's last position;
+    // false before the aircraft was read.
+    bool DirectTo(std::size_t index);
     // Where the plan was saved as .PLN: the file kept from now on.
     void SavedAs(std::string file) { file_ = std::move(file); }
 
@@ -41,10 +49,15 @@ class PlanRoom final {
     std::string StatusText(Language language) const;
 
   private:
+    // The next waypoint from the aircraft's last position, if it was read.
+    void ReadNext();
+
     std::optional<plan::PlanEditor> editor_;
     std::string file_;
     plan::PlanProgress progress_;
     bool flying_ = false;
+    std::optional<GeoPoint> aircraft_;  // its last position read with the plan open
+    double groundSpeedKnots_ = 0;
     std::optional<plan::NextWaypointReadout> next_;  // nothing after arrival
     std::uint64_t revision_ = 0;
 };

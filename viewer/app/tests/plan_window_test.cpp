@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "simlink/tests/stand_in.h"
 #include "testkit/file_bytes.h"
 #include "viewer/app/map_canvas.h"
+#include "viewer/app/plan_map_menu.h"
 #include "viewer/app/plan_menu.h"
 #include "viewer/app/tests/aircraft_icon.h"
 #include "viewer/app/tests/window_fixture.h"
@@ -66,13 +68,37 @@ class PlanWindowTest : public WindowFixture {
     PlanMenu& Plan() { return window->Plan(); }
     QString PlanLine() { return Child<QLabel>("lblPlan")->text(); }
 
+    QPoint OnCanvas(GeoPoint position) {
+        const MapPoint at = GeoToCanvas(CanvasSize(window->State()), position);
+        return QPoint(Px(at.Left), Px(at.Top));
+    }
+
+    // Runs the item name of the map's context menu at position; false where
+    // the menu has no such item or it is disabled.
+    bool RunMapItem(GeoPoint position, const char* name) {
+        const std::unique_ptr<QMenu> menu = Plan().MapMenu().At(OnCanvas(position));
+        auto* item = menu->findChild<QAction*>(name);
+        if (item == nullptr || !item->isEnabled()) {
+            return false;
+        }
+        item->trigger();
+        return true;
+    }
+
+    std::vector<std::string> Route() {
+        std::vector<std::string> ids;
+        if (const plan::FlightPlan* plan = Plan().Room().Plan()) {
+            for (const plan::Waypoint& waypoint : plan->Waypoints) {
+                ids.push_back(waypoint.Id);
+            }
+        }
+        return ids;
+    }
+
     // The pixels of colour (give or take the antialiasing's blend) in a
     // square around the middle between a and b on the canvas.
     int PixelsBetween(GeoPoint a, GeoPoint b, const QColor& colour) {
-        const TwipSize canvas = CanvasSize(window->State());
-        const MapPoint from = GeoToCanvas(canvas, a);
-        const MapPoint to = GeoToCanvas(canvas, b);
-        const QPoint middle(Px((from.Left + to.Left) / 2), Px((from.Top + to.Top) / 2));
+        const QPoint middle = (OnCanvas(a) + OnCanvas(b)) / 2;
         const QImage image = Painted(*window->Canvas());
         int count = 0;
         for (int y = middle.y() - 6; y <= middle.y() + 6; ++y) {
@@ -261,6 +287,56 @@ TEST_F(PlanWindowTest, TheObstaclesAlongTheRouteAreListedAndAClickCentresTheMapO
 
     Trigger("mnu_PlanClose");
     EXPECT_FALSE(list->window()->isVisible());
+}
+
+// A plan made on the map: an airfield under the pointer becomes itself, an
+// empty spot a user point; each change undone and redone; a waypoint deleted.
+TEST_F(PlanWindowTest, APlanIsMadeOnTheMapWithUndoAndRedo) {
+    folder.Exec(
+        "INSERT INTO Airfields VALUES ('Frankfurt/Main', 'EDDF', 11, '50,0333', '8,5706');");
+    Start();
+    Click("cmd_SetAirport");
+    const GeoPoint frankfurt{50.0333, 8.5706};
+    EXPECT_FALSE(RunMapItem(frankfurt, "mnu_PlanDelete"));
+    ASSERT_TRUE(RunMapItem(frankfurt, "mnu_PlanAddHere"));
+    ASSERT_TRUE(RunMapItem(kWp1, "mnu_PlanAddHere"));
+    EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "WP1"}));
+    const plan::FlightPlan& made = *Plan().Room().Plan();
+    EXPECT_EQ(made.Waypoints[0].Type, plan::WaypointType::Airport);
+    EXPECT_EQ(made.Waypoints[0].Name, "Frankfurt/Main");
+    EXPECT_EQ(made.Waypoints[1].Type, plan::WaypointType::User);
+    EXPECT_NEAR(made.Waypoints[1].Position.Latitude, kWp1.Latitude, 0.02);
+    EXPECT_NEAR(made.Waypoints[1].Position.Longitude, kWp1.Longitude, 0.02);
+    EXPECT_TRUE(Child<QAction>("mnu_ViewRoute")->isChecked());
+    EXPECT_GT(PixelsBetween(frankfurt, kWp1, kRoute), 10);
+    EXPECT_FALSE(Child<QAction>("mnu_PlanRedo")->isEnabled());
+
+    Trigger("mnu_PlanUndo");
+    EXPECT_EQ(Route(), std::vector<std::string>{"EDDF"});
+    EXPECT_EQ(PixelsBetween(frankfurt, kWp1, kRoute), 0);
+    Trigger("mnu_PlanRedo");
+    EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "WP1"}));
+    EXPECT_GT(PixelsBetween(frankfurt, kWp1, kRoute), 10);
+
+    ASSERT_TRUE(RunMapItem(kWp1, "mnu_PlanDelete"));
+    EXPECT_EQ(Route(), std::vector<std::string>{"EDDF"});
+    Trigger("mnu_PlanUndo");
+    EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "WP1"}));
+}
+
+// "Direct to" waits for the aircraft's position, then flies from there
+// straight to the waypoint, drawn as the leg flown.
+TEST_F(PlanWindowTest, DirectToFliesFromTheAircraftToTheWaypoint) {
+    Start();
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(WritePlan("Rundflug.PLN", kRundflug))));
+    EXPECT_FALSE(RunMapItem(kWp1, "mnu_PlanDirectTo"));
+    const GeoPoint aircraft{50.3, 8.4};
+    Plan().AircraftRead(aircraft, 50);
+    EXPECT_TRUE(PlanLine().contains("Next: CHA")) << PlanLine().toStdString();
+    ASSERT_TRUE(RunMapItem(kWp1, "mnu_PlanDirectTo"));
+    EXPECT_TRUE(PlanLine().contains("Next: WP1")) << PlanLine().toStdString();
+    EXPECT_GT(PixelsBetween(aircraft, kWp1, kActive), 10);
+    EXPECT_EQ(PixelsBetween(kEddf, kCha, kActive), 0);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "viewer/app/plan_map_menu.h"
+
+#include <QContextMenuEvent>
+#include <cmath>
+
+#include "qtshared/qt_text.h"
+#include "qtshared/twips.h"
+#include "viewer/app/map_canvas.h"
+#include "viewer/core/geometry/projection.h"
+#include "viewer/core/layers/layer_table.h"
+#include "viewer/core/search/place_facts.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::app {
+namespace {
+
+// As far from a waypoint's centre as its symbol reaches, and a little more.
+constexpr double kWaypointReach = 9;
+
+QAction* Item(QMenu& menu, const char* name, const QString& caption) {
+    QAction* item = menu.addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
+}  // namespace
+
+PlanMapMenu::PlanMapMenu(MapCanvas& canvas, ViewerState& state, PlanRoom& room,
+                         std::function<void()> changed)
+    : canvas_(canvas), state_(state), room_(room), changed_(std::move(changed)) {
+    canvas_.installEventFilter(this);
+}
+
+bool PlanMapMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &canvas_ && event->type() == QEvent::ContextMenu) {
+        const auto* asked = static_cast<QContextMenuEvent*>(event);
+        At(asked->pos())->exec(asked->globalPos());
+        return true;
+    }
+    return false;
+}
+
+std::unique_ptr<QMenu> PlanMapMenu::At(QPoint point) {
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName("mnuPlanMap");
+    if (const std::optional<std::size_t> index = WaypointAt(point)) {
+        AddWaypointItems(*menu, *index);
+    }
+    const bool german = state_.Language == Language::German;
+    const plan::Waypoint place = PlaceAt(point);
+    QObject::connect(
+        Item(*menu, "mnu_PlanAddHere", (german ? "Wegpunkt hier anfügen" : "Add Waypoint Here")),
+        &QAction::triggered, this, [this, place] {
+            if (room_.Plan() == nullptr) {
+                room_.Open({}, {});
+            }
+            room_.Change([&place](plan::PlanEditor& editor) {
+                editor.Add(place.Type == plan::WaypointType::User && place.Id.empty()
+                               ? plan::UserWaypoint(editor.Plan(), place.Position)
+                               : place);
+            });
+            changed_();
+        });
+    return menu;
+}
+
+void PlanMapMenu::AddWaypointItems(QMenu& menu, std::size_t index) {
+    const bool german = state_.Language == Language::German;
+    const QString id = ToQString(room_.Plan()->Waypoints[index].Id);
+    QAction* direct = Item(menu, "mnu_PlanDirectTo", (german ? "Direkt zu " : "Direct to ") + id);
+    direct->setEnabled(room_.Flying());
+    QObject::connect(direct, &QAction::triggered, this, [this, index] {
+        room_.DirectTo(index);
+        changed_();
+    });
+    QObject::connect(Item(menu, "mnu_PlanDelete", german ? id + " löschen" : "Delete " + id),
+                     &QAction::triggered, this, [this, index] {
+                         room_.Change([index](plan::PlanEditor& editor) { editor.Delete(index); });
+                         changed_();
+                     });
+    menu.addSeparator();
+}
+
+std::optional<std::size_t> PlanMapMenu::WaypointAt(QPoint point) const {
+    const plan::FlightPlan* plan = room_.Plan();
+    if (plan == nullptr || !LayerOn(state_.LayerFlags, Layer::Route)) {
+        return std::nullopt;
+    }
+    const TwipSize canvas = CanvasSize(state_);
+    for (std::size_t i = plan->Waypoints.size(); i-- > 0;) {
+        const MapPoint at = GeoToCanvas(canvas, plan->Waypoints[i].Position);
+        if (std::hypot(at.Left / kTwipsPerPixel - point.x(), at.Top / kTwipsPerPixel - point.y()) <=
+            kWaypointReach) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// A user point without an identifier stands for WPn, numbered when added.
+plan::Waypoint PlanMapMenu::PlaceAt(QPoint point) {
+    plan::Waypoint place;
+    const int n = canvas_.MarkerAt(point);
+    const std::optional<PlaceFacts> facts =
+        n == 0 ? std::nullopt : FactsOf(state_, state_.MarkerPool.At(n).Source);
+    if (facts) {
+        const bool airfield = facts->Kind == MarkerKind::Airfield;
+        place.Type = airfield ? plan::WaypointType::Airport : plan::WaypointType::User;
+        place.Id = airfield ? facts->Identifier : facts->Name;
+        place.Name = airfield ? facts->Name : std::string();
+        place.Position = facts->Position;
+        return place;
+    }
+    MapPoint at;
+    at.Left = Twips(point.x());
+    at.Top = Twips(point.y());
+    place.Position = CanvasToGeo(CanvasSize(state_), at);
+    return place;
+}
+
+}  // namespace quorvel::viewer::app
