@@ -10,6 +10,7 @@
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/plan_file.h"
 #include "viewer/app/plan_map_menu.h"
+#include "viewer/app/plan_properties.h"
 #include "viewer/app/route_obstacle_list.h"
 #include "viewer/app/status_line.h"
 #include "viewer/core/aircraft/aircraft_readouts.h"
@@ -55,6 +56,7 @@ PlanMenu::PlanMenu(QMenuBar& bar, QAction* before, ViewerState& state, PlanShell
     mnu_PlanRedo_ = Item(mnu_FlightPlan_, "mnu_PlanRedo");
     mnu_PlanRedo_->setShortcut(QKeySequence::Redo);
     mnu_FlightPlan_->addSeparator();
+    mnu_PlanProperties_ = Item(mnu_FlightPlan_, "mnu_PlanProperties");
     mnu_PlanObstacles_ = Item(mnu_FlightPlan_, "mnu_PlanObstacles");
     mnu_FlightPlan_->addSeparator();
     mnu_PlanClose_ = Item(mnu_FlightPlan_, "mnu_PlanClose");
@@ -109,6 +111,8 @@ void PlanMenu::ConnectItems(QWidget* parent) {
     });
     QObject::connect(mnu_PlanObstacles_, &QAction::triggered, mnu_FlightPlan_,
                      [this] { ShowObstacles(); });
+    QObject::connect(mnu_PlanProperties_, &QAction::triggered, mnu_FlightPlan_,
+                     [this] { AskProperties(); });
     QObject::connect(mnu_PlanNew_, &QAction::triggered, mnu_FlightPlan_, [this] { New(); });
     QObject::connect(mnu_PlanUndo_, &QAction::triggered, mnu_FlightPlan_, [this] { Undo(); });
     QObject::connect(mnu_PlanRedo_, &QAction::triggered, mnu_FlightPlan_, [this] { Redo(); });
@@ -190,6 +194,28 @@ void PlanMenu::New() {
     PlanChanged();
 }
 
+void PlanMenu::AskProperties() {
+    const plan::FlightPlan* plan = room_.Plan();
+    if (plan == nullptr) {
+        return;
+    }
+    if (properties_ == nullptr) {
+        properties_ = new PlanProperties(mnu_FlightPlan_->parentWidget()->window(),
+                                         [this](std::string title, int feet) {
+                                             room_.Change([&title, feet](plan::PlanEditor& editor) {
+                                                 if (editor.Plan().Title != title) {
+                                                     editor.SetTitle(std::move(title));
+                                                 }
+                                                 if (editor.Plan().CruisingAltitudeFeet != feet) {
+                                                     editor.SetCruisingAltitude(feet);
+                                                 }
+                                             });
+                                             PlanChanged();
+                                         });
+    }
+    properties_->Ask(plan->Title, plan->CruisingAltitudeFeet, state_.Language);
+}
+
 void PlanMenu::Undo() {
     room_.Change([](plan::PlanEditor& editor) { (void)editor.Undo(); });
     PlanChanged();
@@ -246,6 +272,8 @@ void PlanMenu::ShowLanguage(Language language) {
     mnu_FlightPlan_->setTitle(german ? "Flugplan" : "Flight plan");
     mnu_PlanNew_->setText(german ? "Neu" : "New");
     mnu_PlanOpen_->setText(german ? "Öffnen …" : "Open …");
+    mnu_PlanProperties_->setText(german ? "Titel und Reiseflughöhe …"
+                                        : "Title and Cruising Altitude …");
     mnu_PlanUndo_->setText(german ? "Rückgängig" : "Undo");
     mnu_PlanRedo_->setText(german ? "Wiederholen" : "Redo");
     mnu_PlanSaveAs_->setText(german ? "Speichern unter …" : "Save As …");
@@ -264,6 +292,7 @@ void PlanMenu::PlanChanged() {
     mnu_PlanSaveAs_->setEnabled(open);
     mnu_PlanSaveGpx_->setEnabled(open);
     mnu_PlanObstacles_->setEnabled(open);
+    mnu_PlanProperties_->setEnabled(open);
     mnu_PlanClose_->setEnabled(open);
     const plan::PlanEditor* editor = room_.Editor();
     mnu_PlanUndo_->setEnabled(editor != nullptr && editor->CanUndo());

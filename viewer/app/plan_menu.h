@@ -30,6 +30,7 @@ namespace quorvel::viewer::app {
 class ChoiceKeeper;
 class MapCanvas;
 class PlanMapMenu;
+class PlanProperties;
 class RouteObstacleList;
 class StatusLine;
 
@@ -71,6 +72,8 @@ class PlanMenu final {
     void Close();
     // A new plan without waypoints, to be made on the map (plan_map_menu.h).
     void New();
+    // The title and cruising altitude in their dialog (plan_properties.h).
+    void AskProperties();
     void Undo();
     void Redo();
     // The list of the obstacles along the route, shown beside the window.
@@ -99,12 +102,14 @@ class PlanMenu final {
     QAction* mnu_PlanOpen_;
     QAction* mnu_PlanSaveAs_;
     QAction* mnu_PlanSaveGpx_;
+    QAction* mnu_PlanProperties_;
     QAction* mnu_PlanObstacles_;
     QAction* mnu_PlanClose_;
     QAction* mnu_PlanUndo_;
     QAction* mnu_PlanRedo_;
     std::unique_ptr<PlanMapMenu> mapMenu_;
     RouteObstacleList* obstacles_ = nullptr;  // made when first asked for
+    PlanProperties* properties_ = nullptr;    // made when first asked for
 };
 
 }  // namespace quorvel::viewer::app

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -337,6 +342,41 @@ TEST_F(PlanWindowTest, DirectToFliesFromTheAircraftToTheWaypoint) {
     EXPECT_TRUE(PlanLine().contains("Next: WP1")) << PlanLine().toStdString();
     EXPECT_GT(PixelsBetween(aircraft, kWp1, kActive), 10);
     EXPECT_EQ(PixelsBetween(kEddf, kCha, kActive), 0);
+}
+
+// The dialog's values go into the plan and the saved file (the title in
+// the file's code page); Cancel keeps the plan, each change is undone.
+TEST_F(PlanWindowTest, TheTitleAndCruisingAltitudeAreSetInTheirDialog) {
+    Start();
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(WritePlan("Rundflug.PLN", kRundflug))));
+    const auto answer = [this](const QString& title, int feet, QDialogButtonBox::StandardButton b) {
+        Trigger("mnu_PlanProperties");
+        auto* dialog = Child<QDialog>("dlgPlanProperties");
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->findChild<QLineEdit*>("txtPlanTitle")->setText(title);
+        dialog->findChild<QSpinBox*>("spnCruisingAltitude")->setValue(feet);
+        dialog->findChild<QDialogButtonBox*>()->button(b)->click();
+        EXPECT_FALSE(dialog->isVisible());
+    };
+    answer("Nichts", 9000, QDialogButtonBox::Cancel);
+    EXPECT_EQ(PlanLine(), "Flight plan: Rundflug, 103.2 NM");
+    EXPECT_FALSE(Child<QAction>("mnu_PlanUndo")->isEnabled());
+
+    answer("Über den Spessart", 6500, QDialogButtonBox::Ok);
+    EXPECT_EQ(PlanLine(), "Flight plan: Über den Spessart, 103.2 NM");
+    const std::string copy = folder.Path() + "/Spessart.pln";
+    ASSERT_TRUE(Plan().SaveAs(QString::fromStdString(copy)));
+    const std::string saved = testkit::ReadBytes(copy).value_or("");
+    EXPECT_NE(saved.find("title=\xDC"
+                         "ber den Spessart\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("cruising_altitude=6500\r\n"), std::string::npos) << saved;
+
+    Trigger("mnu_PlanUndo");
+    Trigger("mnu_PlanUndo");
+    EXPECT_EQ(PlanLine(), "Flight plan: Rundflug, 103.2 NM");
+    EXPECT_EQ(Plan().Room().Plan()->CruisingAltitudeFeet, 4500);
 }
 
 }  // namespace
