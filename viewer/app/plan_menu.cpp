@@ -270,17 +270,26 @@ void PlanMenu::AircraftRead(std::optional<GeoPoint> position,
 void PlanMenu::ShowLanguage(Language language) {
     const bool german = language == Language::German;
     mnu_FlightPlan_->setTitle(german ? "Flugplan" : "Flight plan");
-    mnu_PlanNew_->setText(german ? "Neu" : "New");
-    mnu_PlanOpen_->setText(german ? "Öffnen …" : "Open …");
-    mnu_PlanProperties_->setText(german ? "Titel und Reiseflughöhe …"
-                                        : "Title and Cruising Altitude …");
-    mnu_PlanUndo_->setText(german ? "Rückgängig" : "Undo");
-    mnu_PlanRedo_->setText(german ? "Wiederholen" : "Redo");
-    mnu_PlanSaveAs_->setText(german ? "Speichern unter …" : "Save As …");
-    mnu_PlanSaveGpx_->setText(german ? "Als GPX speichern …" : "Save as GPX …");
-    mnu_PlanObstacles_->setText(german ? "Hindernisse entlang der Route …"
-                                       : "Obstacles Along the Route …");
-    mnu_PlanClose_->setText(german ? "Schließen" : "Close");
+    const struct {
+        QAction* PlanMenu::*item;
+        const char* german;
+        const char* english;
+    } captions[] = {
+        {&PlanMenu::mnu_PlanNew_, "Neu", "New"},
+        {&PlanMenu::mnu_PlanOpen_, "Öffnen …", "Open …"},
+        {&PlanMenu::mnu_PlanSaveAs_, "Speichern unter …", "Save As …"},
+        {&PlanMenu::mnu_PlanSaveGpx_, "Als GPX speichern …", "Save as GPX …"},
+        {&PlanMenu::mnu_PlanUndo_, "Rückgängig", "Undo"},
+        {&PlanMenu::mnu_PlanRedo_, "Wiederholen", "Redo"},
+        {&PlanMenu::mnu_PlanProperties_, "Titel und Reiseflughöhe …",
+         "Title and Cruising Altitude …"},
+        {&PlanMenu::mnu_PlanObstacles_, "Hindernisse entlang der Route …",
+         "Obstacles Along the Route …"},
+        {&PlanMenu::mnu_PlanClose_, "Schließen", "Close"},
+    };
+    for (const auto& caption : captions) {
+        (this->*caption.item)->setText(german ? caption.german : caption.english);
+    }
     if (obstacles_ != nullptr && room_.Plan() != nullptr) {
         obstacles_->Fill(*room_.Plan(), language);
     }
@@ -289,11 +298,10 @@ void PlanMenu::ShowLanguage(Language language) {
 
 void PlanMenu::PlanChanged() {
     const bool open = room_.Plan() != nullptr;
-    mnu_PlanSaveAs_->setEnabled(open);
-    mnu_PlanSaveGpx_->setEnabled(open);
-    mnu_PlanObstacles_->setEnabled(open);
-    mnu_PlanProperties_->setEnabled(open);
-    mnu_PlanClose_->setEnabled(open);
+    for (QAction* item : {mnu_PlanSaveAs_, mnu_PlanSaveGpx_, mnu_PlanProperties_,
+                          mnu_PlanObstacles_, mnu_PlanClose_}) {
+        item->setEnabled(open);
+    }
     const plan::PlanEditor* editor = room_.Editor();
     mnu_PlanUndo_->setEnabled(editor != nullptr && editor->CanUndo());
     mnu_PlanRedo_->setEnabled(editor != nullptr && editor->CanRedo());
