@@ -1,6 +1,7 @@
 #pragma once
 // The map's context menu for the flight plan: on a waypoint of the route
-// "Direct to" it (once the aircraft has been read) and its deletion; anywhere
+// "Direct to" it (once the aircraft has been read) and its deletion; on a
+// leg the place under the pointer inserted into it; anywhere
 // the place under the pointer added to the route's end: an airfield as
 // itself, a city or an obstacle as a user point of its name, elsewhere a
 // user point WPn. Without a plan open, the first point starts a new one.
@@ -38,8 +39,11 @@ class PlanMapMenu final : public QObject {
   private:
     // The route's waypoint drawn at point, if any.
     std::optional<std::size_t> WaypointAt(QPoint point) const;
+    // The leg whose line passes by point, if any (first first).
+    std::optional<std::size_t> LegAt(QPoint point) const;
     plan::Waypoint PlaceAt(QPoint point);
     void AddWaypointItems(QMenu& menu, std::size_t index);
+    void AddLegItem(QMenu& menu, std::size_t leg, const plan::Waypoint& place);
 
     MapCanvas& canvas_;
     ViewerState& state_;

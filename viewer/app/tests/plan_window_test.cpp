@@ -78,10 +78,13 @@ class PlanWindowTest : public WindowFixture {
         return QPoint(Px(at.Left), Px(at.Top));
     }
 
-    // Runs the item name of the map's context menu at position; false where
+    // Runs the item name of the map's context menu there; false where
     // the menu has no such item or it is disabled.
     bool RunMapItem(GeoPoint position, const char* name) {
-        const std::unique_ptr<QMenu> menu = Plan().MapMenu().At(OnCanvas(position));
+        return RunMapItem(OnCanvas(position), name);
+    }
+    bool RunMapItem(QPoint point, const char* name) {
+        const std::unique_ptr<QMenu> menu = Plan().MapMenu().At(point);
         auto* item = menu->findChild<QAction*>(name);
         if (item == nullptr || !item->isEnabled()) {
             return false;
@@ -327,6 +330,12 @@ TEST_F(PlanWindowTest, APlanIsMadeOnTheMapWithUndoAndRedo) {
     EXPECT_EQ(Route(), std::vector<std::string>{"EDDF"});
     Trigger("mnu_PlanUndo");
     EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "WP1"}));
+
+    // Into the leg where it is clicked; beside it, no leg is offered.
+    const QPoint middle = (OnCanvas(frankfurt) + OnCanvas(kWp1)) / 2;
+    EXPECT_FALSE(RunMapItem(middle + QPoint(0, 30), "mnu_PlanInsert"));
+    ASSERT_TRUE(RunMapItem(middle, "mnu_PlanInsert"));
+    EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "WP2", "WP1"}));
 }
 
 // "Direct to" waits for the aircraft's position, then flies from there
