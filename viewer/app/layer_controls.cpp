@@ -6,6 +6,7 @@ namespace quorvel::viewer::app {
 
 std::unique_ptr<MapPainter> MakeRangeRingsPainter();  // range_rings_painter.cpp
 std::unique_ptr<MapPainter> MakeScaleBarPainter();    // scale_bar_painter.cpp
+std::unique_ptr<MapPainter> MakeRoutePainter();       // route_painter.cpp
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr LayerControl kLayerControls[] = {
     {Layer::Water, "mnu_ViewWater", "cmd_ViewWater", 1520},
     {.Id = Layer::RangeRings, .ItemName = "mnu_RangeRings", .MakePainter = &MakeRangeRingsPainter},
     {.Id = Layer::ScaleBar, .ItemName = "mnu_ScaleBar", .MakePainter = &MakeScaleBarPainter},
+    {.Id = Layer::Route, .ItemName = "mnu_ViewRoute", .MakePainter = &MakeRoutePainter},
 };
 
 }  // namespace

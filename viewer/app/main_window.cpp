@@ -21,6 +21,7 @@
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/moving_map.h"
 #include "viewer/app/place_panel.h"
+#include "viewer/app/plan_menu.h"
 #include "viewer/app/pointer_readout.h"
 #include "viewer/app/search_box.h"
 #include "viewer/app/search_wiring.h"
@@ -106,6 +107,7 @@ void MainWindow::BuildRooms(QWidget* client) {
         state_, pictures_, environment_.ConfigFile, *choices_, controls_, menus_,
         LayerShell{[this](bool markersChanged) { ShowState(markersChanged); },
                    [this] { TellWhyNoObstacles(); }});
+    BuildPlan();
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     const SearchRooms found =
         WireSearch(state_, moving_, *canvas_, *movingMap_, controls_, menus_, client,
@@ -115,6 +117,25 @@ void MainWindow::BuildRooms(QWidget* client) {
     place_ = found.Place;
     search_ = found.Search;
     states_ = found.States;
+}
+
+// The flight plan's menu before "?", its route shown on the map once a plan
+// is opened, and the view centred as the search centres it.
+void MainWindow::BuildPlan() {
+    plan_ = std::make_unique<PlanMenu>(
+        *menuBar(), menus_.mnu_hilfe->menuAction(), state_,
+        PlanShell{*canvas_, *statusLine_, *choices_, environment_.ConfigFile,
+                  [this](const QString& text) { environment_.MessageBox(this, text); },
+                  [this] {
+                      if (!LayerOn(state_.LayerFlags, Layer::Route)) {
+                          layers_->Run(RowOf(Layer::Route));
+                      }
+                  },
+                  [this] {
+                      movingMap_->ScrolledByHand();
+                      frame_.ShowScrollBars();
+                      canvas_->LiveLayersChanged();
+                  }});
 }
 
 void MainWindow::ConnectRooms() {
@@ -129,6 +150,10 @@ void MainWindow::ConnectRooms() {
                        [this](Language language) { SetLanguage(language); },
                        [this] { ShowPointerReadout(state_, moving_, controls_, *statusLine_); }});
     layers_->Connect(*this);
+    aircraft_->ListenToReadings(
+        [this](const simlink::AircraftReading& reading, simlink::LinkStatus status) {
+            AircraftRead(reading, status);
+        });
     AddMapKeys(
         *this, menus_, [this] { return controls_.Picture1->size(); },
         [this](QPoint delta) { movingMap_->Pan(delta); });
@@ -171,6 +196,7 @@ void MainWindow::Load() {
     states_->Fill();
     ShowState(true);
     RestoreView(stored.KeptLayers);
+    plan_->Reopen(stored.PlanFile);
     // Said once, over the map, for a cycle of Timer3 like the key's notice;
     // the panel keeps it for the Info item.
     if (installNotice_->Tell(problems, state_.Language)) {
@@ -239,6 +265,7 @@ void MainWindow::ShowWindowLanguage(Language language) {
     if (flightsMenu_) {
         flightsMenu_->ShowLanguage(language);
     }
+    plan_->ShowLanguage(language);
     installNotice_->ShowLanguage(language);
     ShowInfoFacts(controls_, language);
     search_->LanguageChanged();
@@ -274,8 +301,18 @@ void MainWindow::StartRecord() {
     recorder_->DrawTrail(moving_);
     flightsMenu_ = std::make_unique<FlightsMenu>(*menuBar(), menus_.mnu_hilfe, *this,
                                                  recorder_->Record(), environment_.Logbook);
-    aircraft_->ListenToReadings([this](const simlink::AircraftReading& reading,
-                                       simlink::LinkStatus status) { Record(reading, status); });
+}
+
+// Each reading flies the plan and goes onto the flight record.
+void MainWindow::AircraftRead(const simlink::AircraftReading& reading, simlink::LinkStatus status) {
+    std::optional<GeoPoint> position;
+    if (reading.Position) {
+        position = GeoPoint{reading.Position->Latitude, reading.Position->Longitude};
+    }
+    plan_->AircraftRead(position, reading.GroundSpeedMetresPerSecond);
+    if (recorder_) {
+        Record(reading, status);
+    }
 }
 
 void MainWindow::Record(const simlink::AircraftReading& reading, simlink::LinkStatus status) {

@@ -40,6 +40,7 @@ class LayerCommands;
 class Legend;
 class MapCanvas;
 class MovingMap;
+class PlanMenu;
 class StatusLine;
 class PlacePanel;
 class SearchBox;
@@ -64,6 +65,7 @@ class MainWindow final : public QMainWindow {
     std::int16_t LegendShown() const;
     MapCanvas* Canvas() const { return canvas_; }
     const MovingMapState& Moving() const { return moving_; }
+    PlanMenu& Plan() { return *plan_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,12 +77,14 @@ class MainWindow final : public QMainWindow {
     void BuildRooms(QWidget* client);
     // The commands, the layers' buttons and items, and the map's keys.
     void ConnectRooms();
+    void BuildPlan();
     // The separator's box, unless config.ini says it is not to be shown.
     void ShowSeparatorBox(bool hidden);
     // The view remembered in config.ini: restored at start, kept at the end.
     void RestoreView(const LayerSwitches& keptLayers);
     void KeepView();
     void StartRecord();
+    void AircraftRead(const simlink::AircraftReading& reading, simlink::LinkStatus status);
     // Each reading of the link onto the flight record.
     void Record(const simlink::AircraftReading& reading, simlink::LinkStatus status);
     void SetLanguage(Language language);
@@ -110,8 +114,9 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<AircraftLink> aircraft_;
     std::unique_ptr<Legend> legend_;
     std::unique_ptr<InstallNotice> installNotice_;
-    std::unique_ptr<FlightRecorder> recorder_;    // from Load on
-    std::unique_ptr<FlightsMenu> flightsMenu_;    // from Load on
+    std::unique_ptr<FlightRecorder> recorder_;  // from Load on
+    std::unique_ptr<FlightsMenu> flightsMenu_;  // from Load on
+    std::unique_ptr<PlanMenu> plan_;
     std::optional<WindowPlace> rememberedPlace_;  // shown there instead of centred
     std::optional<GeoPoint> rememberedCentre_;    // put in the view's centre once shown
     PlacePanel* place_ = nullptr;                 // on Picture1

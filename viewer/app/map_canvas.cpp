@@ -121,7 +121,7 @@ void MapCanvas::LiveLayersChanged() {
 MapScene MapCanvas::Scene() const {
     const QRect view =
         parentWidget() == nullptr ? rect() : QRect(-pos(), parentWidget()->size()) & rect();
-    return MapScene{state_, moving_, view, font()};
+    return MapScene{state_, moving_, view, font(), plan_};
 }
 
 const MarkerGrid& MapCanvas::Grid() {

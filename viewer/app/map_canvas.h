@@ -45,6 +45,8 @@ class MapCanvas final : public QWidget, private MapPictures {
     // The aircraft, its trail or a painted layer's switch changed: each
     // painter above the kept ones paints again where it changed.
     void LiveLayersChanged();
+    // The flight plan the route's painter shows (the window's, for its life).
+    void ShowPlan(const PlanRoom* plan) { plan_ = plan; }
 
     // The number of the topmost marker at a point of the canvas (pixels); 0
     // when none.
@@ -82,6 +84,7 @@ class MapCanvas final : public QWidget, private MapPictures {
 
     ViewerState& state_;
     const MovingMapState& moving_;
+    const PlanRoom* plan_ = nullptr;
     const PictureFiles& files_;
     PictureCache& pictures_;
     std::vector<std::unique_ptr<MapPainter>> painters_;

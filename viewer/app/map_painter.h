@@ -22,6 +22,8 @@ struct MovingMapState;
 
 namespace quorvel::viewer::app {
 
+class PlanRoom;
+
 // A city's name is drawn on one line with its halo (halo_text.h) around its
 // letters; its box, as the canvas measures it, holds the halo.
 inline constexpr int kLabelRim = kHaloPixels;
@@ -34,6 +36,7 @@ struct MapScene {
     const MovingMapState& Moving;
     QRect View;
     QFont Font;
+    const PlanRoom* Plan = nullptr;  // the flight plan open, if the window has one
 };
 
 // The canvas's decoded pictures.

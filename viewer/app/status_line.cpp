@@ -99,6 +99,7 @@ StatusLine::StatusLine(QWidget* client)
       lblPosition_(StatusLabel(client, "lblPosition", kRowLeft, 0, "", false)),
       // As wide as the bar: the window's edge clips it.
       lblNotSaved_(StatusLabel(client, "lblNotSaved", kRowLeft, kBarWidth - kRowLeft, "", false)),
+      lblPlan_(StatusLabel(client, "lblPlan", 0, 0, "", false)),
       notSavedShown_(new QTimer(client)) {
     // The upper row left to right, each label as wide as its longest text
     // in either language, so that nothing moves when a value or the
@@ -123,6 +124,8 @@ StatusLine::StatusLine(QWidget* client)
                                      std::max(PositionWidth(lblPosition_, Language::German),
                                               PositionWidth(lblPosition_, Language::English)),
                                      255));
+    const double planLeft = Twips(lblPosition_->geometry().right()) + kGap;
+    lblPlan_->setGeometry(PxRect(planLeft, kPositionRowTop, kBarWidth - planLeft, 255));
     lblNotSaved_->move(lblNotSaved_->x(), Px(kUpperRowTop));
     QPalette palette = lblNotSaved_->palette();
     palette.setColor(QPalette::WindowText, QColor(160, 20, 20));
@@ -148,11 +151,12 @@ void StatusLine::PlaceRows(std::optional<double> upperTop, std::optional<double>
     }
     place(lblToPointer_, designedTop);
     place(lblPosition_, positionTop);
+    place(lblPlan_, positionTop);
 }
 
 void StatusLine::Raise() {
     for (QLabel* label : {lblLinkStatus_, lblHeading_, lblAltitude_, lblGroundSpeed_, lblToPointer_,
-                          lblPosition_, lblNotSaved_}) {
+                          lblPosition_, lblNotSaved_, lblPlan_}) {
         label->raise();
     }
 }
@@ -162,6 +166,10 @@ void StatusLine::ShowNotSaved(const std::string& line, const std::string& detail
     lblNotSaved_->setToolTip(ToQString(detail));
     ShowUpperRow(false);
     notSavedShown_->start();
+}
+
+void StatusLine::ShowPlan(const std::string& line) {
+    SetText(lblPlan_, line);
 }
 
 void StatusLine::ShowUpperRow(bool shown) {

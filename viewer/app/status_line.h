@@ -7,7 +7,8 @@
 //   (lblHeading, lblAltitude, lblGroundSpeed);
 // - on the design's row, left of "Latitude:", the distance and bearing from
 //   the aircraft to the pointer (lblToPointer);
-// - on a row below it, the aircraft's own position (lblPosition).
+// - on a row below it, the aircraft's own position (lblPosition) and the
+//   flight plan's line (lblPlan).
 // Each in the window's language; "---" for what the link did not give. For a
 // while the upper row gives way to a line that a choice was not saved
 // (lblNotSaved), the way a status bar shows a message.
@@ -46,6 +47,8 @@ class StatusLine final {
     // line in place of the upper row for kNotSavedShownMs (tmrNotSaved),
     // detail as its tooltip; a later one takes its place and its time.
     void ShowNotSaved(const std::string& line, const std::string& detail);
+    // The flight plan's line (plan_room.h) right of the position (lblPlan).
+    void ShowPlan(const std::string& line);
 
     static constexpr int kNotSavedShownMs = 15000;
 
@@ -60,6 +63,7 @@ class StatusLine final {
     QLabel* lblToPointer_;
     QLabel* lblPosition_;
     QLabel* lblNotSaved_;
+    QLabel* lblPlan_;
     QTimer* notSavedShown_;
 
     Language language_ = Language::English;

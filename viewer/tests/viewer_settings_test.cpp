@@ -25,6 +25,7 @@ constexpr KeptCase kKeptCases[] = {
     {Layer::Cities, "Ansicht", "ShowCities"},     {Layer::Airfields, "Ansicht", "ShowAirfields"},
     {Layer::Objects, "Ansicht", "ShowObjects"},   {Layer::Water, "Ansicht", "ShowWater"},
     {Layer::RangeRings, "Sprache", "RangeRings"}, {Layer::ScaleBar, "Sprache", "ScaleBar"},
+    {Layer::Route, "Sprache", "Route"},
 };
 
 class KeptLayer : public ::testing::TestWithParam<KeptCase> {
@@ -104,6 +105,19 @@ TEST(ViewerSettings, TheLanguageAndTheStartUpBoxAreWrittenAndReadBack) {
     EXPECT_EQ(LanguageFromSetting(LoadSettings(config).StoredLanguage), Language::English);
 }
 
+// A user's folder with an umlaut goes through config.ini's code page and
+// comes back as it was; closing the plan forgets it.
+TEST(ViewerSettings, ThePlanFileIsKeptInTheViewsSectionAndForgotten) {
+    const testkit::TempFolder folder;
+    const std::string config = folder.File("config.ini");
+    const std::string plan = "C:\\Users\\Jürgen\\Flight Simulator Files\\Rundflug.PLN";
+    ASSERT_TRUE(KeepPlanFile(plan, config).ok());
+    EXPECT_EQ(LoadSettings(config).PlanFile, plan);
+    EXPECT_EQ(settings::ReadSetting("Ansicht", "FlightPlanFile", "", config), plan);
+    ASSERT_TRUE(KeepPlanFile("", config).ok());
+    EXPECT_EQ(LoadSettings(config).PlanFile, "");
+}
+
 TEST(ViewerSettings, AConfigThatCantBeWrittenSaysSo) {
     const testkit::TempFolder folder;
     testkit::WriteBytes(folder.File("a file"), "");
@@ -113,6 +127,7 @@ TEST(ViewerSettings, AConfigThatCantBeWrittenSaysSo) {
     EXPECT_FALSE(KeepLayer(layers, Layer::Grid, config).ok());
     EXPECT_FALSE(KeepLanguage(Language::German, config).ok());
     EXPECT_FALSE(KeepStartUpBoxHidden(config).ok());
+    EXPECT_FALSE(KeepPlanFile("a.pln", config).ok());
 }
 
 }  // namespace

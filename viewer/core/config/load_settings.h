@@ -1,7 +1,8 @@
 #pragma once
 // The viewer's settings read from config.ini at start-up, besides the view
 // (view_memory.h): the cipher's key, the stored language, whether the
-// start-up's box is to be shown, and every layer's kept switch.
+// start-up's box is to be shown, every layer's kept switch and the flight
+// plan's file.
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct ViewerSettings {
     // Each layer's switch where its row keeps it (layer_table.h): on only
     // where "1" is stored; a missing or other text is off.
     LayerSwitches KeptLayers;
+    std::string PlanFile;  // the flight plan open at the last exit; "" for none
 };
 
 // Reads them from configFile ("" for config.ini beside the program).

@@ -2,6 +2,7 @@
 
 #include "viewer/core/config/config_keys.h"
 #include "viewer/core/layers/layer_table.h"
+#include "viewer/core/plan/plan_config_keys.h"
 
 namespace quorvel::viewer {
 
@@ -19,6 +20,10 @@ settings::WriteResult KeepLanguage(Language language, std::string_view configFil
 
 settings::WriteResult KeepStartUpBoxHidden(std::string_view configFile) {
     return settings::WriteSetting(kLanguageSection, kHideStartUpBoxKey, "1", configFile);
+}
+
+settings::WriteResult KeepPlanFile(std::string_view planFile, std::string_view configFile) {
+    return settings::WriteSetting(kViewSection, plan::kPlanFileKey, planFile, configFile);
 }
 
 }  // namespace quorvel::viewer

@@ -22,4 +22,8 @@ settings::WriteResult KeepLanguage(Language language, std::string_view configFil
 // The start-up's box is not to be shown again.
 settings::WriteResult KeepStartUpBoxHidden(std::string_view configFile = {});
 
+// The flight plan's file (UTF-8 path), reopened at the next start; "" for
+// none.
+settings::WriteResult KeepPlanFile(std::string_view planFile, std::string_view configFile = {});
+
 }  // namespace quorvel::viewer

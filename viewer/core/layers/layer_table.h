@@ -36,10 +36,11 @@ enum class Stack {
     Labels,       // the cities' names over every picture, the water overlay's too, to be read
     TerrainNote,  // the terrain map's note that it holds no elevation, over what lies in its corner
     Found,        // the place the search chose, marked over the names that crowd it
-    RangeRings,   // distances around the aircraft, over what they measure
-    Trail,        // the flown track over the map's content that it crosses
-    ScaleBar,     // in the view's corner, over the map it measures
-    Aircraft,     // over everything: the pilot's own position is never hidden
+    Route,       // the flight plan over the map's content, under what is measured from the aircraft
+    RangeRings,  // distances around the aircraft, over what they measure
+    Trail,       // the flown track over the map's content that it crosses
+    ScaleBar,    // in the view's corner, over the map it measures
+    Aircraft,    // over everything: the pilot's own position is never hidden
 };
 inline constexpr int kStackSteps = static_cast<int>(Stack::Aircraft) + 1;
 
@@ -198,6 +199,14 @@ inline constexpr LayerRow kLayerRows[] = {
      .Item = {.German = "Maßstab", .English = "Scale Bar"},
      .Group = LayerGroup::Aid,
      .Kept = {kLanguageSection, "ScaleBar"}},
+    // The flight plan's route, when a plan is open (viewer/core/plan).
+    {.Id = Layer::Route,
+     .Switch = &LayerSwitches::ShowRoute,
+     .Kind = LayerKind::Painted,
+     .PaintedIn = Stack::Route,
+     .Item = {.German = "Flugroute", .English = "Route"},
+     .Group = LayerGroup::Aid,
+     .Kept = {kLanguageSection, "Route"}},
 };
 
 const LayerRow& RowOf(Layer layer);
