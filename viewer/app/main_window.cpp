@@ -1,7 +1,6 @@
 #include "viewer/app/main_window.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QLocale>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -9,11 +8,9 @@
 #include "qtshared/design_fonts.h"
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
-#include "settings/settings.h"
 #include "viewer/app/aircraft_link.h"
 #include "viewer/app/choice_keeper.h"
-#include "viewer/app/flight_recorder.h"
-#include "viewer/app/flights_menu.h"
+#include "viewer/app/flight_rooms.h"
 #include "viewer/app/info_facts.h"
 #include "viewer/app/install_notice.h"
 #include "viewer/app/layer_commands.h"
@@ -21,7 +18,6 @@
 #include "viewer/app/map_canvas.h"
 #include "viewer/app/moving_map.h"
 #include "viewer/app/place_panel.h"
-#include "viewer/app/plan_menu.h"
 #include "viewer/app/pointer_readout.h"
 #include "viewer/app/search_box.h"
 #include "viewer/app/search_wiring.h"
@@ -107,7 +103,7 @@ void MainWindow::BuildRooms(QWidget* client) {
         state_, pictures_, environment_.ConfigFile, *choices_, controls_, menus_,
         LayerShell{[this](bool markersChanged) { ShowState(markersChanged); },
                    [this] { TellWhyNoObstacles(); }});
-    BuildPlan();
+    BuildFlights();
     legend_ = std::make_unique<Legend>(state_, controls_, *menus_.mnu_legend, pictures_);
     const SearchRooms found =
         WireSearch(state_, moving_, *canvas_, *movingMap_, controls_, menus_, client,
@@ -119,11 +115,11 @@ void MainWindow::BuildRooms(QWidget* client) {
     states_ = found.States;
 }
 
-// The flight plan's menu before "?", its route shown on the map once a plan
-// is opened, and the view centred as the search centres it.
-void MainWindow::BuildPlan() {
-    plan_ = std::make_unique<PlanMenu>(
-        *menuBar(), menus_.mnu_hilfe->menuAction(), state_,
+// The flight plan's menu before "?", its route switched on once a plan is
+// opened; the flight record follows at Load.
+void MainWindow::BuildFlights() {
+    flights_ = std::make_unique<FlightRooms>(
+        *this, *menus_.mnu_hilfe, state_, *statusLine_,
         PlanShell{*canvas_, *statusLine_, *choices_, environment_.ConfigFile,
                   [this](const QString& text) { environment_.MessageBox(this, text); },
                   [this] {
@@ -152,7 +148,7 @@ void MainWindow::ConnectRooms() {
     layers_->Connect(*this);
     aircraft_->ListenToReadings(
         [this](const simlink::AircraftReading& reading, simlink::LinkStatus status) {
-            AircraftRead(reading, status);
+            flights_->AircraftRead(reading, status);
         });
     AddMapKeys(
         *this, menus_, [this] { return controls_.Picture1->size(); },
@@ -169,11 +165,15 @@ std::int16_t MainWindow::LegendShown() const {
     return legend_->Shown();
 }
 
+PlanMenu& MainWindow::Plan() {
+    return flights_->Plan();
+}
+
 void MainWindow::Load() {
     const std::vector<InstallProblem> problems =
         CheckInstall(state_.ProgramFolder, environment_.ConfigFile);
     OpenObjectDatabase(state_.ObjectDatabase, state_.ProgramFolder);
-    StartRecord();
+    flights_->StartRecord(environment_, moving_);
     const ViewerSettings stored = LoadSettings(environment_.ConfigFile);
     state_.CipherKey = stored.CipherKey;
     controls_.lblKeyNotice->setVisible(state_.CipherKey.empty());
@@ -182,7 +182,7 @@ void MainWindow::Load() {
     LoadMenuCaptions(state_);
     ApplyMenuCaptions(state_, controls_, menus_);
     FindDecimalSeparator(state_, LocaleNumberFormat);
-    ShowSeparatorBox(stored.HideStartUpBox);
+    ShowSeparatorBox(*this, environment_, state_, *choices_, stored.HideStartUpBox);
     const TwipSize opening = OpeningSize(state_, ScreenArea(environment_.DesktopArea(*this)));
     SetOuterSize(PxRect(0, 0, opening.Width, opening.Height).size());
     state_.ZoomLevel = 1;
@@ -196,7 +196,7 @@ void MainWindow::Load() {
     states_->Fill();
     ShowState(true);
     RestoreView(stored.KeptLayers);
-    plan_->Reopen(stored.PlanFile);
+    flights_->Plan().Reopen(stored.PlanFile);
     // Said once, over the map, for a cycle of Timer3 like the key's notice;
     // the panel keeps it for the Info item.
     if (installNotice_->Tell(problems, state_.Language)) {
@@ -210,20 +210,8 @@ void MainWindow::Load() {
     aircraft_->Start();
     // Last, as in the manager: they run for the whole run, and none ticks
     // before the event loop starts.
-    controls_.Timer1->start();
-    controls_.Timer2->start();
-    controls_.Timer3->start();
-}
-
-// Start-up shows the separator found and waits for OK, part of the
-// program's design, until the user asks not to see it again.
-void MainWindow::ShowSeparatorBox(bool hidden) {
-    if (hidden) {
-        return;
-    }
-    const QString dontShowAgain = DontShowAgainText(state_.Language);
-    if (environment_.StartUpBox(this, ToQString(state_.DecimalSeparator), dontShowAgain)) {
-        choices_->Report(dontShowAgain, KeepStartUpBoxHidden(environment_.ConfigFile));
+    for (QTimer* timer : {controls_.Timer1, controls_.Timer2, controls_.Timer3}) {
+        timer->start();
     }
 }
 
@@ -245,12 +233,9 @@ void MainWindow::RestoreView(const LayerSwitches& keptLayers) {
 }
 
 void MainWindow::KeepView() {
-    const bool maximized = isMaximized();
-    const QRect frame =
-        maximized ? normalGeometry().adjusted(0, 0, FrameSize().width(), FrameSize().height())
-                  : frameGeometry();
     // The window is going: a refused write has nobody left to tell.
-    (void)WriteViewMemory(ViewNow(frame, maximized, state_, moving_), environment_.ConfigFile);
+    (void)WriteViewMemory(ViewNow(frame_.NormalFrame(), isMaximized(), state_, moving_),
+                          environment_.ConfigFile);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -262,10 +247,7 @@ void MainWindow::ShowWindowLanguage(Language language) {
     qtTranslation_.Use(language == Language::German);
     ShowLanguage(state_, controls_, menus_, language);
     statusLine_->ShowLanguage(language);
-    if (flightsMenu_) {
-        flightsMenu_->ShowLanguage(language);
-    }
-    plan_->ShowLanguage(language);
+    flights_->ShowLanguage(language);
     installNotice_->ShowLanguage(language);
     ShowInfoFacts(controls_, language);
     search_->LanguageChanged();
@@ -291,37 +273,6 @@ void MainWindow::SetLanguage(Language language) {
     legend_->LanguageChanged();
     choices_->Report(*menus_.mnu_language->menuAction(),
                      KeepLanguage(language, environment_.ConfigFile));
-}
-
-// The flight record opens once the database can name its ends' airfields;
-// the map's trail starts from what it holds.
-void MainWindow::StartRecord() {
-    recorder_ =
-        std::make_unique<FlightRecorder>(environment_.RecordFolder, record::ReadAirfields(state_));
-    recorder_->DrawTrail(moving_);
-    flightsMenu_ = std::make_unique<FlightsMenu>(*menuBar(), menus_.mnu_hilfe, *this,
-                                                 recorder_->Record(), environment_.Logbook);
-}
-
-// Each reading flies the plan and goes onto the flight record.
-void MainWindow::AircraftRead(const simlink::AircraftReading& reading, simlink::LinkStatus status) {
-    std::optional<GeoPoint> position;
-    if (reading.Position) {
-        position = GeoPoint{reading.Position->Latitude, reading.Position->Longitude};
-    }
-    plan_->AircraftRead(position, reading.GroundSpeedMetresPerSecond);
-    if (recorder_) {
-        Record(reading, status);
-    }
-}
-
-void MainWindow::Record(const simlink::AircraftReading& reading, simlink::LinkStatus status) {
-    if (recorder_->Tick(reading, status, QDateTime::currentMSecsSinceEpoch())) {
-        flightsMenu_->FlightLogged();
-    }
-    if (const auto notice = recorder_->TakeNotice(state_.Language)) {
-        statusLine_->ShowNotSaved(*notice, "");
-    }
 }
 
 void MainWindow::ShowState(bool markersChanged) {

@@ -33,8 +33,7 @@ namespace quorvel::viewer::app {
 
 class AircraftLink;
 class ChoiceKeeper;
-class FlightRecorder;
-class FlightsMenu;
+class FlightRooms;
 class InstallNotice;
 class LayerCommands;
 class Legend;
@@ -65,7 +64,7 @@ class MainWindow final : public QMainWindow {
     std::int16_t LegendShown() const;
     MapCanvas* Canvas() const { return canvas_; }
     const MovingMapState& Moving() const { return moving_; }
-    PlanMenu& Plan() { return *plan_; }
+    PlanMenu& Plan();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,16 +76,10 @@ class MainWindow final : public QMainWindow {
     void BuildRooms(QWidget* client);
     // The commands, the layers' buttons and items, and the map's keys.
     void ConnectRooms();
-    void BuildPlan();
-    // The separator's box, unless config.ini says it is not to be shown.
-    void ShowSeparatorBox(bool hidden);
+    void BuildFlights();
     // The view remembered in config.ini: restored at start, kept at the end.
     void RestoreView(const LayerSwitches& keptLayers);
     void KeepView();
-    void StartRecord();
-    void AircraftRead(const simlink::AircraftReading& reading, simlink::LinkStatus status);
-    // Each reading of the link onto the flight record.
-    void Record(const simlink::AircraftReading& reading, simlink::LinkStatus status);
     void SetLanguage(Language language);
     void ShowWindowLanguage(Language language);
     // The info panel tells why the obstacles stay away while the key is missing.
@@ -114,9 +107,7 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<AircraftLink> aircraft_;
     std::unique_ptr<Legend> legend_;
     std::unique_ptr<InstallNotice> installNotice_;
-    std::unique_ptr<FlightRecorder> recorder_;  // from Load on
-    std::unique_ptr<FlightsMenu> flightsMenu_;  // from Load on
-    std::unique_ptr<PlanMenu> plan_;
+    std::unique_ptr<FlightRooms> flights_;
     std::optional<WindowPlace> rememberedPlace_;  // shown there instead of centred
     std::optional<GeoPoint> rememberedCentre_;    // put in the view's centre once shown
     PlacePanel* place_ = nullptr;                 // on Picture1

@@ -3,7 +3,11 @@
 #include <QCheckBox>
 #include <QMessageBox>
 
+#include "qtshared/qt_text.h"
+#include "viewer/app/choice_keeper.h"
 #include "viewer/app/viewer_environment.h"
+#include "viewer/core/config/setting_writes.h"
+#include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::app {
 
@@ -19,6 +23,17 @@ bool ShowStartUpBox(QWidget* parent, const QString& text, const QString& dontSho
     box.setCheckBox(dontShow);
     box.exec();
     return dontShow->isChecked();
+}
+
+void ShowSeparatorBox(QWidget& window, const ViewerEnvironment& environment,
+                      const ViewerState& state, ChoiceKeeper& choices, bool hidden) {
+    if (hidden) {
+        return;
+    }
+    const QString dontShowAgain = DontShowAgainText(state.Language);
+    if (environment.StartUpBox(&window, ToQString(state.DecimalSeparator), dontShowAgain)) {
+        choices.Report(dontShowAgain, KeepStartUpBoxHidden(environment.ConfigFile));
+    }
 }
 
 }  // namespace quorvel::viewer::app

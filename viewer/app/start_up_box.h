@@ -9,7 +9,14 @@
 
 class QWidget;
 
+namespace quorvel::viewer {
+struct ViewerState;
+}
+
 namespace quorvel::viewer::app {
+
+class ChoiceKeeper;
+struct ViewerEnvironment;
 
 // The check box's text: "Nicht mehr anzeigen" or "Don't show again".
 QString DontShowAgainText(Language language);
@@ -17,5 +24,11 @@ QString DontShowAgainText(Language language);
 // Shows text with an OK button and dontShowAgain as its check box's text;
 // returns when closed, whether the box was ticked.
 bool ShowStartUpBox(QWidget* parent, const QString& text, const QString& dontShowAgain);
+
+// Start-up shows the separator found and waits for OK, part of the
+// program's design, until the user asks not to see it again (hidden): then
+// config.ini keeps that, and choices tells a refusal.
+void ShowSeparatorBox(QWidget& window, const ViewerEnvironment& environment,
+                      const ViewerState& state, ChoiceKeeper& choices, bool hidden);
 
 }  // namespace quorvel::viewer::app

@@ -102,4 +102,11 @@ void WindowFrame::ShowScrollBars() {
     canvas_->ShowMap();
 }
 
+QRect WindowFrame::NormalFrame() const {
+    if (!window_.isMaximized()) {
+        return window_.frameGeometry();
+    }
+    return window_.normalGeometry().adjusted(0, 0, FrameSize().width(), FrameSize().height());
+}
+
 }  // namespace quorvel::viewer::app

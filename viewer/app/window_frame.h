@@ -38,6 +38,9 @@ class WindowFrame final {
     // The frame's own width and height around the client: nothing before
     // the window is first shown.
     QSize FrameSize() const;
+    // The outer frame of the window when it is not maximized, on the
+    // desktop: what the next start restores.
+    QRect NormalFrame() const;
     void SetOuterSize(QSize outer);
     // The smallest size is the frame's outer one, as the layout's.
     void KeepSmallestSize();

@@ -29,6 +29,10 @@ inline constexpr std::string_view kCentreLongitudeKey = "CentreLongitude";
 // in the language's section: it is read from there while the view's section
 // lacks it.
 inline constexpr std::string_view kFollowAircraftKey = "FollowAircraft";
+// The flight plan open at the last exit, its file's full path, reopened at
+// the next start (a file gone or refused by then opens no plan); empty for
+// none.
+inline constexpr std::string_view kPlanFileKey = "FlightPlanFile";
 
 // The key that hides the objects' positions in the database: it lives beside
 // the program, not in the code.

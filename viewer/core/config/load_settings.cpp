@@ -4,7 +4,6 @@
 #include "settings/settings.h"
 #include "viewer/core/config/config_keys.h"
 #include "viewer/core/layers/layer_table.h"
-#include "viewer/core/plan/plan_config_keys.h"
 
 namespace quorvel::viewer {
 
@@ -20,7 +19,7 @@ ViewerSettings LoadSettings(std::string_view configFile) {
         const bool on = base::TrimBlanks(read(row.Kept.Section, row.Kept.Key)) == "1";
         stored.KeptLayers.*row.Switch = on ? 1 : 0;
     }
-    stored.PlanFile = read(kViewSection, plan::kPlanFileKey);
+    stored.PlanFile = read(kViewSection, kPlanFileKey);
     return stored;
 }
 

@@ -2,7 +2,6 @@
 
 #include "viewer/core/config/config_keys.h"
 #include "viewer/core/layers/layer_table.h"
-#include "viewer/core/plan/plan_config_keys.h"
 
 namespace quorvel::viewer {
 
@@ -23,7 +22,7 @@ settings::WriteResult KeepStartUpBoxHidden(std::string_view configFile) {
 }
 
 settings::WriteResult KeepPlanFile(std::string_view planFile, std::string_view configFile) {
-    return settings::WriteSetting(kViewSection, plan::kPlanFileKey, planFile, configFile);
+    return settings::WriteSetting(kViewSection, kPlanFileKey, planFile, configFile);
 }
 
 }  // namespace quorvel::viewer

@@ -1,0 +1,59 @@
+#include "viewer/app/flight_rooms.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "viewer/app/flight_recorder.h"
+#include "viewer/app/flights_menu.h"
+#include "viewer/app/status_line.h"
+#include "viewer/core/record/airfields.h"
+#include "viewer/core/viewer_state.h"
+
+namespace quorvel::viewer::app {
+
+FlightRooms::FlightRooms(QMainWindow& window, QMenu& help, ViewerState& state,
+                         StatusLine& statusLine, PlanShell plan)
+    : window_(window),
+      help_(help),
+      state_(state),
+      statusLine_(statusLine),
+      plan_(*window.menuBar(), help.menuAction(), state, std::move(plan)) {}
+
+FlightRooms::~FlightRooms() = default;
+
+void FlightRooms::StartRecord(const ViewerEnvironment& environment, MovingMapState& moving) {
+    recorder_ =
+        std::make_unique<FlightRecorder>(environment.RecordFolder, record::ReadAirfields(state_));
+    recorder_->DrawTrail(moving);
+    flightsMenu_ = std::make_unique<FlightsMenu>(*window_.menuBar(), &help_, window_,
+                                                 recorder_->Record(), environment.Logbook);
+}
+
+void FlightRooms::AircraftRead(const simlink::AircraftReading& reading,
+                               simlink::LinkStatus status) {
+    std::optional<GeoPoint> position;
+    if (reading.Position) {
+        position = GeoPoint{reading.Position->Latitude, reading.Position->Longitude};
+    }
+    plan_.AircraftRead(position, reading.GroundSpeedMetresPerSecond);
+    if (!recorder_) {
+        return;
+    }
+    if (recorder_->Tick(reading, status, QDateTime::currentMSecsSinceEpoch())) {
+        flightsMenu_->FlightLogged();
+    }
+    if (const auto notice = recorder_->TakeNotice(state_.Language)) {
+        statusLine_.ShowNotSaved(*notice, "");
+    }
+}
+
+void FlightRooms::ShowLanguage(Language language) {
+    plan_.ShowLanguage(language);
+    if (flightsMenu_) {
+        flightsMenu_->ShowLanguage(language);
+    }
+}
+
+}  // namespace quorvel::viewer::app
