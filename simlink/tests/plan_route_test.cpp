@@ -78,8 +78,8 @@ TEST(AircraftOnRoute, FliesAPlanOnceAndStandsStillAtItsLastWaypoint) {
         EXPECT_EQ(landed.altitudeMetres, 0) << seconds;
     }
     route.repeat = true;
-    EXPECT_NEAR(AircraftOnRoute(route, 1301.2 + kStandMetres / 100 + 900, 100).position.latitude, back.position.latitude,
-                1e-3);
+    EXPECT_NEAR(AircraftOnRoute(route, 1301.2 + kStandMetres / 100 + 900, 100).position.latitude,
+                back.position.latitude, 1e-3);
     const AircraftState alone = AircraftOnRoute(FlightRoute{{{50, 8}}, false, false}, 10, 100);
     EXPECT_EQ(alone.position.latitude, 50);
     EXPECT_EQ(alone.groundSpeedMetresPerSecond, 0);

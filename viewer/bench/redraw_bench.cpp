@@ -13,8 +13,8 @@
 #include "viewer/bench/bare_scan.h"
 #include "viewer/bench/bench_timing.h"
 #include "viewer/bench/synthetic_database.h"
-#include "viewer/core/labels/city_labels.h"
 #include "viewer/core/database/object_database.h"
+#include "viewer/core/labels/city_labels.h"
 #include "viewer/core/layers/redraw.h"
 #include "viewer/core/viewer_state.h"
 

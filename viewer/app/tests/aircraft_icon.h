@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "viewer/app/aircraft_symbol.h"
-#include "viewer/core/geometry/map_point.h"
 #include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/geometry/map_point.h"
 
 namespace quorvel::viewer::app::testing {
 

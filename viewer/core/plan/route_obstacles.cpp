@@ -8,9 +8,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "viewer/core/geometry/great_circle.h"
 #include "viewer/core/database/object_database.h"
 #include "viewer/core/database/place_rows.h"
+#include "viewer/core/geometry/great_circle.h"
 #include "viewer/core/plan/leg_offset.h"
 #include "viewer/core/plan/plan_legs.h"
 #include "viewer/core/viewer_state.h"

@@ -2,9 +2,9 @@
 
 #include "viewer/core/record/airfields.h"
 
-#include "viewer/core/geometry/great_circle.h"
 #include "viewer/core/database/object_database.h"
 #include "viewer/core/database/place_rows.h"
+#include "viewer/core/geometry/great_circle.h"
 #include "viewer/core/viewer_state.h"
 
 namespace quorvel::viewer::record {

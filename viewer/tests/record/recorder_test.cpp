@@ -177,7 +177,8 @@ TEST_F(RecorderTest, TheStandInsFirstLegIsOneFlightFromHamburgToFrankfurt) {
     Recorder recorder = OpenIt();
     std::vector<LoggedFlight> ended;
     for (double seconds = 0; seconds < 2400 && ended.empty(); seconds += 0.5) {
-        const simlink::sim::AircraftState at = simlink::sim::AircraftOnRoute(simlink::sim::RoundTrip(), seconds, 230);
+        const simlink::sim::AircraftState at =
+            simlink::sim::AircraftOnRoute(simlink::sim::RoundTrip(), seconds, 230);
         TrackEntry fix;
         fix.UtcMilliseconds = testing::kScriptStart + static_cast<std::int64_t>(seconds * 1000);
         fix.Position = {at.position.latitude, at.position.longitude};
