@@ -5,6 +5,8 @@
 
 #include <charconv>
 
+#include "base/xml_text.h"
+
 namespace quorvel::viewer::plan {
 namespace {
 
@@ -25,33 +27,6 @@ std::string_view TypeName(WaypointType type) {
     }
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                // XML allows no control characters but these three.
-                out += static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'
-                           ? ' '
-                           : c;
-        }
-    }
-}
-
 void AppendNumber(std::string& out, double value, int decimals) {
     char digits[64];
     const auto end =
@@ -66,7 +41,7 @@ void AppendElement(std::string& out, std::string_view indent, std::string_view n
     out += '<';
     out += name;
     out += '>';
-    AppendEscaped(out, text);
+    out += base::XmlText(text);
     out += "</";
     out += name;
     out += ">\n";
@@ -92,7 +67,7 @@ void AppendPoint(std::string& out, const Waypoint& waypoint) {
 
 std::string GpxRouteText(const FlightPlan& plan, std::string_view creator) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"";
-    AppendEscaped(out, creator);
+    out += base::XmlText(creator);
     out += "\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n  <rte>\n";
     if (!plan.Title.empty()) {
         AppendElement(out, "    ", "name", plan.Title);

@@ -2,6 +2,7 @@
 
 #include "viewer/core/record/track_export.h"
 
+#include "base/xml_text.h"
 #include "viewer/core/record/fixed_text.h"
 #include "viewer/core/record/utc_time.h"
 
@@ -26,7 +27,7 @@ void AddGpxRoute(std::string& gpx, const std::vector<RoutePoint>& route) {
     gpx += "  <rte>\n";
     for (const RoutePoint& point : route) {
         gpx += "    <rtept " + LatLon(point.Position) + ">";
-        gpx += "<name>" + XmlText(point.Name) + "</name></rtept>\n";
+        gpx += "<name>" + base::XmlText(point.Name) + "</name></rtept>\n";
     }
     gpx += "  </rte>\n";
 }
@@ -86,7 +87,7 @@ std::string GpxDocument(const std::vector<TrackEntry>& entries, const std::strin
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<gpx version=\"1.1\" creator=\"Quorvel\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
     AddGpxRoute(gpx, route);
-    gpx += "  <trk>\n    <name>" + XmlText(name) + "</name>\n";
+    gpx += "  <trk>\n    <name>" + base::XmlText(name) + "</name>\n";
     for (const auto& segment : TrackSegments(entries)) {
         AddGpxSegment(gpx, segment);
     }
@@ -101,45 +102,20 @@ std::string KmlDocument(const std::vector<TrackEntry>& entries, const std::strin
         "<kml xmlns=\"http://www.opengis.net/kml/2.2\" "
         "xmlns:gx=\"http://www.google.com/kml/ext/2.2\">\n"
         "  <Document>\n    <name>" +
-        XmlText(name) + "</name>\n";
-    kml += "    <Placemark>\n      <name>" + XmlText(name) + "</name>\n      <MultiGeometry>\n";
+        base::XmlText(name) + "</name>\n";
+    kml +=
+        "    <Placemark>\n      <name>" + base::XmlText(name) + "</name>\n      <MultiGeometry>\n";
     for (const auto& segment : segments) {
         AddKmlLine(kml, segment);
     }
     kml += "      </MultiGeometry>\n    </Placemark>\n";
-    kml +=
-        "    <Placemark>\n      <name>" + XmlText(name) + " (time)</name>\n      <gx:MultiTrack>\n";
+    kml += "    <Placemark>\n      <name>" + base::XmlText(name) +
+           " (time)</name>\n      <gx:MultiTrack>\n";
     for (const auto& segment : segments) {
         AddKmlTimedTrack(kml, segment);
     }
     kml += "      </gx:MultiTrack>\n    </Placemark>\n  </Document>\n</kml>\n";
     return kml;
-}
-
-std::string XmlText(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&apos;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
 }
 
 }  // namespace quorvel::viewer::record

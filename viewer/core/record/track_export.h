@@ -31,7 +31,4 @@ std::string GpxDocument(const std::vector<TrackEntry>& entries, const std::strin
 // The KML document (UTF-8).
 std::string KmlDocument(const std::vector<TrackEntry>& entries, const std::string& name);
 
-// Text with XML's five special characters written as entities.
-std::string XmlText(const std::string& text);
-
 }  // namespace quorvel::viewer::record
