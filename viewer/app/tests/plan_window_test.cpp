@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "qtshared/twips.h"
@@ -91,6 +92,13 @@ class PlanWindowTest : public WindowFixture {
         }
         item->trigger();
         return true;
+    }
+
+    // A drag with the left button on the canvas, from a point by pixels.
+    static void Drag(QWidget* canvas, QPoint from, QPoint by) {
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, from + by);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
     }
 
     std::vector<std::string> Route() {
@@ -336,6 +344,59 @@ TEST_F(PlanWindowTest, APlanIsMadeOnTheMapWithUndoAndRedo) {
     EXPECT_FALSE(RunMapItem(middle + QPoint(0, 30), "mnu_PlanInsert"));
     ASSERT_TRUE(RunMapItem(middle, "mnu_PlanInsert"));
     EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "WP2", "WP1"}));
+}
+
+// A waypoint pressed on is dragged, not the map: where it is let go it
+// becomes the airfield there, or a user point (a user point keeps its
+// name); each drag one change undone at once; a press that barely moves, a
+// drag off the route pans the map as before.
+TEST_F(PlanWindowTest, AWaypointIsDraggedToAPlaceInsteadOfPanningTheMap) {
+    folder.Exec("INSERT INTO Airfields VALUES ('Mainz-Finthen', 'EDFZ', 11, '49,9686', '8,1475');");
+    Start();
+    Click("cmd_SetAirport");
+    const std::string path = WritePlan("Rundflug.PLN", kRundflug);
+    const GeoPoint finthen{49.9686, 8.1475};
+    const QPoint aside(40, 30);
+    struct Case {
+        const char* what;
+        GeoPoint from;
+        std::optional<GeoPoint> ontoPlace;  // else aside of where it was
+        std::size_t index;
+        const char* id;
+        plan::WaypointType type;
+    };
+    const Case cases[] = {
+        {"user point", kWp1, std::nullopt, 2, "WP1", plan::WaypointType::User},
+        {"VOR off its place", kCha, std::nullopt, 1, "WP2", plan::WaypointType::User},
+        {"onto an airfield", kWp1, finthen, 2, "EDFZ", plan::WaypointType::Airport},
+    };
+    QWidget* canvas = window->Canvas();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Plan().Open(QString::fromStdString(path)));
+        const QPoint from = OnCanvas(c.from);
+        const QPoint to = c.ontoPlace ? OnCanvas(*c.ontoPlace) : from + aside;
+        const QPoint canvasAt = canvas->pos();
+        Drag(canvas, from, to - from);
+        EXPECT_EQ(canvas->pos(), canvasAt);
+        const plan::Waypoint& moved = Plan().Room().Plan()->Waypoints.at(c.index);
+        EXPECT_EQ(moved.Id, c.id);
+        EXPECT_EQ(moved.Type, c.type);
+        EXPECT_LE((OnCanvas(moved.Position) - to).manhattanLength(), 2);
+        EXPECT_EQ(Route().size(), 4U);
+        EXPECT_FALSE(PlanLine().contains("103.2 NM")) << PlanLine().toStdString();
+
+        Trigger("mnu_PlanUndo");
+        EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "CHA", "WP1", "EDDN"}));
+        EXPECT_FALSE(Child<QAction>("mnu_PlanUndo")->isEnabled());
+    }
+
+    Drag(canvas, OnCanvas(kWp1), QPoint(2, 1));
+    EXPECT_FALSE(Child<QAction>("mnu_PlanUndo")->isEnabled());
+    const QPoint canvasAt = canvas->pos();
+    Drag(canvas, OnCanvas(kWp1) + aside, QPoint(-30, -20));
+    EXPECT_NE(canvas->pos(), canvasAt);
+    EXPECT_FALSE(Child<QAction>("mnu_PlanUndo")->isEnabled());
 }
 
 // "Direct to" waits for the aircraft's position, then flies from there
