@@ -20,24 +20,23 @@ PlanDrag::PlanDrag(MapCanvas& canvas, ViewerState& state, PlanRoom& room,
 }
 
 bool PlanDrag::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &canvas_) {
+    // Moves pass on to the pointer's read-out; the pan never saw the press.
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (watched != &canvas_ || (!press && event->type() != QEvent::MouseButtonRelease)) {
         return false;
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            return mouse->button() == Qt::LeftButton && Pressed(mouse->position().toPoint());
-        case QEvent::MouseMove:
-            return dragged_.has_value();
-        case QEvent::MouseButtonRelease:
-            if (mouse->button() != Qt::LeftButton || !dragged_) {
-                return false;
-            }
-            Dropped(mouse->position().toPoint());
-            return true;
-        default:
-            return false;
+    if (mouse->button() != Qt::LeftButton) {
+        return false;
     }
+    if (press) {
+        return Pressed(mouse->position().toPoint());
+    }
+    if (!dragged_) {
+        return false;
+    }
+    Dropped(mouse->position().toPoint());
+    return true;
 }
 
 bool PlanDrag::Pressed(QPoint at) {
