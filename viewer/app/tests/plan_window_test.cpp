@@ -115,10 +115,13 @@ class PlanWindowTest : public WindowFixture {
     // square around the middle between a and b on the canvas.
     int PixelsBetween(GeoPoint a, GeoPoint b, const QColor& colour) {
         const QPoint middle = (OnCanvas(a) + OnCanvas(b)) / 2;
-        const QImage image = Painted(*window->Canvas());
+        return PixelsOf(Painted(*window->Canvas()), QRect(middle - QPoint(6, 6), QSize(13, 13)),
+                        colour);
+    }
+    static int PixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
         int count = 0;
-        for (int y = middle.y() - 6; y <= middle.y() + 6; ++y) {
-            for (int x = middle.x() - 6; x <= middle.x() + 6; ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
                 count += std::abs(pixel.red() - colour.red()) < 30 &&
                          std::abs(pixel.green() - colour.green()) < 30 &&
@@ -344,6 +347,25 @@ TEST_F(PlanWindowTest, APlanIsMadeOnTheMapWithUndoAndRedo) {
     EXPECT_FALSE(RunMapItem(middle + QPoint(0, 30), "mnu_PlanInsert"));
     ASSERT_TRUE(RunMapItem(middle, "mnu_PlanInsert"));
     EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "WP2", "WP1"}));
+}
+
+// A repaint of a small piece of the map in the middle of a long leg, far
+// from both its ends, still draws the leg's line there.
+TEST_F(PlanWindowTest, APieceOfTheMapFarFromALegsEndsShowsTheLegPassingThrough) {
+    Start();
+    const GeoPoint north{54.5, 6.5};
+    const GeoPoint south{47.8, 13.5};
+    const std::string text = std::string("[flightplan]\r\ntitle=Across\r\n") +
+                             "waypoint.0=N, U, N54* 30.00', E006* 30.00', +000000.00, \r\n" +
+                             "waypoint.1=S, U, N47* 48.00', E013* 30.00', +000000.00, \r\n";
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(WritePlan("Across.PLN", text))));
+    const QPoint middle = (OnCanvas(north) + OnCanvas(south)) / 2;
+    ASSERT_GT((OnCanvas(north) - middle).manhattanLength(), 400);
+    const QImage piece = window->Canvas()
+                             ->grab(QRect(middle - QPoint(10, 10), QSize(21, 21)))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(PixelsOf(piece, piece.rect(), kRoute), 10);
 }
 
 // A waypoint pressed on is dragged, not the map: where it is let go it
