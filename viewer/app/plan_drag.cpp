@@ -59,12 +59,15 @@ void PlanDrag::Dropped(QPoint at) {
     }
     const plan::Waypoint place = PlaceAt(canvas_, state_, at);
     room_.Change([index, &place](plan::PlanEditor& editor) {
+        // Its altitude and airway stay: the route is the same, only moved.
         plan::Waypoint moved = editor.Plan().Waypoints[index];
         if (!place.Id.empty() || moved.Type != plan::WaypointType::User) {
-            moved = Named(editor.Plan(), place);
-        } else {
-            moved.Position = place.Position;
+            const plan::Waypoint named = Named(editor.Plan(), place);
+            moved.Id = named.Id;
+            moved.Type = named.Type;
+            moved.Name = named.Name;
         }
+        moved.Position = place.Position;
         (void)editor.Move(index, std::move(moved));
     });
     changed_();

@@ -4,7 +4,7 @@
 // it is let go it becomes the place there (an airfield, a city or an
 // obstacle under the pointer; else a user point keeps its name at the new
 // place, and an airfield or navaid moved off its place becomes a new user
-// point). One undoable change per drag, made
+// point); its altitude and airway stay. One undoable change per drag, made
 // when the button is let go; a press that barely moves changes nothing.
 
 #include <QObject>

@@ -404,6 +404,7 @@ TEST_F(PlanWindowTest, AWaypointIsDraggedToAPlaceInsteadOfPanningTheMap) {
         const plan::Waypoint& moved = Plan().Room().Plan()->Waypoints.at(c.index);
         EXPECT_EQ(moved.Id, c.id);
         EXPECT_EQ(moved.Type, c.type);
+        EXPECT_EQ(moved.AltitudeFeet, 4500);
         EXPECT_LE((OnCanvas(moved.Position) - to).manhattanLength(), 2);
         EXPECT_EQ(Route().size(), 4U);
         EXPECT_FALSE(PlanLine().contains("103.2 NM")) << PlanLine().toStdString();
