@@ -37,11 +37,6 @@ class PlanMapMenu final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The route's waypoint drawn at point, if any.
-    std::optional<std::size_t> WaypointAt(QPoint point) const;
-    // The leg whose line passes by point, if any (first first).
-    std::optional<std::size_t> LegAt(QPoint point) const;
-    plan::Waypoint PlaceAt(QPoint point);
     void AddWaypointItems(QMenu& menu, std::size_t index);
     void AddLegItem(QMenu& menu, std::size_t leg, const plan::Waypoint& place);
 

@@ -8,6 +8,7 @@
 #include "qtshared/qt_text.h"
 #include "viewer/app/choice_keeper.h"
 #include "viewer/app/map_canvas.h"
+#include "viewer/app/plan_drag.h"
 #include "viewer/app/plan_file.h"
 #include "viewer/app/plan_map_menu.h"
 #include "viewer/app/plan_properties.h"
@@ -65,6 +66,7 @@ PlanMenu::PlanMenu(QMenuBar& bar, QAction* before, ViewerState& state, PlanShell
         shell_.RouteWanted();
         PlanChanged();
     });
+    drag_ = std::make_unique<PlanDrag>(shell_.Canvas, state_, room_, [this] { PlanChanged(); });
     shell_.Canvas.ShowPlan(&room_);
     ShowLanguage(state_.Language);
     PlanChanged();

@@ -29,6 +29,7 @@ namespace quorvel::viewer::app {
 
 class ChoiceKeeper;
 class MapCanvas;
+class PlanDrag;
 class PlanMapMenu;
 class PlanProperties;
 class RouteObstacleList;
@@ -108,6 +109,7 @@ class PlanMenu final {
     QAction* mnu_PlanUndo_;
     QAction* mnu_PlanRedo_;
     std::unique_ptr<PlanMapMenu> mapMenu_;
+    std::unique_ptr<PlanDrag> drag_;
     RouteObstacleList* obstacles_ = nullptr;  // made when first asked for
     PlanProperties* properties_ = nullptr;    // made when first asked for
 };

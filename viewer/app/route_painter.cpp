@@ -60,6 +60,16 @@ std::optional<Route> RouteOf(const MapScene& scene) {
     return route;
 }
 
+// Whether what is drawn of the points (their symbols, the line between
+// them, the labels beside them) may reach into area: a long route mostly
+// lies outside what is painted, and the painter's clip only saves the ink.
+bool Reaches(const QRect& area, QPointF a, QPointF b) {
+    return QRectF(a, b)
+        .normalized()
+        .adjusted(-kLabelReachX, -kLabelReachY, kLabelReachX, kLabelReachY)
+        .intersects(area);
+}
+
 QRect Bounds(const std::optional<Route>& route) {
     QRect box;
     if (route) {
@@ -149,6 +159,9 @@ class RoutePainter final : public MapPainter {
         for (const plan::Leg& leg : plan::PlanLegs(route.plan)) {
             const QPointF from = route.points[leg.From];
             const QPointF to = route.points[leg.From + 1];
+            if (!Reaches(context.Area, from, to)) {
+                continue;
+            }
             const bool flown = active == leg.From;
             DrawLine(painter, from, to, flown ? kActiveColour : kRouteColour,
                      flown ? kActiveWidth : kRouteWidth, context.Paper);
@@ -190,6 +203,9 @@ class RoutePainter final : public MapPainter {
         QPainter& painter = context.Painter;
         const QFontMetrics metrics = painter.fontMetrics();
         for (std::size_t i = 0; i < route.points.size(); ++i) {
+            if (!Reaches(context.Area, route.points[i], route.points[i])) {
+                continue;
+            }
             const plan::Waypoint& waypoint = route.plan.Waypoints[i];
             painter.setPen(QPen(kRouteColour, 2));
             painter.setBrush(context.Paper);

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "qtshared/twips.h"
@@ -93,6 +94,13 @@ class PlanWindowTest : public WindowFixture {
         return true;
     }
 
+    // A drag with the left button on the canvas, from a point by pixels.
+    static void Drag(QWidget* canvas, QPoint from, QPoint by) {
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, from + by);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+    }
+
     std::vector<std::string> Route() {
         std::vector<std::string> ids;
         if (const plan::FlightPlan* plan = Plan().Room().Plan()) {
@@ -107,10 +115,13 @@ class PlanWindowTest : public WindowFixture {
     // square around the middle between a and b on the canvas.
     int PixelsBetween(GeoPoint a, GeoPoint b, const QColor& colour) {
         const QPoint middle = (OnCanvas(a) + OnCanvas(b)) / 2;
-        const QImage image = Painted(*window->Canvas());
+        return PixelsOf(Painted(*window->Canvas()), QRect(middle - QPoint(6, 6), QSize(13, 13)),
+                        colour);
+    }
+    static int PixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
         int count = 0;
-        for (int y = middle.y() - 6; y <= middle.y() + 6; ++y) {
-            for (int x = middle.x() - 6; x <= middle.x() + 6; ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
                 count += std::abs(pixel.red() - colour.red()) < 30 &&
                          std::abs(pixel.green() - colour.green()) < 30 &&
@@ -336,6 +347,79 @@ TEST_F(PlanWindowTest, APlanIsMadeOnTheMapWithUndoAndRedo) {
     EXPECT_FALSE(RunMapItem(middle + QPoint(0, 30), "mnu_PlanInsert"));
     ASSERT_TRUE(RunMapItem(middle, "mnu_PlanInsert"));
     EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "WP2", "WP1"}));
+}
+
+// A repaint of a small piece of the map in the middle of a long leg, far
+// from both its ends, still draws the leg's line there.
+TEST_F(PlanWindowTest, APieceOfTheMapFarFromALegsEndsShowsTheLegPassingThrough) {
+    Start();
+    const GeoPoint north{54.5, 6.5};
+    const GeoPoint south{47.8, 13.5};
+    const std::string text = std::string("[flightplan]\r\ntitle=Across\r\n") +
+                             "waypoint.0=N, U, N54* 30.00', E006* 30.00', +000000.00, \r\n" +
+                             "waypoint.1=S, U, N47* 48.00', E013* 30.00', +000000.00, \r\n";
+    ASSERT_TRUE(Plan().Open(QString::fromStdString(WritePlan("Across.PLN", text))));
+    const QPoint middle = (OnCanvas(north) + OnCanvas(south)) / 2;
+    ASSERT_GT((OnCanvas(north) - middle).manhattanLength(), 400);
+    const QImage piece = window->Canvas()
+                             ->grab(QRect(middle - QPoint(10, 10), QSize(21, 21)))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(PixelsOf(piece, piece.rect(), kRoute), 10);
+}
+
+// A waypoint pressed on is dragged, not the map: where it is let go it
+// becomes the airfield there, or a user point (a user point keeps its
+// name); each drag one change undone at once; a press that barely moves, a
+// drag off the route pans the map as before.
+TEST_F(PlanWindowTest, AWaypointIsDraggedToAPlaceInsteadOfPanningTheMap) {
+    folder.Exec("INSERT INTO Airfields VALUES ('Mainz-Finthen', 'EDFZ', 11, '49,9686', '8,1475');");
+    Start();
+    Click("cmd_SetAirport");
+    const std::string path = WritePlan("Rundflug.PLN", kRundflug);
+    const GeoPoint finthen{49.9686, 8.1475};
+    const QPoint aside(40, 30);
+    struct Case {
+        const char* what;
+        GeoPoint from;
+        std::optional<GeoPoint> ontoPlace;  // else aside of where it was
+        std::size_t index;
+        const char* id;
+        plan::WaypointType type;
+    };
+    const Case cases[] = {
+        {"user point", kWp1, std::nullopt, 2, "WP1", plan::WaypointType::User},
+        {"VOR off its place", kCha, std::nullopt, 1, "WP2", plan::WaypointType::User},
+        {"onto an airfield", kWp1, finthen, 2, "EDFZ", plan::WaypointType::Airport},
+    };
+    QWidget* canvas = window->Canvas();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Plan().Open(QString::fromStdString(path)));
+        const QPoint from = OnCanvas(c.from);
+        const QPoint to = c.ontoPlace ? OnCanvas(*c.ontoPlace) : from + aside;
+        const QPoint canvasAt = canvas->pos();
+        Drag(canvas, from, to - from);
+        EXPECT_EQ(canvas->pos(), canvasAt);
+        const plan::Waypoint& moved = Plan().Room().Plan()->Waypoints.at(c.index);
+        EXPECT_EQ(moved.Id, c.id);
+        EXPECT_EQ(moved.Type, c.type);
+        EXPECT_EQ(moved.AltitudeFeet, 4500);
+        EXPECT_LE((OnCanvas(moved.Position) - to).manhattanLength(), 2);
+        EXPECT_EQ(Route().size(), 4U);
+        EXPECT_FALSE(PlanLine().contains("103.2 NM")) << PlanLine().toStdString();
+
+        Trigger("mnu_PlanUndo");
+        EXPECT_EQ(Route(), (std::vector<std::string>{"EDDF", "CHA", "WP1", "EDDN"}));
+        EXPECT_FALSE(Child<QAction>("mnu_PlanUndo")->isEnabled());
+    }
+
+    Drag(canvas, OnCanvas(kWp1), QPoint(2, 1));
+    EXPECT_FALSE(Child<QAction>("mnu_PlanUndo")->isEnabled());
+    const QPoint canvasAt = canvas->pos();
+    Drag(canvas, OnCanvas(kWp1) + aside, QPoint(-30, -20));
+    EXPECT_NE(canvas->pos(), canvasAt);
+    EXPECT_FALSE(Child<QAction>("mnu_PlanUndo")->isEnabled());
 }
 
 // "Direct to" waits for the aircraft's position, then flies from there

@@ -40,6 +40,11 @@
 #   viewer-startup-box-en.png, -de.png
 #                        the start-up's box with its "Don't show again", which
 #                        once ticked keeps the next start from showing it
+#   viewer-plan-en.png, -de.png
+#                        the plan of the last run opened again at the start:
+#                        its route over the map, its line in the status line
+#   viewer-plan-dragged-en.png
+#                        a waypoint of it dragged south with the mouse
 #   viewer-ask-*-en.png, viewer-ask-*-de.png (English and German)
 #                        asking the map: labels (the Ruhr at zoom step 2 with
 #                        obstacles and airfields), tooltip (an airport's,
@@ -554,6 +559,57 @@ ask_the_map English en 234 194
 differ viewer-ask-tooltip-en.png viewer-ask-place-en.png "no place panel"
 differ viewer-ask-place-en.png viewer-ask-found-en.png "search: nothing chosen"
 ask_the_map Deutsch de 294 254
+
+# The plan the last run had open, opened again at the start (config.ini
+# names it; relative to the program's folder, which works under Wine too):
+# the route's violet on the map. A waypoint pressed on is dragged, not the
+# map: the map stays, the route changes.
+cat >"$work/Rundflug.PLN" <<'PLN'
+[flightplan]
+title=Rundflug
+description=EDDF, EDDN
+type=VFR
+routetype=0
+cruising_altitude=4500
+departure_id=EDDF, N50* 01.98', E008* 34.26', +000364.00
+destination_id=EDDN, N49* 29.90', E011* 04.70', +001046.00
+departure_name=Frankfurt
+destination_name=Nuernberg
+waypoint.0=EDDF, A, N50* 01.98', E008* 34.26', +000364.00, 
+waypoint.1=CHA, V, N49* 55.30', E009* 02.40', +004500.00, 
+waypoint.2=WP1, U, N49* 40.00', E009* 50.00', +004500.00, 
+waypoint.3=EDDN, A, N49* 29.90', E011* 04.70', +001046.00, 
+PLN
+route_pixels() {  # route_pixels SHOT: the route's violet turned green, counted
+    convert "$artifacts/$shot_prefix$1" -fuzz 10% -fill "#00ff00" -opaque "rgb(120,40,210)" \
+        -fuzz 0 -fill black +opaque "#00ff00" -format '%[fx:int(mean.g*w*h)]' info:
+}
+for language in English Deutsch; do
+    suffix=en; [ $language = Deutsch ] && suffix=de
+    config $language
+    # The route's layer as the last run left it: on.
+    sed -i 's/^ScaleBar=.*/&\nRoute=1/' "$work/config.ini"
+    printf 'FlightPlanFile=Rundflug.PLN\n' >>"$work/config.ini"
+    start_viewer
+    shot viewer-plan-$suffix.png
+    route=$(route_pixels viewer-plan-$suffix.png)
+    echo "plan: $route pixels of the route"
+    [ "$route" -gt 100 ] || { echo "plan: the reopened plan's route not drawn"; exit 1; }
+    if [ $language = English ]; then
+        map_at 49.666667 9.833333  # WP1
+        drag "$MX" "$MY" 0 60
+        shot viewer-plan-dragged-en.png
+        differ viewer-plan-en.png viewer-plan-dragged-en.png "plan: the drag changed nothing"
+        # A corner of the map far from the route, the same before and after.
+        map_at 53.5 6.5
+        for name in viewer-plan-en viewer-plan-dragged-en; do
+            convert "$artifacts/$shot_prefix$name.png" -crop "80x80+$MX+$MY" +repage "$work/$name-corner.png"
+        done
+        moved=$(compare -metric AE "$work/viewer-plan-en-corner.png" "$work/viewer-plan-dragged-en-corner.png" null: 2>&1 || true)
+        [ "$moved" = 0 ] || { echo "plan: the drag on a waypoint moved the map ($moved pixels)"; exit 1; }
+    fi
+    stop_viewer
+done
 
 # The first start on this screen (1600 x 1200): the whole map of step 1 and
 # the bars and rows around it, no scroll bar.
