@@ -1,7 +1,8 @@
 // The flight record in the window: every reading kept in the record's folder
 // (never the user's documents), a mark once per outage, the trail drawn
 // from the record after a restart, and the clear-trail item clearing the map
-// only. The recorder itself is fed readings with a clock of the test's own.
+// only; a flight that goes on across a restart of the window is one flight.
+// The recorder itself is fed readings with a clock of the test's own.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "viewer/app/flight_recorder.h"
 #include "viewer/app/tests/window_fixture.h"
 #include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/record/logbook.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
@@ -86,6 +88,52 @@ TEST_F(RecordWindowTest, TheRecordKeepsTheReadingsAndTheTrailOutlivesTheWindow) 
     Trigger("mnu_ClearTrail");
     EXPECT_TRUE(window->Moving().Track.Line().empty());
     EXPECT_GE(NewestTrack(records).size(), closed.size());
+}
+
+// The milliseconds of the newest track's fixes in the air.
+std::int64_t AirborneMilliseconds(const std::vector<TrackEntry>& entries) {
+    std::int64_t airborne = 0;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i].IsFix() && entries[i].OnGround == false) {
+            airborne += entries[i].UtcMilliseconds - entries[i - 1].UtcMilliseconds;
+        }
+    }
+    return airborne;
+}
+
+// The stand-in takes off from Hamburg (sped up, its roll lasts 1.5 s); the
+// window is destroyed in the air, as a crash leaves it, and started again;
+// then the simulator dies. One track, one flight: from Hamburg, with its
+// takeoff before the crash, ended without landing after the restart.
+TEST_F(RecordWindowTest, AFlightGoesOnAcrossACrashOfTheWindow) {
+    const std::string records = folder.RecordFolder();
+    simlink::testing::StandIn simulator(session, {"--speed", "1000"});
+    Start(session);
+    // Its takeoff counts once it has been in the air for 10 s.
+    QTRY_VERIFY_WITH_TIMEOUT(AirborneMilliseconds(NewestTrack(records)) > 11'000, 20'000);
+    ASSERT_EQ(NewestTrack(records).front().OnGround, true) << "no takeoff roll was read";
+    window.reset();
+    const std::int64_t crashed = NewestTrack(records).back().UtcMilliseconds;
+    QTest::qWait(1000);
+    Start(session);
+    QTRY_VERIFY_WITH_TIMEOUT(NewestTrack(records).back().UtcMilliseconds > crashed + 1000, 5000);
+    simulator.Kill();
+    QTRY_COMPARE_WITH_TIMEOUT(NewestTrack(records).back().Kind, EntryKind::SimulatorClosed, 5000);
+    window.reset();
+
+    EXPECT_EQ(record::TrackIds(records).size(), 1u);
+    auto logbook = record::Logbook::Open(records + "/logbook.txt");
+    ASSERT_TRUE(logbook);
+    ASSERT_EQ(logbook.value().Count(), 1u);
+    const std::optional<record::LoggedFlight> flight = logbook.value().Flight(0);
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->Ending, record::FlightEnding::WithoutLanding);
+    EXPECT_NEAR(flight->From.Position.Latitude, 53.6304, 0.05);
+    EXPECT_NEAR(flight->From.Position.Longitude, 9.9882, 0.05);
+    EXPECT_LT(flight->TakeoffUtcMilliseconds, crashed);
+    EXPECT_GT(flight->EndUtcMilliseconds, crashed + 1000);
+    // Southwest towards Frankfurt: the end lies on the leg, not at its start.
+    EXPECT_LT(flight->To.Position.Latitude, flight->From.Position.Latitude);
 }
 
 // No documents folder, or a logbook.txt that is no logbook: no record this
