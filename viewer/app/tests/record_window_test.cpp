@@ -136,6 +136,49 @@ TEST_F(RecordWindowTest, AFlightGoesOnAcrossACrashOfTheWindow) {
     EXPECT_LT(flight->To.Position.Latitude, flight->From.Position.Latitude);
 }
 
+// The black box of a whole flight: the stand-in flies Hamburg to Frankfurt
+// in 20 s after standing for 3; the window is destroyed in the air and
+// started again. The logbook holds one flight between the two fields, its
+// takeoff before the crash, its landing after.
+TEST_F(RecordWindowTest, AFlightFromHamburgToFrankfurtOutlivesACrashOfTheWindow) {
+    const std::string records = folder.RecordFolder();
+    const std::string plan = folder.Path() + "/EDDH-EDDF.pln";
+    std::ofstream(plan, std::ios::binary)
+        << "[flightplan]\r\ntitle=EDDH to EDDF\r\n"
+           "waypoint.0=EDDH, A, N53* 37.82', E009* 59.29', +000053.00, \r\n"
+           "waypoint.1=EDDF, A, N50* 02.00', E008* 34.24', +000364.00, \r\n";
+    simlink::testing::StandIn simulator(session,
+                                        {"--plan", plan, "--speed", "20000", "--stand-first", "3"});
+    Start(session);
+    QTRY_VERIFY_WITH_TIMEOUT(AirborneMilliseconds(NewestTrack(records)) > 11'000, 25'000);
+    ASSERT_EQ(NewestTrack(records).front().OnGround, true) << "no stand before takeoff was read";
+    window.reset();
+    const std::int64_t crashed = NewestTrack(records).back().UtcMilliseconds;
+    QTest::qWait(1000);
+    Start(session);
+    const auto logged = [&] {
+        auto logbook = record::Logbook::Open(records + "/logbook.txt");
+        return logbook && logbook.value().Count() > 0 ? logbook.value().Flight(0) : std::nullopt;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logged().has_value(), 30'000);
+    window.reset();
+
+    auto logbook = record::Logbook::Open(records + "/logbook.txt");
+    ASSERT_TRUE(logbook);
+    EXPECT_EQ(logbook.value().Count(), 1u);
+    const std::optional<record::LoggedFlight> flight = logbook.value().Flight(0);
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->Ending, record::FlightEnding::Landed);
+    // The takeoff is the first fix read in the air: at 10 km a tick, up to
+    // two ticks (a late one on a busy machine) down the leg, south-southwest.
+    EXPECT_NEAR(flight->From.Position.Latitude, 53.6304 - 0.1, 0.1);
+    EXPECT_NEAR(flight->From.Position.Longitude, 9.9882 - 0.05, 0.05);
+    EXPECT_NEAR(flight->To.Position.Latitude, 50.0333, 0.05);
+    EXPECT_NEAR(flight->To.Position.Longitude, 8.5706, 0.05);
+    EXPECT_LT(flight->TakeoffUtcMilliseconds, crashed);
+    EXPECT_GT(flight->EndUtcMilliseconds, crashed + 1000);
+}
+
 // No documents folder, or a logbook.txt that is no logbook: no record this
 // run, said once in the status line, and the file left as it was.
 TEST_F(RecordWindowTest, WithoutARecordTheWindowSaysSoOnceAndTouchesNothing) {
