@@ -101,17 +101,17 @@ std::int64_t AirborneMilliseconds(const std::vector<TrackEntry>& entries) {
     return airborne;
 }
 
-// The stand-in takes off from Hamburg (sped up, its roll lasts 1.5 s); the
+// The stand-in takes off from Hamburg after standing there for 2 s; the
 // window is destroyed in the air, as a crash leaves it, and started again;
 // then the simulator dies. One track, one flight: from Hamburg, with its
 // takeoff before the crash, ended without landing after the restart.
 TEST_F(RecordWindowTest, AFlightGoesOnAcrossACrashOfTheWindow) {
     const std::string records = folder.RecordFolder();
-    simlink::testing::StandIn simulator(session, {"--speed", "1000"});
+    simlink::testing::StandIn simulator(session, {"--speed", "1000", "--stand-first", "2"});
     Start(session);
     // Its takeoff counts once it has been in the air for 10 s.
     QTRY_VERIFY_WITH_TIMEOUT(AirborneMilliseconds(NewestTrack(records)) > 11'000, 20'000);
-    ASSERT_EQ(NewestTrack(records).front().OnGround, true) << "no takeoff roll was read";
+    ASSERT_EQ(NewestTrack(records).front().OnGround, true) << "no stand before takeoff was read";
     window.reset();
     const std::int64_t crashed = NewestTrack(records).back().UtcMilliseconds;
     QTest::qWait(1000);
