@@ -33,8 +33,14 @@ AircraftState Aircraft(const SimState& state) {
         return AircraftState{GeoPosition{*o.fixedLatitude, *o.fixedLongitude}, o.fixedHeading,
                              o.fixedAltitude, 0.0, false};
     }
-    const std::chrono::duration<double> flown = std::chrono::steady_clock::now() - state.started;
-    return AircraftOnRoute(state.route, flown.count(), o.speedMetresPerSecond);
+    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - state.started;
+    if (since.count() < o.standFirstSeconds) {
+        AircraftState standing = AircraftOnRoute(state.route, 0, o.speedMetresPerSecond);
+        standing.groundSpeedMetresPerSecond = 0;
+        return standing;
+    }
+    return AircraftOnRoute(state.route, since.count() - o.standFirstSeconds,
+                           o.speedMetresPerSecond);
 }
 
 void RefreshTable(SimState& state) {

@@ -86,6 +86,9 @@ bool TakeValue(const std::string& name, const std::string& value, SimOptions& op
     if (name == "--speed") {
         return ToDouble(value, options.speedMetresPerSecond);
     }
+    if (name == "--stand-first") {
+        return ToDouble(value, options.standFirstSeconds);
+    }
     if (name == "--session") {
         options.sessionDir = value;
         return true;
@@ -143,6 +146,7 @@ std::string SimUsage() {
            "  --heading DEG            the held aircraft's true heading (default 0)\n"
            "  --altitude M             the held aircraft's altitude (default 0)\n"
            "  --speed M/S              ground speed along the route (default 230)\n"
+           "  --stand-first SECONDS    stand at the route's start this long first\n"
            "  --plan FILE              fly the waypoints of this flight plan (.PLN) once,\n"
            "                           in order, and stand still at the last\n"
            "  --session DIR            (POSIX) where the window and atoms live\n"

@@ -25,6 +25,9 @@ struct SimOptions {
     double fixedHeading = 0;
     double fixedAltitude = 0;
     double speedMetresPerSecond = 230;
+    // Standing at the route's start this long before the first takeoff
+    // roll, so that a sped-up stand-in is read on the ground before it flies.
+    double standFirstSeconds = 0;
     std::string sessionDir;
     std::string planFile;  // a flight plan to fly instead of the round trip
     bool help = false;     // --help or -h: the usage is shown and nothing runs

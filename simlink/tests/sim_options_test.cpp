@@ -38,6 +38,8 @@ TEST(SimOptions, EveryOptionReachesItsField) {
                                "950",
                                "--speed",
                                "300",
+                               "--stand-first",
+                               "2.5",
                                "--session",
                                "/run/q",
                                "--plan",
@@ -56,6 +58,7 @@ TEST(SimOptions, EveryOptionReachesItsField) {
     EXPECT_DOUBLE_EQ(o.fixedHeading, 135.5);
     EXPECT_DOUBLE_EQ(o.fixedAltitude, 950);
     EXPECT_DOUBLE_EQ(o.speedMetresPerSecond, 300);
+    EXPECT_DOUBLE_EQ(o.standFirstSeconds, 2.5);
     EXPECT_EQ(o.sessionDir, "/run/q");
     EXPECT_EQ(o.planFile, "/home/p/EDDF-EDDM.pln");
 }

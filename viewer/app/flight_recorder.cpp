@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "viewer/core/aircraft/moving_map.h"
+#include "viewer/core/record/flight_on_map.h"
 
 namespace quorvel::viewer::app {
 namespace {
@@ -130,13 +131,7 @@ void FlightRecorder::DrawTrail(MovingMapState& moving) const {
     if (!recorder_) {
         return;
     }
-    for (const TrackEntry& entry : recorder_->CurrentTrack()) {
-        if (entry.IsFix()) {
-            moving.Track.Add(entry.Position);
-        } else {
-            moving.Track.Break();
-        }
-    }
+    record::AddEntries(recorder_->CurrentTrack(), moving.Track);
     moving.Track.Break();
 }
 

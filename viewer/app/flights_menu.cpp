@@ -8,10 +8,11 @@
 namespace quorvel::viewer::app {
 
 FlightsMenu::FlightsMenu(QMenuBar& bar, QMenu* before, QWidget& window, record::Recorder* recorder,
-                         LogbookDialogs dialogs)
+                         LogbookDialogs dialogs, ShowOnMap showOnMap)
     : window_(window),
       recorder_(recorder),
       dialogs_(std::move(dialogs)),
+      showOnMap_(std::move(showOnMap)),
       menu_(new QMenu(&bar)),
       item_(menu_->addAction(QString())) {
     menu_->setObjectName("mnu_Flights");
@@ -44,7 +45,7 @@ void FlightsMenu::OpenLogbook() {
         return;
     }
     if (!logbook_) {
-        logbook_ = new LogbookWindow(*recorder_, dialogs_, language_, &window_);
+        logbook_ = new LogbookWindow(*recorder_, dialogs_, showOnMap_, language_, &window_);
     }
     logbook_->show();
     logbook_->raise();

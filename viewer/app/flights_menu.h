@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "viewer/app/logbook_dialogs.h"
+#include "viewer/app/logbook_window.h"
 #include "viewer/core/language.h"
 #include "viewer/core/record/recorder.h"
 
@@ -15,14 +16,13 @@ class QMenuBar;
 
 namespace quorvel::viewer::app {
 
-class LogbookWindow;
-
 class FlightsMenu {
   public:
     // The menu goes into bar before the menu before; the logbook window
-    // opens over window. recorder: none without a record.
+    // opens over window and shows its chosen flight through showOnMap.
+    // recorder: none without a record.
     FlightsMenu(QMenuBar& bar, QMenu* before, QWidget& window, record::Recorder* recorder,
-                LogbookDialogs dialogs);
+                LogbookDialogs dialogs, ShowOnMap showOnMap);
 
     void ShowLanguage(Language language);
     // A flight ended and is in the logbook: an open logbook window lists it.
@@ -34,6 +34,7 @@ class FlightsMenu {
     QWidget& window_;
     record::Recorder* recorder_;
     LogbookDialogs dialogs_;
+    ShowOnMap showOnMap_;
     Language language_ = Language::English;
     QMenu* menu_;
     QAction* item_;

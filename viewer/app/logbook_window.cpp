@@ -39,11 +39,12 @@ QPushButton* Button(QWidget* parent, QLayout* row, const char* name) {
 
 }  // namespace
 
-LogbookWindow::LogbookWindow(record::Recorder& recorder, LogbookDialogs dialogs, Language language,
-                             QWidget* parent)
+LogbookWindow::LogbookWindow(record::Recorder& recorder, LogbookDialogs dialogs,
+                             ShowOnMap showOnMap, Language language, QWidget* parent)
     : QWidget(parent, Qt::Window),
       recorder_(recorder),
       dialogs_(std::move(dialogs)),
+      showOnMap_(std::move(showOnMap)),
       language_(language),
       model_(new LogbookModel(recorder.Flights(), language, this)),
       table_(new QTableView(this)) {
@@ -62,8 +63,10 @@ LogbookWindow::LogbookWindow(record::Recorder& recorder, LogbookDialogs dialogs,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     BuildButtons();
-    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { ShowChoice(); });
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        ShowChoice();
+        ShowChosenOnMap();
+    });
     resize(0, 420);
     ShowLanguage(language);
 }
@@ -107,6 +110,7 @@ void LogbookWindow::FlightsChanged() {
     table_->resizeColumnsToContents();
     FitColumns();
     ShowChoice();
+    ShowChosenOnMap();  // the list shown anew has no choice
 }
 
 std::optional<record::LoggedFlight> LogbookWindow::Chosen() const {
@@ -120,6 +124,13 @@ void LogbookWindow::ShowChoice() {
         button->setEnabled(chosen);
     }
     cmdExportCsv_->setEnabled(recorder_.Flights().Count() > 0);
+}
+
+void LogbookWindow::ShowChosenOnMap() {
+    if (!showOnMap_(Chosen())) {
+        Tell("Die Aufzeichnung dieses Flugs kann nicht gelesen werden.",
+             "The record of this flight can't be read.");
+    }
 }
 
 void LogbookWindow::Export(ExportFormat format) {

@@ -12,6 +12,7 @@ std::unique_ptr<MapPainter> MakeMarkerPainter();
 std::unique_ptr<MapPainter> MakeLabelPainter();
 std::unique_ptr<MapPainter> MakeTerrainNotePainter();
 std::unique_ptr<MapPainter> MakeFoundPlacePainter();
+std::unique_ptr<MapPainter> MakeLogbookFlightPainter();
 std::unique_ptr<MapPainter> MakeTrailPainter();
 std::unique_ptr<MapPainter> MakeAircraftPainter();
 
@@ -23,13 +24,14 @@ struct PainterOf {
 };
 
 constexpr PainterOf kPainters[] = {
-    {Stack::MapPicture, &MakeMapPicturePainter},    // map_picture_painter.cpp
-    {Stack::Markers, &MakeMarkerPainter},           // marker_painter.cpp
-    {Stack::Labels, &MakeLabelPainter},             // label_painter.cpp
-    {Stack::TerrainNote, &MakeTerrainNotePainter},  // terrain_note_painter.cpp
-    {Stack::Found, &MakeFoundPlacePainter},         // found_place_painter.cpp
-    {Stack::Trail, &MakeTrailPainter},              // trail_painter.cpp
-    {Stack::Aircraft, &MakeAircraftPainter},        // aircraft_painter.cpp
+    {Stack::MapPicture, &MakeMapPicturePainter},       // map_picture_painter.cpp
+    {Stack::Markers, &MakeMarkerPainter},              // marker_painter.cpp
+    {Stack::Labels, &MakeLabelPainter},                // label_painter.cpp
+    {Stack::TerrainNote, &MakeTerrainNotePainter},     // terrain_note_painter.cpp
+    {Stack::Found, &MakeFoundPlacePainter},            // found_place_painter.cpp
+    {Stack::LoggedFlight, &MakeLogbookFlightPainter},  // logbook_flight_painter.cpp
+    {Stack::Trail, &MakeTrailPainter},                 // trail_painter.cpp
+    {Stack::Aircraft, &MakeAircraftPainter},           // aircraft_painter.cpp
 };
 
 }  // namespace

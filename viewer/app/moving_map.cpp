@@ -107,6 +107,7 @@ void MovingMap::ScrolledByHand() {
 
 void MovingMap::ClearTrail() {
     moving_.Track.Clear();
+    moving_.Flight.reset();
     canvas_.LiveLayersChanged();
 }
 

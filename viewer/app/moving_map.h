@@ -69,6 +69,8 @@ class MovingMap final {
     void ToggleFollow();
     // The user moved the view with a scroll bar: following stops.
     void ScrolledByHand();
+    // "Flugspur löschen": the trail and the flight shown from the logbook
+    // leave the map; the record keeps them.
     void ClearTrail();
     // Moves the map's content by delta pixels, as a drag or a key does:
     // following stops.

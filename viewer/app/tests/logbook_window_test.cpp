@@ -1,6 +1,6 @@
 // The logbook window over a record of a few flights: its rows in the
-// window's language, the exports of the chosen flight and of the logbook,
-// rename, and delete only after a yes.
+// window's language, the chosen flight on the map, the exports of the
+// chosen flight and of the logbook, rename, and delete only after a yes.
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,16 @@
 
 #include "base/utf8_path.h"
 #include "qtshared/qt_text.h"
+#include "qtshared/twips.h"
 #include "testkit/file_bytes.h"
 #include "testkit/temp_folder.h"
 #include "viewer/app/flights_menu.h"
+#include "viewer/app/main_window.h"
+#include "viewer/app/map_canvas.h"
 #include "viewer/app/tests/window_fixture.h"
+#include "viewer/core/geometry/projection.h"
 #include "viewer/core/record/recorder.h"
+#include "viewer/core/view/view_centre.h"
 
 namespace quorvel::viewer::app::testing {
 namespace {
@@ -148,6 +153,60 @@ TEST_F(LogbookWindowTest, TheLogbookListsTheFlightsInTheWindowsLanguage) {
     EXPECT_TRUE(logbook->findChild<QPushButton*>("cmdExportCsv")->isEnabled());
 }
 
+// The chosen flight's track and ends on the map, the view centred on it; it
+// leaves the map when no flight is chosen, and with "Clear Trail".
+TEST_F(LogbookWindowTest, TheChosenFlightIsShownOnTheMap) {
+    OpenLogbook(2);
+    Trigger("mnu_zoomIn");
+    Trigger("mnu_zoomIn");  // the map larger than the view, which can move to the flight
+    const QImage before = window->Canvas()->grab().toImage();
+    const auto pixelAt = [this](const QImage& image, GeoPoint at, QPoint offset) {
+        const MapPoint point = GeoToCanvas(CanvasSize(window->State()), at);
+        return image.pixelColor(QPoint(Px(point.Left), Px(point.Top)) + offset);
+    };
+    // On each end's ring, beside the line, which comes to either end from the east or west.
+    const QPoint ring(0, 6);
+    table->selectRow(1);
+    const std::optional<ShownFlight>& shown = window->Moving().Flight;
+    ASSERT_TRUE(shown);
+    // Its track holds the landing roll of the flight before, which is no part
+    // of it; its line leaves the ground where the aircraft did.
+    EXPECT_EQ(shown->Id, record::TrackIds(folder.RecordFolder())[1]);
+    const std::vector<TrailPoint> line = shown->Track.Line();
+    ASSERT_GE(line.size(), 30u);
+    EXPECT_DOUBLE_EQ(line.front().Position.Longitude, kEgelsbach.Longitude);
+    EXPECT_DOUBLE_EQ(line.back().Position.Longitude, kFinthen.Longitude);
+    const GeoPoint centre = ShownCentre(window->State());
+    EXPECT_NEAR(centre.Latitude, (kEgelsbach.Latitude + kFinthen.Latitude) / 2, 0.05);
+    EXPECT_NEAR(centre.Longitude, (kEgelsbach.Longitude + kFinthen.Longitude) / 2, 0.05);
+    QApplication::processEvents();
+    const QImage shownImage = window->Canvas()->grab().toImage();
+    const QColor takeoff = pixelAt(shownImage, shown->From, ring);
+    const QColor landing = pixelAt(shownImage, shown->To, ring);
+    EXPECT_TRUE(takeoff.green() > 120 && takeoff.red() < 80) << takeoff.name().toStdString();
+    EXPECT_TRUE(landing.red() > 180 && landing.green() < 80) << landing.name().toStdString();
+
+    table->clearSelection();
+    EXPECT_FALSE(window->Moving().Flight);
+    const QImage cleared = window->Canvas()->grab().toImage();
+    EXPECT_EQ(pixelAt(cleared, kFinthen, ring), pixelAt(before, kFinthen, ring));
+    table->selectRow(0);
+    ASSERT_TRUE(window->Moving().Flight);
+    Trigger("mnu_ClearTrail");
+    EXPECT_FALSE(window->Moving().Flight);
+    EXPECT_EQ(Cell(0, 2), "Egelsbach (EDFE)");  // the logbook keeps it
+
+    // A flight whose track is gone: said, nothing shown.
+    table->clearSelection();
+    std::filesystem::remove(base::Utf8ToPath(
+        record::TrackFile(folder.RecordFolder(), record::TrackIds(folder.RecordFolder()).front())));
+    const int said = folder.messageBoxes;
+    table->selectRow(0);
+    EXPECT_FALSE(window->Moving().Flight);
+    EXPECT_EQ(folder.messageBoxes, said + 1);
+    EXPECT_EQ(folder.lastMessage, "The record of this flight can't be read.");
+}
+
 TEST_F(LogbookWindowTest, TheChosenFlightAndTheLogbookAreExported) {
     OpenLogbook(2);
     table->selectRow(1);
@@ -247,7 +306,8 @@ TEST(FlightsMenu, AnOpenLogbookListsAFlightAsItEnds) {
     ASSERT_TRUE(recorder);
     QWidget window;
     QMenuBar bar(&window);
-    FlightsMenu menu(bar, nullptr, window, &recorder.value(), {});
+    const ShowOnMap noMap = [](const std::optional<record::LoggedFlight>&) { return true; };
+    FlightsMenu menu(bar, nullptr, window, &recorder.value(), {}, noMap);
     window.findChild<QAction*>("mnu_Logbook")->trigger();
     auto* table = window.findChild<QTableView*>("tblFlights");
     ASSERT_NE(table, nullptr);
@@ -265,7 +325,7 @@ TEST(FlightsMenu, AnOpenLogbookListsAFlightAsItEnds) {
     // The view's rows, not the model's: the view must have been told.
     EXPECT_EQ(table->verticalHeader()->count(), 2);
 
-    FlightsMenu none(bar, nullptr, window, nullptr, {});
+    FlightsMenu none(bar, nullptr, window, nullptr, {}, noMap);
     const QList<QAction*> items = window.findChildren<QAction*>("mnu_Logbook");
     ASSERT_EQ(items.size(), 2);
     EXPECT_FALSE(items.back()->isEnabled());

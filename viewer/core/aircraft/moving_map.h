@@ -5,6 +5,7 @@
 // simulator's readings and the user's follow choice, its painters show it.
 
 #include <optional>
+#include <string>
 
 #include "viewer/core/aircraft/trail.h"
 #include "viewer/core/geometry/map_point.h"
@@ -18,6 +19,16 @@ struct ViewerState;
 inline constexpr TwipSize kAircraftIconSize{315, 315};
 inline constexpr MapPoint kAircraftDesignedCorner{3600, 2160};
 
+// A flight of the logbook shown on the map beside the live trail: its
+// track's line and its two ends (takeoff, landing). Id tells one flight
+// from another.
+struct ShownFlight {
+    std::string Id;
+    Trail Track;
+    GeoPoint From;
+    GeoPoint To;
+};
+
 struct MovingMapState {
     bool Follow = false;
     Trail Track;
@@ -29,6 +40,8 @@ struct MovingMapState {
     // The last reading gave no position (the link down, the simulator gone):
     // the icon and the trail show the aircraft as it was last seen.
     bool Stale = true;
+    // The flight chosen in the logbook; nothing while none is.
+    std::optional<ShownFlight> Flight;
 };
 
 // A position of exactly 0, 0 is what a simulator without a flight answers

@@ -38,9 +38,10 @@ enum class Stack {
     Found,        // the place the search chose, marked over the names that crowd it
     Route,       // the flight plan over the map's content, under what is measured from the aircraft
     RangeRings,  // distances around the aircraft, over what they measure
-    Trail,       // the flown track over the map's content that it crosses
-    ScaleBar,    // in the view's corner, over the map it measures
-    Aircraft,    // over everything: the pilot's own position is never hidden
+    LoggedFlight,  // a flight of the logbook, under the live trail that may cross it
+    Trail,         // the flown track over the map's content that it crosses
+    ScaleBar,      // in the view's corner, over the map it measures
+    Aircraft,      // over everything: the pilot's own position is never hidden
 };
 inline constexpr int kStackSteps = static_cast<int>(Stack::Aircraft) + 1;
 
