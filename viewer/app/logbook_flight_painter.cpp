@@ -8,6 +8,7 @@
 #include <string>
 
 #include "qtshared/twips.h"
+#include "viewer/app/canvas_pixels.h"
 #include "viewer/app/map_painter.h"
 #include "viewer/core/aircraft/moving_map.h"
 #include "viewer/core/geometry/projection.h"
@@ -25,14 +26,6 @@ constexpr int kEndPen = 3;
 // Around a point of the line or an end: the widest pen, its rim and its round ends.
 constexpr int kMargin = kEndRadius + kEndPen + 2;
 
-QPointF OnCanvas(MapPoint point) {
-    return QPointF(point.Left / kTwipsPerPixel, point.Top / kTwipsPerPixel);
-}
-
-QPointF OnCanvas(TwipSize canvas, GeoPoint position) {
-    return OnCanvas(GeoToCanvas(canvas, position));
-}
-
 QRect Around(QPointF at) {
     return QRectF(at, QSizeF(0.001, 0.001))
         .toAlignedRect()
@@ -40,10 +33,11 @@ QRect Around(QPointF at) {
 }
 
 QRect Bounds(const ShownFlight& flight, TwipSize canvas) {
-    QRect box = Around(OnCanvas(canvas, flight.From)).united(Around(OnCanvas(canvas, flight.To)));
+    QRect box =
+        Around(CanvasPixels(canvas, flight.From)).united(Around(CanvasPixels(canvas, flight.To)));
     for (const auto& segment : TrailSegments(flight.Track, canvas)) {
         for (const MapPoint& point : segment) {
-            box = box.united(Around(OnCanvas(point)));
+            box = box.united(Around(CanvasPixels(point)));
         }
     }
     return box;
@@ -88,12 +82,12 @@ class LogbookFlightPainter final : public MapPainter {
             QPolygonF line;
             line.reserve(static_cast<qsizetype>(segment.size()));
             for (const MapPoint& point : segment) {
-                line << OnCanvas(point);
+                line << CanvasPixels(point);
             }
             painter.drawPolyline(line);
         }
-        PaintEnd(painter, OnCanvas(canvas, flight->From), kTakeoffColour, context.Paper);
-        PaintEnd(painter, OnCanvas(canvas, flight->To), kLandingColour, context.Paper);
+        PaintEnd(painter, CanvasPixels(canvas, flight->From), kTakeoffColour, context.Paper);
+        PaintEnd(painter, CanvasPixels(canvas, flight->To), kLandingColour, context.Paper);
         painter.restore();
     }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "qtshared/twips.h"
+#include "viewer/app/canvas_pixels.h"
 #include "viewer/app/map_canvas.h"
 #include "viewer/core/geometry/projection.h"
 #include "viewer/core/layers/layer_table.h"
@@ -36,11 +37,6 @@ bool RouteShown(const ViewerState& state, const plan::FlightPlan* plan) {
     return plan != nullptr && LayerOn(state.LayerFlags, Layer::Route);
 }
 
-QPointF Pixels(const ViewerState& state, GeoPoint position) {
-    const MapPoint at = GeoToCanvas(CanvasSize(state), position);
-    return QPointF(at.Left / kTwipsPerPixel, at.Top / kTwipsPerPixel);
-}
-
 }  // namespace
 
 std::optional<std::size_t> WaypointAt(const ViewerState& state, const plan::FlightPlan* plan,
@@ -49,7 +45,7 @@ std::optional<std::size_t> WaypointAt(const ViewerState& state, const plan::Flig
         return std::nullopt;
     }
     for (std::size_t i = plan->Waypoints.size(); i-- > 0;) {
-        const QPointF at = Pixels(state, plan->Waypoints[i].Position);
+        const QPointF at = CanvasPixels(CanvasSize(state), plan->Waypoints[i].Position);
         if (std::hypot(at.x() - point.x(), at.y() - point.y()) <= kWaypointReach) {
             return i;
         }
@@ -63,8 +59,9 @@ std::optional<std::size_t> LegAt(const ViewerState& state, const plan::FlightPla
         return std::nullopt;
     }
     for (std::size_t leg = 0; leg + 1 < plan->Waypoints.size(); ++leg) {
-        if (DistanceToLine(point, Pixels(state, plan->Waypoints[leg].Position),
-                           Pixels(state, plan->Waypoints[leg + 1].Position)) <= kLegReach) {
+        if (DistanceToLine(point, CanvasPixels(CanvasSize(state), plan->Waypoints[leg].Position),
+                           CanvasPixels(CanvasSize(state), plan->Waypoints[leg + 1].Position)) <=
+            kLegReach) {
             return leg;
         }
     }

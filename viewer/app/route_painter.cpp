@@ -15,6 +15,7 @@
 
 #include "qtshared/qt_text.h"
 #include "qtshared/twips.h"
+#include "viewer/app/canvas_pixels.h"
 #include "viewer/app/map_painter.h"
 #include "viewer/app/plan_room.h"
 #include "viewer/core/geometry/projection.h"
@@ -42,11 +43,6 @@ struct Route {
     std::vector<QPointF> points;  // the waypoints on the canvas, pixels
 };
 
-QPointF OnCanvas(TwipSize canvas, GeoPoint position) {
-    const MapPoint point = GeoToCanvas(canvas, position);
-    return QPointF(point.Left / kTwipsPerPixel, point.Top / kTwipsPerPixel);
-}
-
 std::optional<Route> RouteOf(const MapScene& scene) {
     if (scene.Plan == nullptr || scene.Plan->Plan() == nullptr ||
         !LayerOn(scene.State.LayerFlags, Layer::Route)) {
@@ -55,7 +51,7 @@ std::optional<Route> RouteOf(const MapScene& scene) {
     Route route{*scene.Plan->Plan(), {}};
     const TwipSize canvas = CanvasSize(scene.State);
     for (const plan::Waypoint& waypoint : route.plan.Waypoints) {
-        route.points.push_back(OnCanvas(canvas, waypoint.Position));
+        route.points.push_back(CanvasPixels(canvas, waypoint.Position));
     }
     return route;
 }
@@ -170,7 +166,7 @@ class RoutePainter final : public MapPainter {
         const plan::PlanProgress& progress = room.Progress();
         if (room.Flying() && progress.Direct && !progress.Arrived &&
             progress.Next < route.points.size()) {
-            DrawLine(painter, OnCanvas(CanvasSize(context.Scene.State), progress.LegStart),
+            DrawLine(painter, CanvasPixels(CanvasSize(context.Scene.State), progress.LegStart),
                      route.points[progress.Next], kActiveColour, kActiveWidth, context.Paper);
         }
     }

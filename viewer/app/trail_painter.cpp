@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "qtshared/twips.h"
+#include "viewer/app/canvas_pixels.h"
 #include "viewer/app/map_painter.h"
 #include "viewer/core/aircraft/moving_map.h"
 #include "viewer/core/geometry/projection.h"
@@ -20,11 +21,6 @@ const QColor kStaleTrailColour(150, 150, 150);
 constexpr int kPenWidth = 2;
 // The pen's half width and its round ends around a piece of the line.
 constexpr int kPenMargin = 3;
-
-QPointF OnCanvas(TwipSize canvas, GeoPoint position) {
-    const MapPoint point = GeoToCanvas(canvas, position);
-    return QPointF(point.Left / kTwipsPerPixel, point.Top / kTwipsPerPixel);
-}
 
 QRect Around(std::initializer_list<QPointF> points) {
     QRectF box;
@@ -50,10 +46,10 @@ class TrailPainter final : public MapPainter {
             // A position added: the newest piece, and the one it may replace
             // (the latest position is kept only until the next one).
             const std::optional<TrailPoint> before = trail.BeforeLast();
-            const QPointF from =
-                before ? OnCanvas(canvas, before->Position) : OnCanvas(canvas, last->Position);
-            changed = Around(
-                {from, OnCanvas(canvas_, last_->Position), OnCanvas(canvas, last->Position)});
+            const QPointF from = before ? CanvasPixels(canvas, before->Position)
+                                        : CanvasPixels(canvas, last->Position);
+            changed = Around({from, CanvasPixels(canvas_, last_->Position),
+                              CanvasPixels(canvas, last->Position)});
             bounds_ = bounds_.united(changed.boundingRect());
         } else {
             changed = bounds_;
