@@ -474,6 +474,17 @@ map_at() {
     MY=$(awk -v lat="$1" 'BEGIN { printf "%d", (55 - lat) / 8 * 784 + 43 }')
 }
 
+# help_menu_left LANGUAGE: where the "?" menu stands in the menu bar, the
+# last of it, after "Flight plan" and "Flights"; Wine's font is narrower.
+help_menu_left() {
+    case "$1${QUORVEL_WINE:+ wine}" in
+    English) echo 366 ;;
+    Deutsch) echo 407 ;;
+    "English wine") echo 338 ;;
+    *) echo 376 ;;
+    esac
+}
+
 # ask_the_map LANGUAGE SUFFIX HELP_MENU_LEFT VIEW_MENU_LEFT
 ask_the_map() {
     start_sim --at 50.3,8.2
@@ -555,10 +566,10 @@ if [ -z "${QUORVEL_WINE:-}" ]; then
     stop_viewer
 fi
 
-ask_the_map English en 234 194
+ask_the_map English en "$(help_menu_left English)" 194
 differ viewer-ask-tooltip-en.png viewer-ask-place-en.png "no place panel"
 differ viewer-ask-place-en.png viewer-ask-found-en.png "search: nothing chosen"
-ask_the_map Deutsch de 294 254
+ask_the_map Deutsch de "$(help_menu_left Deutsch)" 254
 
 # The plan the last run had open, opened again at the start (config.ini
 # names it; relative to the program's folder, which works under Wine too):
@@ -628,8 +639,8 @@ stop_viewer
 # The zoom buttons at the ends, on the designed window.
 for language in English Deutsch; do
     config $language
-    suffix=en help_menu=233
-    [ $language = Deutsch ] && suffix=de help_menu=294
+    suffix=en help_menu=$(help_menu_left $language)
+    [ $language = Deutsch ] && suffix=de
     start_viewer
     shot viewer-zoom-ends-$suffix.png
     if [ $language = English ]; then
@@ -659,8 +670,7 @@ for run in "${smallest_runs[@]}"; do
         "$work/config.ini"
     printf 'ShowGrid=1\nShowWater=1\nShowAirfields=1\nShowObjects=1\nShowCities=1\n' \
         >>"$work/config.ini"
-    help_menu=233
-    [ $language = Deutsch ] && help_menu=294
+    help_menu=$(help_menu_left $language)
     small_w=$(awk -v s="$scale" 'BEGIN { printf "%d", 600 * s }')
     small_h=$(awk -v s="$scale" 'BEGIN { printf "%d", 560 * s }')
     QT_SCALE_FACTOR=$scale start_viewer "$small_w" "$small_h"
